@@ -1,0 +1,92 @@
+// A behaviour attached to a scene object, run by the engine's lifecycle hooks.
+//
+// Hook order, per component:
+//   OnCreate      once, when the component first sits on an object active in the hierarchy
+//                 (at once when added to an active object, else on the object's activation);
+//   OnEnable      each time it becomes enabled and active in the hierarchy;
+//   OnFirstFrame  once, in the frame stage after it was enabled, before its first OnFrame;
+//   OnPhysicsStep / OnFrame / OnLateFrame / OnImmediateGui  while enabled and active;
+//   OnTriggerContact  when the physics step sees a new contact of its object's collider;
+//   OnDisable     each time it stops being enabled and active (deactivation, destruction);
+//   OnDestroy     once, at the end of the frame it was destroyed in (only if OnCreate ran).
+// Deactivating an object also stops the routines of every component below it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  SceneObject& GetSceneObject() const { return *owner_; }
+  Transform& GetTransform() const;
+  const std::string& Name() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Destroyed at the end of the current frame (or after `delay` scaled seconds).
+  void Destroy(float delay = 0);
+  bool IsDestroying() const { return destroying_; }
+
+  // Counts how often the object went inactive in the hierarchy under this component; routines
+  // started on it compare the count to know they were stopped.
+  uint32_t DeactivationCount() const { return deactivations_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* AddComponent();
+
+ protected:
+  Component() = default;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnTriggerContact(Component& /*otherCollider*/) {}
+  virtual void OnLateFrame() {}
+  virtual void OnImmediateGui() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Transforms and other passive parts take no per-frame hooks.
+  virtual bool TakesFrameHooks() const { return true; }
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend struct ComponentHooks;
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;       // OnCreate ran
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;       // OnFirstFrame ran
+  bool destroying_ = false;
+  bool destroyed_ = false;     // OnDestroy ran
+  uint32_t deactivations_ = 0;
+  int liveIndex_ = -1;         // slot in the engine's list of enabled components
+};
+
+// The engine rooms call hooks through this, so that game code cannot.
+struct ComponentHooks {
+  static void TriggerContact(Component& c, Component& other) { c.OnTriggerContact(other); }
+  static void ImmediateGui(Component& c) { c.OnImmediateGui(); }
+  static bool Started(const Component& c) { return c.started_; }
+};
+
+}  // namespace platform
+
+// The template members above need the whole scene object.
+#include "platform/core/SceneObject.h"

@@ -1,0 +1,335 @@
+// The frame loop, component hook dispatch and deferred destruction.
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+  assert(!current && "only one Engine runs at a time");
+  current = this;
+  scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+  // Scenes go first, with their hooks (which may still use services); hooks may create new
+  // persistent objects, so repeat a few times.
+  for (int round = 0; round < 8; ++round) {
+    FlushDestruction();
+    bool any = false;
+    for (Scene* s : scenes_->LoadedScenes()) any |= s->RootCount() > 0;
+    if (!any) break;
+    scenes_->DestroyAll();
+  }
+  while (!services_.empty()) services_.pop_back();
+  scenes_.reset();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no Engine is running");
+  return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+template <class F>
+void Engine::Guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Exception(e, what);
+  } catch (...) {
+    Log::Error(std::string(what) + ": unknown exception");
+  }
+}
+
+// ---- stages --------------------------------------------------------------------------------
+
+void Engine::AddStage(FrameStage stage, int order, std::function<void()> run) {
+  pendingStages_.push_back({stage, StageEntry{order, std::make_shared<std::function<void()>>(std::move(run))}});
+  MergePendingStages();
+}
+
+void Engine::MergePendingStages() {
+  if (hookDepth_ > 0) return;  // merged once the running stage is over
+  for (auto& [stage, entry] : pendingStages_) {
+    auto& list = stages_[static_cast<int>(stage)];
+    auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+                               [](int order, const StageEntry& e) { return order < e.order; });
+    list.insert(at, std::move(entry));
+  }
+  pendingStages_.clear();
+}
+
+void Engine::RunStage(FrameStage stage, int minOrder, int maxOrder) {
+  MergePendingStages();
+  ++hookDepth_;
+  for (const StageEntry& e : stages_[static_cast<int>(stage)]) {
+    if (e.order < minOrder || e.order > maxOrder) continue;
+    auto run = e.run;
+    Guarded("frame stage", [&] { (*run)(); });
+  }
+  --hookDepth_;
+  MergePendingStages();
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void Engine::Step(float realDeltaSeconds) {
+  Clock& c = clock_;
+  c.frameCount++;
+  c.realtimeSinceStartup += realDeltaSeconds;
+  float capped = std::min(std::max(realDeltaSeconds, 0.0f), c.maximumDeltaTime);
+  c.unscaledDeltaTime = capped;
+  c.deltaTime = capped * c.timeScale;
+  c.unscaledTime += capped;
+  c.time += c.deltaTime;
+
+  RunStage(FrameStage::Input);
+  RunPhysicsSteps();
+  RunStage(FrameStage::UIEvents);
+  RunFrameHooks();
+  RunStage(FrameStage::Routines);
+  RunStage(FrameStage::Tweens);
+  RunLateFrameHooks();
+  RunStage(FrameStage::LateFrame);
+  scenes_->ProcessLoading();
+  ProcessTimedDestroys();
+  FlushDestruction();
+  RunStage(FrameStage::Render, INT32_MIN, kImmediateGuiOrder - 1);
+  RunImmediateGuiHooks();
+  RunStage(FrameStage::Render, kImmediateGuiOrder, INT32_MAX);
+  RunStage(FrameStage::EndOfFrame);
+  CompactLive();
+}
+
+void Engine::RunPhysicsSteps() {
+  Clock& c = clock_;
+  physicsAccumulator_ += c.deltaTime;
+  int maxSteps = static_cast<int>(c.maximumDeltaTime / c.fixedDeltaTime) + 1;
+  // A small tolerance keeps 0.02 s steps from slipping a frame on float rounding.
+  while (physicsAccumulator_ + 1e-7 >= c.fixedDeltaTime && maxSteps-- > 0) {
+    physicsAccumulator_ -= c.fixedDeltaTime;
+    c.fixedTime += c.fixedDeltaTime;
+    c.inPhysicsStep = true;
+    ++hookDepth_;
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnPhysicsStep", [&] { comp->OnPhysicsStep(); });
+    --hookDepth_;
+    RunStage(FrameStage::PhysicsStep);
+    c.inPhysicsStep = false;
+  }
+  if (physicsAccumulator_ > c.fixedDeltaTime) physicsAccumulator_ = 0;
+}
+
+void Engine::RunFrameHooks() {
+  std::vector<Ref<Component>> pending;
+  pending.swap(pendingFirstFrame_);
+  ++hookDepth_;
+  for (auto& ref : pending) {
+    Component* comp = ref.Get();
+    if (!comp || comp->started_ || !comp->IsActiveAndEnabled()) continue;
+    comp->started_ = true;
+    Guarded("OnFirstFrame", [&] { comp->OnFirstFrame(); });
+  }
+  size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnFrame", [&] { comp->OnFrame(); });
+  --hookDepth_;
+  MergePendingStages();
+}
+
+void Engine::RunLateFrameHooks() {
+  ++hookDepth_;
+  size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnLateFrame", [&] { comp->OnLateFrame(); });
+  --hookDepth_;
+  MergePendingStages();
+}
+
+void Engine::RunImmediateGuiHooks() {
+  ++hookDepth_;
+  size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnImmediateGui", [&] { comp->OnImmediateGui(); });
+  --hookDepth_;
+  MergePendingStages();
+}
+
+void Engine::CompactLive() {
+  size_t out = 0;
+  for (size_t i = 0; i < live_.size(); ++i) {
+    if (!live_[i]) continue;
+    live_[i]->liveIndex_ = static_cast<int>(out);
+    live_[out++] = live_[i];
+  }
+  live_.resize(out);
+}
+
+// ---- hooks of one component ----------------------------------------------------------------
+
+void Engine::ActivateComponent(Component& c) {
+  if (c.destroying_ || c.destroyed_) return;
+  Ref<Component> ref(&c);
+  if (!c.created_) {
+    c.created_ = true;
+    ++hookDepth_;
+    Guarded("OnCreate", [&] { c.OnCreate(); });
+    --hookDepth_;
+    if (!ref) return;
+  }
+  if (c.enableCalled_ || !c.IsActiveAndEnabled() || c.destroying_) return;
+  c.enableCalled_ = true;
+  if (c.TakesFrameHooks()) {
+    c.liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&c);
+    if (!c.started_) pendingFirstFrame_.emplace_back(&c);
+  }
+  ++hookDepth_;
+  Guarded("OnEnable", [&] { c.OnEnable(); });
+  --hookDepth_;
+  MergePendingStages();
+}
+
+void Engine::DeactivateComponent(Component& c, bool objectDeactivated) {
+  if (objectDeactivated) ++c.deactivations_;
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  if (c.liveIndex_ >= 0) {
+    live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
+    c.liveIndex_ = -1;
+  }
+  ++hookDepth_;
+  Guarded("OnDisable", [&] { c.OnDisable(); });
+  --hookDepth_;
+  MergePendingStages();
+}
+
+// ---- destruction ---------------------------------------------------------------------------
+
+void Engine::QueueDestroy(Object& o, float delay) {
+  if (delay > 0) {
+    timedDestroys_.push_back({Ref<Object>(&o), clock_.time + delay});
+    return;
+  }
+  if (auto* so = dynamic_cast<SceneObject*>(&o)) {
+    if (so->destroying_) return;
+    so->destroying_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(&o)) {
+    if (c->destroying_ || dynamic_cast<Transform*>(c)) return;  // a transform goes with its object
+    c->destroying_ = true;
+  }
+  destroyQueue_.emplace_back(&o);
+}
+
+void Engine::ProcessTimedDestroys() {
+  std::vector<TimedDestroy> due;
+  std::erase_if(timedDestroys_, [&](TimedDestroy& t) {
+    if (!t.target) return true;
+    if (t.at > clock_.time) return false;
+    due.push_back(t);
+    return true;
+  });
+  for (auto& t : due)
+    if (Object* o = t.target.Get()) QueueDestroy(*o, 0);
+}
+
+void Engine::FlushDestruction() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue_);
+    for (auto& ref : queue) {
+      Object* o = ref.Get();
+      if (!o) continue;
+      if (auto* so = dynamic_cast<SceneObject*>(o))
+        DestroyImmediate(*so);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        TearDownComponent(*c);
+    }
+  }
+}
+
+void Engine::DestroyImmediate(SceneObject& object) {
+  Ref<SceneObject> ref(&object);
+  object.destroying_ = true;
+  DisableForTearDown(object);
+  if (!ref) return;
+  DestroyHooks(object);
+  if (!ref) return;
+  MarkDeadRecursive(object);
+  FreeObject(object);
+}
+
+void Engine::DisableForTearDown(SceneObject& object) {
+  for (auto& ref : object.ComponentHandles())
+    if (Component* c = ref.Get()) DeactivateComponent(*c, true);
+  for (auto& k : object.ChildHandles())
+    if (SceneObject* child = k.Get()) {
+      child->destroying_ = true;
+      DisableForTearDown(*child);
+    }
+}
+
+void Engine::DestroyHooks(SceneObject& object) {
+  for (auto& ref : object.ComponentHandles()) {
+    Component* c = ref.Get();
+    if (!c || !c->created_ || c->destroyed_) continue;
+    c->destroyed_ = true;
+    c->destroying_ = true;
+    ++hookDepth_;
+    Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    --hookDepth_;
+  }
+  for (auto& k : object.ChildHandles())
+    if (SceneObject* child = k.Get()) DestroyHooks(*child);
+  MergePendingStages();
+}
+
+void Engine::MarkDeadRecursive(SceneObject& object) {
+  object.MarkDead();
+  for (auto& c : object.components_) {
+    if (c->liveIndex_ >= 0) {
+      live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
+      c->liveIndex_ = -1;
+    }
+    c->MarkDead();
+  }
+  for (auto& k : object.children_) MarkDeadRecursive(*k);
+}
+
+void Engine::FreeObject(SceneObject& object) {
+  std::unique_ptr<SceneObject> owned;
+  if (object.parent_)
+    owned = object.parent_->DetachChild(&object);
+  else if (object.scene_)
+    owned = object.scene_->DetachRoot(&object);
+  // `owned` frees the tree here; no hook runs in destructors.
+}
+
+void Engine::TearDownComponent(Component& c) {
+  Ref<Component> ref(&c);
+  c.destroying_ = true;
+  DeactivateComponent(c, true);
+  if (!ref) return;
+  if (c.created_ && !c.destroyed_) {
+    c.destroyed_ = true;
+    ++hookDepth_;
+    Guarded("OnDestroy", [&] { c.OnDestroy(); });
+    --hookDepth_;
+  }
+  if (!ref) return;
+  c.MarkDead();
+  auto& comps = c.owner_->components_;
+  std::erase_if(comps, [&](auto& p) { return p.get() == &c; });
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+// The frame loop. One Engine runs at a time; Engine::Current() reaches it. Step() runs a frame
+// in this order:
+//   1 clocks   2 Input   3 physics steps (OnPhysicsStep, then PhysicsStep systems)   4 UIEvents
+//   5 OnFirstFrame of new components, then OnFrame   6 Routines   7 Tweens
+//   8 OnLateFrame, then LateFrame systems   9 scene loading   10 deferred destruction
+//   11 Render systems (order < kImmediateGuiOrder), OnImmediateGui hooks, the rest of Render
+//   12 EndOfFrame systems.
+// Engine rooms hook in as services: a service is created on first use, registers its stage
+// functions, and lives until the engine ends (after the scenes are torn down).
+#pragma once
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+enum class FrameStage { Input, PhysicsStep, UIEvents, Routines, Tweens, LateFrame, Render, EndOfFrame, Count };
+
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
+class Engine {
+ public:
+  static constexpr int kImmediateGuiOrder = 100;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  // One frame with `realDeltaSeconds` of wall time passed (capped for the frame clocks).
+  void Step(float realDeltaSeconds);
+
+  void AddStage(FrameStage stage, int order, std::function<void()> run);
+
+  template <class S>
+  S& Service();
+  template <class S>
+  S* FindService() const;
+
+  SceneManager& Scenes() { return *scenes_; }
+  Clock& GetClock() { return clock_; }
+  const Clock& GetClock() const { return clock_; }
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // ---- used by the scene graph -----------------------------------------------------------
+  void ActivateComponent(Component& c);
+  // objectDeactivated: the object went inactive in the hierarchy (stops the component's routines),
+  // rather than the component being switched off.
+  void DeactivateComponent(Component& c, bool objectDeactivated = false);
+  void QueueDestroy(Object& o, float delay);
+  // Runs every queued destruction now (also used when scenes are replaced).
+  void FlushDestruction();
+  // Tears down an object tree now: disable and destroy hooks, then frees it.
+  void DestroyImmediate(SceneObject& object);
+  bool InFrameHooks() const { return hookDepth_ > 0; }
+
+ private:
+  struct StageEntry {
+    int order;
+    std::shared_ptr<std::function<void()>> run;
+  };
+  void RunStage(FrameStage stage, int minOrder = INT32_MIN, int maxOrder = INT32_MAX);
+  void MergePendingStages();
+  template <class F>
+  void Guarded(const char* what, F&& f);
+  void RunPhysicsSteps();
+  void RunFrameHooks();
+  void RunLateFrameHooks();
+  void RunImmediateGuiHooks();
+  void CompactLive();
+  void ProcessTimedDestroys();
+  void TearDownComponent(Component& c);
+  void FreeObject(SceneObject& object);
+  void DisableForTearDown(SceneObject& object);
+  void DestroyHooks(SceneObject& object);
+  void MarkDeadRecursive(SceneObject& object);
+
+  Clock clock_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<StageEntry> stages_[static_cast<int>(FrameStage::Count)];
+  std::vector<std::pair<FrameStage, StageEntry>> pendingStages_;
+  std::unordered_map<std::type_index, EngineService*> serviceIndex_;
+  std::vector<std::unique_ptr<EngineService>> services_;  // in creation order
+  std::vector<Component*> live_;   // enabled components, nullptr where one left
+  std::vector<Ref<Component>> pendingFirstFrame_;
+  std::vector<Ref<Object>> destroyQueue_;
+  struct TimedDestroy { Ref<Object> target; double at; };
+  std::vector<TimedDestroy> timedDestroys_;
+  double physicsAccumulator_ = 0;
+  int hookDepth_ = 0;
+  bool quitRequested_ = false;
+};
+
+template <class S>
+S& Engine::Service() {
+  auto it = serviceIndex_.find(typeid(S));
+  if (it != serviceIndex_.end()) return *static_cast<S*>(it->second);
+  auto service = std::make_unique<S>(*this);
+  S* raw = service.get();
+  serviceIndex_[typeid(S)] = raw;
+  services_.push_back(std::move(service));
+  return *raw;
+}
+
+template <class S>
+S* Engine::FindService() const {
+  auto it = serviceIndex_.find(typeid(S));
+  return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+}
+
+}  // namespace platform

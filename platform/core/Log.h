@@ -1,0 +1,54 @@
+// The engine's log: error, warning and plain message levels, caught exceptions with the stack
+// where they were caught, and a capturing sink that tests read. Console output goes through
+// spdlog; a file can be added with LogToFile.
+#pragma once
+#include <exception>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Message, Warning, Error };
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+};
+
+namespace Log {
+void Message(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+// Logs an error with the exception's text and the stack of the catching code.
+void Exception(const std::exception& e, std::string_view where = {});
+void Write(LogLevel level, std::string_view text);
+
+void LogToFile(const std::string& path);
+void SetConsole(bool enabled);
+}  // namespace Log
+
+// Records every entry written while it lives. Thread-safe.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<LogEntry> Entries() const;
+  // True when some entry of the level (or any level when omitted) contains the text.
+  bool Contains(std::string_view text) const;
+  bool Contains(LogLevel level, std::string_view text) const;
+  size_t Count(LogLevel level) const;
+  void Clear();
+
+  void Record(LogLevel level, std::string_view text);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogEntry> entries_;
+};
+
+}  // namespace platform

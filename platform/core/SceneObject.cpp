@@ -1,0 +1,117 @@
+// Scene objects: creation, activation and ownership of children and components.
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  // Children go first, then the components in reverse order of adding; no hooks run here.
+  children_.clear();
+  while (!components_.empty()) components_.pop_back();
+}
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+  std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
+  object->SetTransform(std::make_unique<Transform>());
+  return Attach(std::move(object), parent);
+}
+
+void SceneObject::SetTransform(std::unique_ptr<Transform> t) {
+  t->owner_ = this;
+  t->created_ = true;
+  transform_ = t.get();
+  components_.insert(components_.begin(), std::move(t));
+}
+
+SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, Transform* parent) {
+  SceneObject* raw = object.get();
+  if (parent) {
+    parent->GetSceneObject().children_.push_back(std::move(object));
+    raw->parent_ = &parent->GetSceneObject();
+  } else {
+    Engine::Current().Scenes().ActiveScene().AddRoot(std::move(object));
+  }
+  return raw;
+}
+
+Scene* SceneObject::GetScene() const {
+  const SceneObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+bool SceneObject::ComputeActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+bool SceneObject::ActiveInHierarchy() const { return ComputeActiveInHierarchy(); }
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+  activeSelf_ = active;
+  if (parentActive && !destroying_) PropagateActive(active);
+}
+
+// Hooks may change the hierarchy on the way, so each step works on handles and re-checks that
+// the object still is in the state being propagated.
+void SceneObject::PropagateActive(bool active) {
+  Engine& engine = Engine::Current();
+  for (auto& ref : ComponentHandles()) {
+    Component* c = ref.Get();
+    if (!c || c->owner_ != this || ComputeActiveInHierarchy() != active) continue;
+    if (active)
+      engine.ActivateComponent(*c);
+    else
+      engine.DeactivateComponent(*c, true);
+  }
+  for (auto& ref : ChildHandles()) {
+    SceneObject* child = ref.Get();
+    if (!child || child->parent_ != this || !child->activeSelf_) continue;
+    if (ComputeActiveInHierarchy() != active) break;
+    child->PropagateActive(active);
+  }
+}
+
+Component* SceneObject::AddComponentInternal(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(c));
+  if (ActiveInHierarchy() && !destroying_) Engine::Current().ActivateComponent(*raw);
+  return raw;
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<SceneObject> out = std::move(*it);
+  children_.erase(it);
+  out->parent_ = nullptr;
+  return out;
+}
+
+std::vector<Ref<Component>> SceneObject::ComponentHandles() const {
+  std::vector<Ref<Component>> out;
+  out.reserve(components_.size());
+  for (size_t i = 1; i < components_.size(); ++i) out.emplace_back(components_[i].get());
+  return out;
+}
+
+std::vector<Ref<SceneObject>> SceneObject::ChildHandles() const {
+  std::vector<Ref<SceneObject>> out;
+  out.reserve(children_.size());
+  for (auto& c : children_) out.emplace_back(c.get());
+  return out;
+}
+
+void SceneObject::Destroy(float delay) { Engine::Current().QueueDestroy(*this, delay); }
+
+}  // namespace platform
