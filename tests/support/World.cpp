@@ -3,11 +3,14 @@
 
 #include <cmath>
 
+#include "platform/device/Device.h"
+
 namespace testsupport {
 
 World::World(uint64_t seed) {
   platform::Log::SetConsole(false);
   platform::Random::Seed(seed);
+  platform::Device::Reset();
   app_ = std::make_unique<platform::HeadlessApp>();
 }
 

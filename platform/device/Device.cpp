@@ -1,0 +1,69 @@
+// Device facts: defaults from the desktop, overridable by the runner and by tests.
+#include "platform/device/Device.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+SystemLanguage LanguageFromLocale() {
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  for (const char* n : names) {
+    const char* v = std::getenv(n);
+    if (!v || !*v) continue;
+    if (std::strncmp(v, "zh_TW", 5) == 0 || std::strncmp(v, "zh_HK", 5) == 0) return SystemLanguage::ChineseTraditional;
+    if (std::strncmp(v, "zh", 2) == 0) return SystemLanguage::ChineseSimplified;
+    if (std::strncmp(v, "ja", 2) == 0) return SystemLanguage::Japanese;
+    return SystemLanguage::English;
+  }
+  return SystemLanguage::English;
+}
+
+std::string MachineId() {
+  std::ifstream in("/etc/machine-id");
+  std::string id;
+  if (in) std::getline(in, id);
+  return id.empty() ? "desktop-0000000000" : id;
+}
+
+DeviceInfo Defaults() {
+  DeviceInfo d;
+  d.uniqueId = MachineId();
+  d.language = LanguageFromLocale();
+  return d;
+}
+
+struct DeviceState {
+  DeviceInfo info = Defaults();
+  int targetFrameRate = -1;
+  int sleepTimeout = -2;  // the platform's "system setting"
+};
+
+DeviceState& State() {
+  static DeviceState state;
+  return state;
+}
+
+}  // namespace
+
+const DeviceInfo& Device::Info() { return State().info; }
+void Device::Set(const DeviceInfo& info) { State().info = info; }
+
+void Device::SetScreenSize(int width, int height) {
+  DeviceInfo& d = State().info;
+  bool fullSafe = d.safeArea == Rect(0, 0, static_cast<float>(d.screenWidth), static_cast<float>(d.screenHeight));
+  d.screenWidth = width;
+  d.screenHeight = height;
+  if (fullSafe) d.safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+}
+
+void Device::Reset() { State() = DeviceState{}; }
+
+int Device::TargetFrameRate() { return State().targetFrameRate; }
+void Device::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Device::SleepTimeout() { return State().sleepTimeout; }
+void Device::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+
+}  // namespace platform

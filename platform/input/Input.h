@@ -1,0 +1,57 @@
+// Pointer and touch input. Sources (the window's mouse and finger events, or a script in tests
+// and bots) push raw events at any time; at the input stage of each frame they become this
+// frame's state: went down, held, went up, position in pixels from the bottom-left corner, and
+// the number of touches. A press and a release inside one frame both show in that frame.
+#pragma once
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+class Input : public EngineService {
+ public:
+  static constexpr int kStageOrder = 0;
+
+  explicit Input(Engine& engine);
+
+  // ---- this frame, for the game (static access to the running engine's input) -------------
+  static bool PointerDown();  // went down this frame
+  static bool PointerHeld();  // is down now
+  static bool PointerUp();    // went up this frame
+  static Vector2 PointerPosition();
+  static int TouchCount();
+
+  // ---- sources ----------------------------------------------------------------------------
+  void PushPress(Vector2 position);
+  void PushMove(Vector2 position);
+  void PushRelease(Vector2 position);
+  // Touch screens report their own count; with a mouse it follows the button.
+  void PushTouchCount(int count);
+
+  static Input& Get();
+
+  bool Down() const { return down_; }
+  bool Held() const { return held_; }
+  bool Up() const { return up_; }
+  Vector2 Position() const { return position_; }
+  int Touches() const { return touches_; }
+
+ private:
+  enum class Kind { Press, Move, Release, Touches };
+  struct Event {
+    Kind kind;
+    Vector2 position;
+    int count;
+  };
+  void Poll();
+
+  std::vector<Event> pending_;
+  bool down_ = false, held_ = false, up_ = false;
+  Vector2 position_{};
+  int touches_ = 0;
+  bool touchCountFromSource_ = false;
+};
+
+}  // namespace platform
