@@ -1,9 +1,11 @@
 // Fixed-step frame loop for tests, bots and the autoplay runner.
 #include "platform/app/HeadlessApp.h"
 
+#include "platform/app/Rooms.h"
+
 namespace platform {
 
-HeadlessApp::HeadlessApp() : engine_(std::make_unique<Engine>()) {}
+HeadlessApp::HeadlessApp() : engine_(std::make_unique<Engine>()) { InstallRooms(*engine_); }
 HeadlessApp::~HeadlessApp() = default;
 
 void HeadlessApp::Step(int frames) {

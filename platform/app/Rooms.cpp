@@ -1,0 +1,12 @@
+// One line per room that needs wiring at start-up.
+#include "platform/app/Rooms.h"
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+void InstallRooms(Engine& engine) {
+  (void)engine;
+}
+
+}  // namespace platform
