@@ -1,21 +1,53 @@
 // The shared test world.
 #include "tests/support/World.h"
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "platform/device/Device.h"
+#include "platform/storage/Paths.h"
 
 namespace testsupport {
 
-World::World(uint64_t seed) {
+std::string RepoDataFolder() { return std::string(DR_SOURCE_DIR) + "/data"; }
+
+std::string MakeTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+World::World() : World(Options{}) {}
+
+World::World(uint64_t seed) : World([seed] {
+  Options o;
+  o.seed = seed;
+  return o;
+}()) {}
+
+World::World(Options options) {
   platform::Log::SetConsole(false);
-  platform::Random::Seed(seed);
+  platform::Random::Seed(options.seed);
   platform::Device::Reset();
+  persistentFolder_ = options.persistentFolder;
+  if (persistentFolder_.empty()) {
+    persistentFolder_ = MakeTempFolder();
+    ownsPersistentFolder_ = true;
+  }
+  platform::Paths::SetDataFolder(options.dataFolder);
+  platform::Paths::SetPersistentFolder(persistentFolder_);
   app_ = std::make_unique<platform::HeadlessApp>();
 }
 
 World::~World() {
   app_.reset();
+  platform::Paths::Reset();
+  if (ownsPersistentFolder_) {
+    std::error_code ec;
+    std::filesystem::remove_all(persistentFolder_, ec);
+  }
   platform::Log::SetConsole(true);
 }
 

@@ -1,0 +1,85 @@
+// Folder discovery: the data folder beside the executable (or above it, for a build tree), an
+// installed copy under share/, and the XDG data home for what the player's runs leave behind.
+#include "platform/storage/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+struct PathState {
+  std::mutex mutex;
+  std::string data;
+  std::string persistent;
+};
+
+PathState& State() {
+  static PathState s;
+  return s;
+}
+
+bool IsDataFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p / "Resources", ec) || fs::is_directory(p / "Config", ec);
+}
+
+std::string FindDataFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  fs::path dir = ec ? fs::current_path() : exe.parent_path();
+  for (fs::path at = dir; !at.empty(); at = at.parent_path()) {
+    if (IsDataFolder(at / "data")) return (at / "data").string();
+    if (IsDataFolder(at / "share" / "doorrace" / "data")) return (at / "share" / "doorrace" / "data").string();
+    if (at == at.root_path()) break;
+  }
+  return (dir / "data").string();
+}
+
+std::string FindPersistentFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
+  }
+  return (base / "doorrace").string();
+}
+
+}  // namespace
+
+std::string Paths::DataFolder() {
+  PathState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.data.empty()) s.data = FindDataFolder();
+  return s.data;
+}
+
+std::string Paths::PersistentFolder() {
+  PathState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.persistent.empty()) s.persistent = FindPersistentFolder();
+  return s.persistent;
+}
+
+void Paths::SetDataFolder(std::string folder) {
+  std::lock_guard lock(State().mutex);
+  State().data = std::move(folder);
+}
+
+void Paths::SetPersistentFolder(std::string folder) {
+  std::lock_guard lock(State().mutex);
+  State().persistent = std::move(folder);
+}
+
+void Paths::Reset() {
+  std::lock_guard lock(State().mutex);
+  State().data.clear();
+  State().persistent.clear();
+}
+
+}  // namespace platform
