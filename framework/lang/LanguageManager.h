@@ -1,0 +1,93 @@
+// Localisation: picks the language from the device, keeps one text table per language (filled
+// from rows with an id column and one column per language) and puts localised texts, fonts and
+// images into UI elements by key. A key without a text shows the key itself.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "framework/core/BehaviourSingleton.h"
+#include "platform/device/Device.h"
+
+namespace platform {
+class Font;
+class Image;
+class Sprite;
+class Text;
+}  // namespace platform
+
+namespace qlFW {
+
+class LanguageManager : public BehaviourSingleton<LanguageManager> {
+ public:
+  using TextTable = std::map<std::string, std::string>;
+  using SpriteLoaded = std::function<void(const std::string& name, std::shared_ptr<platform::Sprite> sprite)>;
+
+  bool IsChinese = false;
+  platform::SystemLanguage Language = platform::SystemLanguage::English;
+
+  // Reads the system language; with both font paths given, loads the language's font.
+  void Init(const std::string& chineseFontPath, const std::string& otherFontPath);
+
+  // Rows whose type lists its fields through a static Fields() (each with a name and a member):
+  // the field named "id" (any case) keys the texts, every other field names a language.
+  // Rows may be given by value or by shared pointer.
+  template <class Row>
+  void SetConfig(const std::vector<Row>& list);
+  // The same over plain columns: names in field order and a reader of one cell as text.
+  void SetConfigColumns(const std::vector<std::string>& fieldNames, size_t rowCount,
+                        const std::function<std::string(size_t row, size_t field)>& cell);
+
+  std::string GetText(const std::string& key) const;
+
+  const TextTable& CurrentTable() const { return dictCurrLangauge; }
+  std::shared_ptr<platform::Font> CurrentFont() const { return currFont; }
+
+ private:
+
+  std::map<platform::SystemLanguage, TextTable> dictAllLangauge;
+  TextTable dictCurrLangauge;
+  std::shared_ptr<platform::Font> currFont;
+};
+
+// ---- templates -----------------------------------------------------------------------------
+
+namespace detail {
+template <class V>
+std::string CellText(const V& value) {
+  if constexpr (std::is_convertible_v<V, std::string>)
+    return std::string(value);
+  else
+    return std::to_string(value);
+}
+template <class Row>
+const auto& RowOf(const Row& r) {
+  if constexpr (requires { *r; })
+    return *r;
+  else
+    return r;
+}
+}  // namespace detail
+
+template <class Row>
+void LanguageManager::SetConfig(const std::vector<Row>& list) {
+  if (list.empty()) return;
+  using T = std::remove_cvref_t<decltype(detail::RowOf(list.front()))>;
+  constexpr auto fields = T::Fields();
+  std::vector<std::string> names;
+  std::apply([&](const auto&... f) { (names.emplace_back(f.name), ...); }, fields);
+  SetConfigColumns(names, list.size(), [&](size_t row, size_t field) {
+    const T& r = detail::RowOf(list[row]);
+    std::string out;
+    size_t i = 0;
+    std::apply([&](const auto&... f) { ((i++ == field ? (out = detail::CellText(r.*(f.member)), 0) : 0), ...); }, fields);
+    return out;
+  });
+}
+
+}  // namespace qlFW
