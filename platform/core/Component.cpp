@@ -5,7 +5,12 @@
 
 namespace platform {
 
-Component::~Component() = default;
+// Freed without a teardown (a scene dropped while hooks kept filling it): the frame loop must
+// not call it again.
+Component::~Component() {
+  if (liveIndex_ < 0) return;
+  if (Engine* engine = Engine::TryCurrent()) engine->LeaveLive(*this);
+}
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 const std::string& Component::Name() const { return owner_->Name(); }
@@ -17,7 +22,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!owner_ || !owner_->ActiveInHierarchy() || destroying_) return;
+  if (!owner_ || !owner_->ActiveInHierarchy()) return;
   if (enabled)
     Engine::Current().ActivateComponent(*this);
   else

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/core/Log.h"
 
@@ -39,17 +40,6 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return current; }
 
-template <class F>
-void Engine::Guarded(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Exception(e, what);
-  } catch (...) {
-    Log::Error(std::string(what) + ": unknown exception");
-  }
-}
-
 // ---- stages --------------------------------------------------------------------------------
 
 void Engine::AddStage(FrameStage stage, int order, std::function<void()> run) {
@@ -74,7 +64,7 @@ void Engine::RunStage(FrameStage stage, int minOrder, int maxOrder) {
   for (const StageEntry& e : stages_[static_cast<int>(stage)]) {
     if (e.order < minOrder || e.order > maxOrder) continue;
     auto run = e.run;
-    Guarded("frame stage", [&] { (*run)(); });
+    Log::Guarded("frame stage", [&] { (*run)(); });
   }
   --hookDepth_;
   MergePendingStages();
@@ -83,10 +73,13 @@ void Engine::RunStage(FrameStage stage, int minOrder, int maxOrder) {
 // ---- the frame -----------------------------------------------------------------------------
 
 void Engine::Step(float realDeltaSeconds) {
+  // A clock that jumped back or read garbage counts as no time at all; a NaN would otherwise
+  // stick in the physics accumulator and stop every later physics step.
+  if (!(realDeltaSeconds >= 0) || !std::isfinite(realDeltaSeconds)) realDeltaSeconds = 0;
   Clock& c = clock_;
   c.frameCount++;
   c.realtimeSinceStartup += realDeltaSeconds;
-  float capped = std::min(std::max(realDeltaSeconds, 0.0f), c.maximumDeltaTime);
+  float capped = std::min(realDeltaSeconds, c.maximumDeltaTime);
   c.unscaledDeltaTime = capped;
   c.deltaTime = capped * c.timeScale;
   c.unscaledTime += capped;
@@ -98,13 +91,13 @@ void Engine::Step(float realDeltaSeconds) {
   RunFrameHooks();
   RunStage(FrameStage::Routines);
   RunStage(FrameStage::Tweens);
-  RunLateFrameHooks();
+  RunRunningHooks("OnLateFrame", &Component::OnLateFrame);
   RunStage(FrameStage::LateFrame);
   scenes_->ProcessLoading();
   ProcessTimedDestroys();
   FlushDestruction();
   RunStage(FrameStage::Render, INT32_MIN, kImmediateGuiOrder - 1);
-  RunImmediateGuiHooks();
+  RunRunningHooks("OnImmediateGui", &Component::OnImmediateGui);
   RunStage(FrameStage::Render, kImmediateGuiOrder, INT32_MAX);
   RunStage(FrameStage::EndOfFrame);
   CompactLive();
@@ -119,11 +112,7 @@ void Engine::RunPhysicsSteps() {
     physicsAccumulator_ -= c.fixedDeltaTime;
     c.fixedTime += c.fixedDeltaTime;
     c.inPhysicsStep = true;
-    ++hookDepth_;
-    size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i)
-      if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnPhysicsStep", [&] { comp->OnPhysicsStep(); });
-    --hookDepth_;
+    RunRunningHooks("OnPhysicsStep", &Component::OnPhysicsStep);
     RunStage(FrameStage::PhysicsStep);
     c.inPhysicsStep = false;
   }
@@ -131,36 +120,32 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::RunFrameHooks() {
+  RunFirstFrameHooks();
+  RunRunningHooks("OnFrame", &Component::OnFrame);
+}
+
+// Components enabled during these hooks wait for the next frame's first-frame pass.
+void Engine::RunFirstFrameHooks() {
+  if (pendingFirstFrame_.empty()) return;
   std::vector<Ref<Component>> pending;
   pending.swap(pendingFirstFrame_);
   ++hookDepth_;
   for (auto& ref : pending) {
     Component* comp = ref.Get();
-    if (!comp || comp->started_ || !comp->IsActiveAndEnabled()) continue;
+    if (!comp || comp->started_ || !comp->enableCalled_) continue;
     comp->started_ = true;
-    Guarded("OnFirstFrame", [&] { comp->OnFirstFrame(); });
+    Log::Guarded("OnFirstFrame", [&] { comp->OnFirstFrame(); });
   }
-  size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnFrame", [&] { comp->OnFrame(); });
   --hookDepth_;
-  MergePendingStages();
 }
 
-void Engine::RunLateFrameHooks() {
+// Components enabled while the walk runs wait for the next walk; those switched off or destroyed
+// on the way have left their slot empty.
+void Engine::RunRunningHooks(const char* what, void (Component::*hook)()) {
   ++hookDepth_;
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnLateFrame", [&] { comp->OnLateFrame(); });
-  --hookDepth_;
-  MergePendingStages();
-}
-
-void Engine::RunImmediateGuiHooks() {
-  ++hookDepth_;
-  size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* comp = live_[i]; comp && comp->started_) Guarded("OnImmediateGui", [&] { comp->OnImmediateGui(); });
+    if (Component* comp = live_[i]; comp && comp->started_) Log::Guarded(what, [&] { (comp->*hook)(); });
   --hookDepth_;
   MergePendingStages();
 }
@@ -178,16 +163,16 @@ void Engine::CompactLive() {
 // ---- hooks of one component ----------------------------------------------------------------
 
 void Engine::ActivateComponent(Component& c) {
-  if (c.destroying_ || c.destroyed_) return;
+  if (c.destroying_ || c.destroyed_ || c.owner_->InDyingTree()) return;
   Ref<Component> ref(&c);
   if (!c.created_) {
     c.created_ = true;
     ++hookDepth_;
-    Guarded("OnCreate", [&] { c.OnCreate(); });
+    Log::Guarded("OnCreate", [&] { c.OnCreate(); });
     --hookDepth_;
     if (!ref) return;
   }
-  if (c.enableCalled_ || !c.IsActiveAndEnabled() || c.destroying_) return;
+  if (c.enableCalled_ || !c.IsActiveAndEnabled() || c.destroying_ || c.owner_->InDyingTree()) return;
   c.enableCalled_ = true;
   if (c.TakesFrameHooks()) {
     c.liveIndex_ = static_cast<int>(live_.size());
@@ -195,7 +180,7 @@ void Engine::ActivateComponent(Component& c) {
     if (!c.started_) pendingFirstFrame_.emplace_back(&c);
   }
   ++hookDepth_;
-  Guarded("OnEnable", [&] { c.OnEnable(); });
+  Log::Guarded("OnEnable", [&] { c.OnEnable(); });
   --hookDepth_;
   MergePendingStages();
 }
@@ -204,14 +189,17 @@ void Engine::DeactivateComponent(Component& c, bool objectDeactivated) {
   if (objectDeactivated) ++c.deactivations_;
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  if (c.liveIndex_ >= 0) {
-    live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
-    c.liveIndex_ = -1;
-  }
+  LeaveLive(c);
   ++hookDepth_;
-  Guarded("OnDisable", [&] { c.OnDisable(); });
+  Log::Guarded("OnDisable", [&] { c.OnDisable(); });
   --hookDepth_;
   MergePendingStages();
+}
+
+void Engine::LeaveLive(Component& c) {
+  if (c.liveIndex_ < 0) return;
+  live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
+  c.liveIndex_ = -1;
 }
 
 // ---- destruction ---------------------------------------------------------------------------
@@ -261,12 +249,32 @@ void Engine::FlushDestruction() {
 void Engine::DestroyImmediate(SceneObject& object) {
   Ref<SceneObject> ref(&object);
   object.destroying_ = true;
-  DisableForTearDown(object);
-  if (!ref) return;
-  DestroyHooks(object);
-  if (!ref) return;
+  // Disable hooks may move running objects into the dying tree; wind down until nothing in it
+  // runs any more. Nothing new starts below a dying object, so this ends after a pass or two.
+  constexpr int kMaxPasses = 8;
+  for (int pass = 0;; ++pass) {
+    DisableForTearDown(object);
+    if (!ref) return;
+    DestroyHooks(object);
+    if (!ref) return;
+    if (!NeedsTearDown(object)) break;
+    if (pass + 1 == kMaxPasses) {
+      Log::Warning("'" + object.Name() + "' was freed while its hooks kept moving running objects into it");
+      break;
+    }
+  }
   MarkDeadRecursive(object);
   FreeObject(object);
+}
+
+bool Engine::NeedsTearDown(const SceneObject& object) const {
+  for (size_t i = 1; i < object.components_.size(); ++i) {
+    const Component& c = *object.components_[i];
+    if (c.enableCalled_ || (c.created_ && !c.destroyed_)) return true;
+  }
+  for (auto& child : object.children_)
+    if (NeedsTearDown(*child)) return true;
+  return false;
 }
 
 void Engine::DisableForTearDown(SceneObject& object) {
@@ -282,11 +290,11 @@ void Engine::DisableForTearDown(SceneObject& object) {
 void Engine::DestroyHooks(SceneObject& object) {
   for (auto& ref : object.ComponentHandles()) {
     Component* c = ref.Get();
-    if (!c || !c->created_ || c->destroyed_) continue;
+    if (!c || !c->created_ || c->destroyed_ || c->enableCalled_) continue;  // still running: next pass
     c->destroyed_ = true;
     c->destroying_ = true;
     ++hookDepth_;
-    Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    Log::Guarded("OnDestroy", [&] { c->OnDestroy(); });
     --hookDepth_;
   }
   for (auto& k : object.ChildHandles())
@@ -297,10 +305,7 @@ void Engine::DestroyHooks(SceneObject& object) {
 void Engine::MarkDeadRecursive(SceneObject& object) {
   object.MarkDead();
   for (auto& c : object.components_) {
-    if (c->liveIndex_ >= 0) {
-      live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
-      c->liveIndex_ = -1;
-    }
+    LeaveLive(*c);
     c->MarkDead();
   }
   for (auto& k : object.children_) MarkDeadRecursive(*k);
@@ -323,7 +328,7 @@ void Engine::TearDownComponent(Component& c) {
   if (c.created_ && !c.destroyed_) {
     c.destroyed_ = true;
     ++hookDepth_;
-    Guarded("OnDestroy", [&] { c.OnDestroy(); });
+    Log::Guarded("OnDestroy", [&] { c.OnDestroy(); });
     --hookDepth_;
   }
   if (!ref) return;

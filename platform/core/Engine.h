@@ -56,6 +56,8 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
 
   // ---- used by the scene graph -----------------------------------------------------------
+  // OnCreate (once) and OnEnable when the component is enabled and active in the hierarchy;
+  // nothing starts on an object that waits for destruction, or below one.
   void ActivateComponent(Component& c);
   // objectDeactivated: the object went inactive in the hierarchy (stops the component's routines),
   // rather than the component being switched off.
@@ -68,21 +70,22 @@ class Engine {
   bool InFrameHooks() const { return hookDepth_ > 0; }
 
  private:
+  friend class Component;
   struct StageEntry {
     int order;
     std::shared_ptr<std::function<void()>> run;
   };
   void RunStage(FrameStage stage, int minOrder = INT32_MIN, int maxOrder = INT32_MAX);
   void MergePendingStages();
-  template <class F>
-  void Guarded(const char* what, F&& f);
   void RunPhysicsSteps();
   void RunFrameHooks();
-  void RunLateFrameHooks();
-  void RunImmediateGuiHooks();
+  void RunFirstFrameHooks();
+  void RunRunningHooks(const char* what, void (Component::*hook)());
   void CompactLive();
   void ProcessTimedDestroys();
   void TearDownComponent(Component& c);
+  void LeaveLive(Component& c);
+  bool NeedsTearDown(const SceneObject& object) const;
   void FreeObject(SceneObject& object);
   void DisableForTearDown(SceneObject& object);
   void DestroyHooks(SceneObject& object);

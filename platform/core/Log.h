@@ -27,6 +27,21 @@ void Write(LogLevel level, std::string_view text);
 
 void LogToFile(const std::string& path);
 void SetConsole(bool enabled);
+
+// Runs `f`; an exception it throws is logged under `where` instead of going further. Answers
+// whether `f` returned normally. Hooks and callbacks of game code run through this.
+template <class F>
+bool Guarded(std::string_view where, F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    Exception(e, where);
+  } catch (...) {
+    Error(std::string(where) + ": unknown exception");
+  }
+  return false;
+}
 }  // namespace Log
 
 // Records every entry written while it lives. Thread-safe.

@@ -60,37 +60,64 @@ void SceneManager::ProcessLoading() {
     if (!op->preparation_) {
       op->preparation_ = Prepare(op->sceneName_);
       if (!op->preparation_) {
-        Log::Error("Scene '" + op->sceneName_ + "' couldn't be loaded: no such scene");
-        op->failed_ = true;
-        op->done_ = true;
-        std::erase(pending_, op);
-        op->completed.Invoke();
+        Finish(*op, "Scene '" + op->sceneName_ + "' couldn't be loaded: no such scene");
         continue;
       }
       op->progress_ = 0.1f;
     }
-    if (op->progress_ < 0.9f && op->preparation_->ready()) op->progress_ = 0.9f;
-    if (op->progress_ >= 0.9f && op->allowActivation_) {
-      std::erase(pending_, op);
-      Activate(*op);
+    if (op->progress_ < 0.9f) {
+      bool ready = false;
+      if (!Log::Guarded("Scene '" + op->sceneName_ + "' preparation", [&] { ready = op->preparation_->ready(); })) {
+        Finish(*op, "Scene '" + op->sceneName_ + "' couldn't be loaded: its preparation failed");
+        continue;
+      }
+      if (ready) op->progress_ = 0.9f;
     }
+    if (op->progress_ >= 0.9f && op->allowActivation_) Activate(*op);
   }
 }
 
 void SceneManager::Activate(SceneLoadOperation& op) {
-  Engine& engine = Engine::Current();
-  // Every loaded scene but the persistent one goes, with its hooks, before the new one is built.
-  for (auto& scene : scenes_) {
-    if (scene.get() == persistent_) continue;
-    for (SceneObject* root : scene->RootObjects()) engine.DestroyImmediate(*root);
-  }
-  std::erase_if(scenes_, [&](auto& s) { return s.get() != persistent_; });
+  UnloadAllButPersistent();
   scenes_.push_back(std::make_unique<Scene>(op.sceneName_));
   active_ = scenes_.back().get();
-  op.preparation_->build(*active_);
+  // A builder that throws leaves the part it built; the game goes on in it.
+  Log::Guarded("Scene '" + op.sceneName_ + "' build", [&] { op.preparation_->build(*active_); });
   op.progress_ = 1.0f;
+  Finish(op, {});
+}
+
+void SceneManager::Finish(SceneLoadOperation& op, const std::string& error) {
+  if (!error.empty()) {
+    Log::Error(error);
+    op.failed_ = true;
+  }
   op.done_ = true;
-  op.completed.Invoke();
+  std::erase_if(pending_, [&](auto& p) { return p.get() == &op; });
+  Log::Guarded("Scene load completion", [&] { op.completed.Invoke(); });
+}
+
+// Every loaded scene but the persistent one goes, with its hooks. Those hooks may create new
+// objects in the scenes being unloaded; they go as well, for a few rounds, and what a runaway
+// hook keeps making after that is dropped without hooks.
+void SceneManager::UnloadAllButPersistent() {
+  Engine& engine = Engine::Current();
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    bool any = false;
+    for (Scene* scene : LoadedScenes()) {
+      if (scene == persistent_) continue;
+      for (SceneObject* root : scene->RootObjects()) {
+        any = true;
+        engine.DestroyImmediate(*root);
+      }
+    }
+    if (!any) break;
+  }
+  for (Scene* scene : LoadedScenes())
+    if (scene != persistent_ && scene->RootCount() > 0)
+      Log::Warning("Scene '" + scene->Name() + "' was unloaded while its destroy hooks kept creating objects");
+  std::erase_if(scenes_, [&](auto& s) { return s.get() != persistent_; });
 }
 
 void SceneManager::MakePersistent(SceneObject* object) {

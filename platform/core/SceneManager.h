@@ -84,6 +84,9 @@ class SceneManager {
  private:
   std::optional<ScenePreparation> Prepare(const std::string& name) const;
   void Activate(SceneLoadOperation& op);
+  // Marks the operation done (failed when `error` is not empty) and tells its listeners.
+  void Finish(SceneLoadOperation& op, const std::string& error);
+  void UnloadAllButPersistent();
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::function<std::optional<ScenePreparation>(const std::string&)> source_;

@@ -54,11 +54,17 @@ bool SceneObject::ComputeActiveInHierarchy() const {
 
 bool SceneObject::ActiveInHierarchy() const { return ComputeActiveInHierarchy(); }
 
+bool SceneObject::InDyingTree() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (o->destroying_) return true;
+  return false;
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   activeSelf_ = active;
-  if (parentActive && !destroying_) PropagateActive(active);
+  if (parentActive) PropagateActive(active);
 }
 
 // Hooks may change the hierarchy on the way, so each step works on handles and re-checks that
@@ -85,7 +91,7 @@ Component* SceneObject::AddComponentInternal(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
-  if (ActiveInHierarchy() && !destroying_) Engine::Current().ActivateComponent(*raw);
+  if (ActiveInHierarchy()) Engine::Current().ActivateComponent(*raw);
   return raw;
 }
 

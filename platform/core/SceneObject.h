@@ -70,6 +70,8 @@ class SceneObject : public Object {
   Component* AddComponentInternal(std::unique_ptr<Component> c);
   void SetTransform(std::unique_ptr<Transform> t);
   bool ComputeActiveInHierarchy() const;
+  // True when this object or one above it waits for destruction: nothing below starts any more.
+  bool InDyingTree() const;
   void PropagateActive(bool active);
   std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
   // Handles for walks during which hooks may add or remove entries. The transform is left out.
