@@ -1,12 +1,13 @@
 // One line per room that needs wiring at start-up.
 #include "platform/app/Rooms.h"
 
+#include "platform/assets/AssetsRoom.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
 
 void InstallRooms(Engine& engine) {
-  (void)engine;
+  InstallAssetsRoom(engine);
 }
 
 }  // namespace platform

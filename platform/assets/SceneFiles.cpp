@@ -1,0 +1,53 @@
+// Scene files: a worker reads and parses, the scene manager polls, the main thread builds.
+#include "platform/assets/SceneFiles.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/assets/TemplateTree.h"
+#include "platform/storage/Paths.h"
+#include "platform/tasks/Task.h"
+
+namespace platform {
+namespace {
+
+struct PendingScene {
+  std::atomic<bool> parsed{false};
+  std::shared_ptr<const TemplateTree> tree;  // written before `parsed`, read after
+};
+
+std::vector<uint8_t> ReadAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::optional<ScenePreparation> PrepareSceneFile(const std::string& name) {
+  std::filesystem::path file = std::filesystem::path(Paths::DataFolder()) / "Scenes" / (name + ".json");
+  std::error_code ec;
+  if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(file, ec))
+    return std::nullopt;
+  auto pending = std::make_shared<PendingScene>();
+  Task::Run([pending, file = file.string()] {
+    pending->tree = TemplateTree::ParseScene(ReadAll(file), file);
+    pending->parsed.store(true, std::memory_order_release);
+  });
+  ScenePreparation preparation;
+  preparation.ready = [pending, name] {
+    if (!pending->parsed.load(std::memory_order_acquire)) return false;
+    // The parser has logged what is wrong; failing here keeps the old scene instead of an empty one.
+    if (!pending->tree) throw std::runtime_error("the scene file of '" + name + "' is damaged");
+    return true;
+  };
+  preparation.build = [pending, name](Scene&) {
+    if (pending->tree->Build(nullptr).empty() && !pending->tree->roots.empty())
+      throw std::runtime_error("the objects of scene '" + name + "' couldn't be built");
+  };
+  return preparation;
+}
+
+}  // namespace platform

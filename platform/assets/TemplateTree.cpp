@@ -1,0 +1,274 @@
+// Parsing template and scene files into nodes, and building object trees from the nodes:
+// objects first (root inactive), then every component's fields, then activation.
+#include "platform/assets/TemplateTree.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A structural fault in a file, with the object path it was found at.
+struct DamagedFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string FileStem(const std::string& source) {
+  std::string name = std::filesystem::path(source).filename().string();
+  if (size_t dot = name.find('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+class Parser {
+ public:
+  explicit Parser(TemplateTree& tree) : tree_(tree) {}
+
+  size_t Node(const Json& json, size_t parent, const std::string& where, const std::string& defaultName) {
+    if (!json.is_object()) throw DamagedFile(where + ": expected an object");
+    size_t index = tree_.nodes.size();
+    tree_.nodes.emplace_back();
+    TemplateNode& node = tree_.nodes.back();
+    node.parent = parent;
+    node.name = Text(json, "name", where, defaultName);
+    std::string at = parent == SIZE_MAX ? node.name : where;
+    node.tag = Text(json, "tag", at, "");
+    if (auto it = json.find("active"); it != json.end()) {
+      if (!it->is_boolean()) throw DamagedFile(at + ": 'active' must be true or false");
+      node.active = it->get<bool>();
+    }
+    if (auto it = json.find("transform"); it != json.end()) {
+      if (!it->is_object()) throw DamagedFile(at + ": 'transform' must be an object");
+      node.transform = &*it;
+      node.transformKind = Text(*it, "type", at + " transform", "");
+    }
+    if (auto it = json.find("components"); it != json.end()) Components(*it, index, at);
+    if (auto it = json.find("children"); it != json.end()) Children(*it, index, at);
+    return index;
+  }
+
+ private:
+  static std::string Text(const Json& json, const char* key, const std::string& where, const std::string& fallback) {
+    auto it = json.find(key);
+    if (it == json.end()) {
+      if (fallback.empty() && std::string(key) == "name") throw DamagedFile(where + ": an object needs a 'name'");
+      return fallback;
+    }
+    if (!it->is_string()) throw DamagedFile(where + ": '" + key + "' must be a text");
+    return it->get<std::string>();
+  }
+
+  void Components(const Json& list, size_t index, const std::string& at) {
+    if (!list.is_array()) throw DamagedFile(at + ": 'components' must be a list");
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Json& c = list[i];
+      std::string where = at + " components[" + std::to_string(i) + "]";
+      if (!c.is_object()) throw DamagedFile(where + ": expected an object");
+      auto type = c.find("type");
+      if (type == c.end() || !type->is_string()) throw DamagedFile(where + ": a component needs a 'type'");
+      tree_.nodes[index].components.push_back({type->get<std::string>(), &c});
+    }
+  }
+
+  void Children(const Json& list, size_t index, const std::string& at) {
+    if (!list.is_array()) throw DamagedFile(at + ": 'children' must be a list");
+    for (size_t i = 0; i < list.size(); ++i) {
+      std::string where = at + "/children[" + std::to_string(i) + "]";
+      if (list[i].is_object())
+        if (auto name = list[i].find("name"); name != list[i].end() && name->is_string())
+          where = at + "/" + name->get<std::string>();
+      size_t child = Node(list[i], index, where, "");
+      tree_.nodes[index].children.push_back(child);
+    }
+  }
+
+  TemplateTree& tree_;
+};
+
+std::shared_ptr<TemplateTree> ParseDocument(const std::vector<uint8_t>& bytes, const std::string& source) {
+  auto tree = std::make_shared<TemplateTree>();
+  tree->source = source;
+  tree->name = FileStem(source);
+  try {
+    tree->document = Json::parse(bytes.begin(), bytes.end());
+  } catch (const Json::exception& e) {
+    Log::Error("Template file '" + source + "' is damaged: " + e.what());
+    return nullptr;
+  }
+  return tree;
+}
+
+template <class F>
+std::shared_ptr<const TemplateTree> ParseWith(const std::vector<uint8_t>& bytes, const std::string& source, F&& read) {
+  std::shared_ptr<TemplateTree> tree = ParseDocument(bytes, source);
+  if (!tree) return nullptr;
+  try {
+    read(*tree);
+  } catch (const DamagedFile& e) {
+    Log::Error("Template file '" + source + "' is damaged: " + e.what());
+    return nullptr;
+  }
+  return tree;
+}
+
+}  // namespace
+
+std::shared_ptr<const TemplateTree> TemplateTree::ParseTemplate(const std::vector<uint8_t>& bytes,
+                                                                const std::string& source) {
+  return ParseWith(bytes, source, [](TemplateTree& tree) {
+    tree.roots.push_back(Parser(tree).Node(tree.document, SIZE_MAX, tree.name, tree.name));
+  });
+}
+
+std::shared_ptr<const TemplateTree> TemplateTree::ParseScene(const std::vector<uint8_t>& bytes, const std::string& source) {
+  return ParseWith(bytes, source, [](TemplateTree& tree) {
+    tree.scene = true;
+    auto objects = tree.document.is_object() ? tree.document.find("objects") : tree.document.end();
+    if (!tree.document.is_object() || objects == tree.document.end() || !objects->is_array())
+      throw DamagedFile("a scene file is an object with a list 'objects'");
+    for (size_t i = 0; i < objects->size(); ++i)
+      tree.roots.push_back(Parser(tree).Node((*objects)[i], SIZE_MAX, "objects[" + std::to_string(i) + "]", ""));
+  });
+}
+
+std::string TemplateTree::PathOf(size_t node) const {
+  std::string path = nodes[node].name;
+  for (size_t at = nodes[node].parent; at != SIZE_MAX; at = nodes[at].parent) path = nodes[at].name + "/" + path;
+  return path;
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+namespace {
+
+class TreeBuild : public FieldContext {
+ public:
+  explicit TreeBuild(const TemplateTree& tree)
+      : tree_(tree), made_(tree.nodes.size(), nullptr), firstComponent_(tree.nodes.size(), 0) {}
+
+  std::vector<SceneObject*> Run(Transform* parent) {
+    std::vector<SceneObject*> roots;
+    for (size_t root : tree_.roots) roots.push_back(MakeObject(root, parent));
+    for (size_t i = 0; i < tree_.nodes.size(); ++i) ReadComponents(i);
+    if (!errors_.empty()) {
+      for (const std::string& error : errors_) Log::Error(error);
+      for (SceneObject* root : roots) Engine::Current().DestroyImmediate(*root);
+      return {};
+    }
+    for (size_t i = 0; i < roots.size(); ++i)
+      if (tree_.nodes[tree_.roots[i]].active) roots[i]->SetActive(true);
+    return roots;
+  }
+
+  void Fail(const std::string& field, std::string_view what) override {
+    errors_.push_back(Where() + ", field '" + field + "': " + std::string(what));
+  }
+
+  SceneObject* FindObject(std::string_view path) override {
+    if (path.empty() || path == ".") return made_[tree_.roots.front()];
+    std::string_view first = path, rest;
+    if (tree_.scene) {
+      size_t slash = path.find('/');
+      first = path.substr(0, slash);
+      rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+      for (size_t root : tree_.roots)
+        if (tree_.nodes[root].name == first) return Below(made_[root], rest);
+      return nullptr;
+    }
+    return Below(made_[tree_.roots.front()], path);
+  }
+
+ private:
+  static SceneObject* Below(SceneObject* object, std::string_view path) {
+    if (path.empty()) return object;
+    Transform* found = object->GetTransform().Find(path);
+    return found ? &found->GetSceneObject() : nullptr;
+  }
+
+  std::string Where() const {
+    std::string where = tree_.source + ": object '" + tree_.PathOf(node_) + "'";
+    if (component_) where += ", component '" + *component_ + "'";
+    return where;
+  }
+
+  SceneObject* MakeObject(size_t index, Transform* parent) {
+    const TemplateNode& node = tree_.nodes[index];
+    node_ = index;
+    SceneObject* object = Create(node, parent);
+    if (node.parent == SIZE_MAX || !node.active) object->SetActive(false);
+    if (!node.tag.empty()) object->SetTag(node.tag);
+    made_[index] = object;
+    ReadTransform(node, object->GetTransform());
+    AddComponents(index, *object);
+    for (size_t child : node.children) MakeObject(child, &object->GetTransform());
+    return object;
+  }
+
+  SceneObject* Create(const TemplateNode& node, Transform* parent) {
+    if (node.transformKind.empty() || node.transformKind == "Transform") return SceneObject::Create(node.name, parent);
+    transformEntry_ = ComponentRegistry::FindTransform(node.transformKind);
+    if (transformEntry_) return transformEntry_->create(node.name, parent);
+    errors_.push_back(Where() + ": unknown transform type '" + node.transformKind + "'");
+    return SceneObject::Create(node.name, parent);
+  }
+
+  void ReadTransform(const TemplateNode& node, Transform& transform) {
+    if (!node.transform) return;
+    static const std::string kTransform = "Transform";
+    component_ = &kTransform;
+    FieldReader fields(node.transform, this);
+    Vector3 position = transform.LocalPosition(), scale = transform.LocalScale();
+    Quaternion rotation = transform.LocalRotation();
+    if (fields.Read("position", position)) transform.SetLocalPosition(position);
+    if (fields.Read("rotation", rotation)) transform.SetLocalRotation(rotation);
+    if (fields.Read("scale", scale)) transform.SetLocalScale(scale);
+    if (transformEntry_ && transformEntry_->reader && !node.transformKind.empty()) transformEntry_->reader(transform, fields);
+    transformEntry_.reset();
+    component_ = nullptr;
+  }
+
+  void AddComponents(size_t index, SceneObject& object) {
+    firstComponent_[index] = madeComponents_.size();
+    for (const TemplateNode::ComponentPart& part : tree_.nodes[index].components) {
+      std::shared_ptr<const ComponentRegistry::Entry> entry = ComponentRegistry::Find(part.type);
+      if (!entry) {
+        errors_.push_back(Where() + ": unknown component type '" + part.type + "'");
+        madeComponents_.push_back({nullptr, nullptr});
+        continue;
+      }
+      madeComponents_.push_back({entry->factory(object), std::move(entry)});
+    }
+  }
+
+  void ReadComponents(size_t index) {
+    node_ = index;
+    size_t made = firstComponent_[index];
+    for (const TemplateNode::ComponentPart& part : tree_.nodes[index].components) {
+      auto& [component, entry] = madeComponents_[made++];
+      if (!component || !entry->reader) continue;
+      component_ = &part.type;
+      entry->reader(*component, FieldReader(part.fields, this));
+      component_ = nullptr;
+    }
+  }
+
+  const TemplateTree& tree_;
+  std::vector<SceneObject*> made_;
+  std::vector<std::pair<Component*, std::shared_ptr<const ComponentRegistry::Entry>>> madeComponents_;
+  std::vector<size_t> firstComponent_;  // per node: where its components start in madeComponents_
+  std::vector<std::string> errors_;
+  size_t node_ = 0;
+  const std::string* component_ = nullptr;
+  std::shared_ptr<const ComponentRegistry::TransformEntry> transformEntry_;
+};
+
+}  // namespace
+
+std::vector<SceneObject*> TemplateTree::Build(Transform* parent) const { return TreeBuild(*this).Run(parent); }
+
+}  // namespace platform
