@@ -1,0 +1,138 @@
+// HTTP exchanges over libcurl on worker tasks, local files, and the hand-back to the main thread.
+#include "platform/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "platform/net/LocalUrl.h"
+#include "platform/tasks/MainThreadQueue.h"
+#include "platform/tasks/Task.h"
+
+namespace platform {
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+  auto* body = static_cast<std::vector<uint8_t>*>(user);
+  body->insert(body->end(), data, data + size * count);
+  return size * count;
+}
+
+HttpResponse ReadLocal(const std::string& file) {
+  HttpResponse response;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    response.error = "couldn't open '" + file + "'";
+    return response;
+  }
+  response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  response.ok = !in.bad();
+  if (!response.ok) response.error = "couldn't read '" + file + "'";
+  return response;
+}
+
+long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000) : 0; }
+
+struct CurlHandles {
+  CURL* easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  ~CurlHandles() {
+    curl_slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+HttpResponse Exchange(const HttpRequest& request) {
+  InitCurlOnce();
+  HttpResponse response;
+  CurlHandles curl;
+  if (!curl.easy) {
+    response.error = "couldn't start an HTTP exchange";
+    return response;
+  }
+  CURL* easy = curl.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  // Only the web: a server's redirect must not reach local files or other schemes.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  if (request.method == HttpRequest::Method::Post) {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
+  if (!request.headerName.empty()) {
+    curl.headers = curl_slist_append(nullptr, (request.headerName + ": " + request.headerValue).c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, curl.headers);
+  }
+  CURLcode code = curl_easy_perform(easy);
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+  if (code != CURLE_OK) {
+    response.error = curl_easy_strerror(code);
+    response.body.clear();
+  } else if (response.status < 200 || response.status >= 300) {
+    response.error = "the server answered " + std::to_string(response.status);
+  } else {
+    response.ok = true;
+  }
+  return response;
+}
+
+}  // namespace
+
+HttpResponse Http::Perform(const HttpRequest& request) {
+  if (std::optional<std::string> file = LocalPathOfUrl(request.url)) return ReadLocal(*file);
+  return Exchange(request);
+}
+
+std::shared_ptr<HttpOperation> Http::Send(HttpRequest request, Callback done, const Object* requester) {
+  auto operation = std::make_shared<HttpOperation>();
+  MainThreadQueue::Poster post = MainThreadQueue::CurrentPoster();
+  std::weak_ptr<ObjectLife> requesterLife;
+  if (requester) requesterLife = requester->Life();
+  bool hasRequester = requester != nullptr;
+  Task::Run([operation, request = std::move(request), done = std::move(done), post, requesterLife, hasRequester] {
+    HttpResponse response = Perform(request);
+    post([operation, response = std::move(response), done, requesterLife, hasRequester]() mutable {
+      if (hasRequester) {
+        std::shared_ptr<ObjectLife> life = requesterLife.lock();
+        if (!life || !life->alive) return;
+      }
+      operation->response_ = std::move(response);
+      operation->done_ = true;
+      if (done) done(operation->response_);
+    });
+  });
+  return operation;
+}
+
+std::shared_ptr<HttpOperation> Http::Get(std::string url, Callback done, const Object* requester) {
+  HttpRequest request;
+  request.url = std::move(url);
+  return Send(std::move(request), std::move(done), requester);
+}
+
+std::shared_ptr<HttpOperation> Http::Post(std::string url, std::string body, std::string headerName,
+                                          std::string headerValue, Callback done, const Object* requester) {
+  HttpRequest request;
+  request.url = std::move(url);
+  request.method = HttpRequest::Method::Post;
+  request.body = std::move(body);
+  request.headerName = std::move(headerName);
+  request.headerValue = std::move(headerValue);
+  return Send(std::move(request), std::move(done), requester);
+}
+
+}  // namespace platform
