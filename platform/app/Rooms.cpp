@@ -3,11 +3,13 @@
 
 #include "platform/assets/AssetsRoom.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderRoom.h"
 
 namespace platform {
 
 void InstallRooms(Engine& engine) {
   InstallAssetsRoom(engine);
+  InstallRenderRoom(engine);
 }
 
 }  // namespace platform

@@ -1,0 +1,67 @@
+// stb_image flips nothing by itself: rows are turned over here so row 0 is the bottom row.
+#include "platform/render/PngCodec.h"
+
+#include <cstring>
+#include <filesystem>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb_image.h>
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace platform::PngCodec {
+namespace {
+
+std::vector<uint8_t> FlipRows(const uint8_t* pixels, int width, int height) {
+  size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y)
+    std::memcpy(flipped.data() + row * static_cast<size_t>(height - 1 - y), pixels + row * static_cast<size_t>(y), row);
+  return flipped;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    Log::Error("Image '" + path + "': empty or too large");
+    return nullptr;
+  }
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!pixels) {
+    Log::Error("Image '" + path + "': " + stbi_failure_reason());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture = Texture::FromPixels(width, height, FlipRows(pixels, width, height));
+  stbi_image_free(pixels);
+  if (texture) texture->SetName(std::filesystem::path(path).stem().string());
+  return texture;
+}
+
+bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    Log::Error("Screenshot '" + path + "': no pixels to write");
+    return false;
+  }
+  std::vector<uint8_t> topDown = FlipRows(rgba.data(), width, height);
+  if (!stbi_write_png(path.c_str(), width, height, 4, topDown.data(), width * 4)) {
+    Log::Error("Screenshot '" + path + "': cannot write the file");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform::PngCodec

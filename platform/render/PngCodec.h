@@ -1,0 +1,20 @@
+// PNG files to textures and pixels to PNG files (stb_image and stb_image_write, compiled privately
+// in PngCodec.cpp). Pixels are RGBA8 with the bottom row first, as textures and frames keep them.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Texture;
+
+namespace PngCodec {
+// Empty, after logging what is wrong with the file at `path`, when the bytes are no image.
+std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::string& path);
+// Answers false, after logging, when the file cannot be written.
+bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+}  // namespace PngCodec
+
+}  // namespace platform

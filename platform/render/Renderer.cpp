@@ -1,0 +1,93 @@
+// Builds each camera's pass from the registered renderers and hands it to the backend.
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullBackend.h"
+
+namespace platform {
+namespace {
+
+bool Sees(const Camera& camera, int layer) {
+  return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
+}
+
+const Material& DefaultMaterial() {
+  static const std::shared_ptr<Material> material = Material::Create();
+  return *material;
+}
+
+Vector3 BoundsCentre(const Mesh& mesh) { return (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f; }
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine) : backend_(std::make_unique<NullBackend>()) {
+  engine.AddStage(FrameStage::Render, kSceneOrder, [this] { DrawScene(); });
+}
+
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::Get() { return Engine::Current().Service<Renderer>(); }
+
+void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+void Renderer::DrawScene() {
+  backend_->BeginFrame(Device::ScreenWidth(), Device::ScreenHeight());
+  for (Camera* camera : Camera::AllCameras()) backend_->DrawPass(BuildPass(*camera));
+}
+
+CameraPass Renderer::BuildPass(const Camera& camera) const {
+  CameraPass pass;
+  pass.viewport = camera.PixelRect();
+  pass.clearFlags = camera.clearFlags;
+  pass.clearColor = camera.backgroundColor;
+  pass.view = camera.WorldToCameraMatrix();
+  pass.projection = camera.ProjectionMatrix();
+  const Transform& eye = camera.GetTransform();
+  pass.cameraRight = eye.Right();
+  pass.cameraUp = eye.Up();
+  if (Light* light = MainLight()) {
+    pass.light = {true, light->GetTransform().Forward().Normalized(), light->color, light->intensity};
+  }
+  pass.ambient = ambient_;
+  CollectMeshes(camera, pass);
+  for (BillboardSource* source : billboardSources_)
+    if (Sees(camera, source->DrawLayer())) source->CollectBillboards(camera, pass.billboards);
+  return pass;
+}
+
+void Renderer::CollectMeshes(const Camera& camera, CameraPass& pass) const {
+  const Transform& eye = camera.GetTransform();
+  Vector3 eyePosition = eye.Position(), eyeForward = eye.Forward();
+  for (MeshRenderer* renderer : meshRenderers_) {
+    if (!Sees(camera, renderer->layer)) continue;
+    MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->GetMesh().get() : nullptr;
+    if (!mesh || mesh->Indices().empty()) continue;
+    const Material* material = renderer->SharedMaterial() ? renderer->SharedMaterial().get() : &DefaultMaterial();
+    MeshDraw draw{mesh, material, renderer->GetTransform().LocalToWorldMatrix(), 0};
+    draw.viewDepth = Vector3::Dot(draw.model.MultiplyPoint(BoundsCentre(*mesh)) - eyePosition, eyeForward);
+    (material->Blend() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
+  }
+  // Opaque draws grouped by material and mesh so a backend can batch them; blended ones from
+  // far to near, additive ones last (their order does not change the result).
+  std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
+    return a.mesh->Id() < b.mesh->Id();
+  });
+  std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    bool aAdd = a.material->Blend() == BlendMode::Additive, bAdd = b.material->Blend() == BlendMode::Additive;
+    if (aAdd != bAdd) return bAdd;
+    return a.viewDepth > b.viewDepth;
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// The 2D draw list, handed to the renderer's backend once per frame after the 3D passes.
+#include "platform/render/Renderer2D.h"
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+Renderer2D::Renderer2D(Engine& engine) {
+  engine.AddStage(FrameStage::Render, kFlushOrder, [this] { Flush(); });
+}
+
+Renderer2D& Renderer2D::Get() { return Engine::Current().Service<Renderer2D>(); }
+
+void Renderer2D::Submit(const Quad2D& quad) {
+  pending_.push_back(quad);
+  ++submitted_;
+}
+
+void Renderer2D::Flush() {
+  Renderer::Get().Backend().DrawQuads(pending_);
+  lastFrame_.swap(pending_);
+  pending_.clear();
+}
+
+}  // namespace platform
