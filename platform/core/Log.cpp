@@ -51,6 +51,13 @@ std::string CurrentStack() {
   return out;
 }
 
+// Kept out of spdlog's registry, so a second call with the same path replaces the first.
+std::shared_ptr<spdlog::logger> OpenFileLogger(const std::string& path) {
+  auto file = std::make_shared<spdlog::logger>("doorrace-file", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+  file->set_pattern("[%H:%M:%S.%e] [%l] %v");
+  return file;
+}
+
 }  // namespace
 
 namespace Log {
@@ -78,10 +85,12 @@ void Exception(const std::exception& e, std::string_view where) {
 }
 
 void LogToFile(const std::string& path) {
+  std::shared_ptr<spdlog::logger> file;
+  if (!path.empty() && !Guarded("Log file '" + path + "' couldn't be opened", [&] { file = OpenFileLogger(path); }))
+    return;
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  s.file = spdlog::basic_logger_mt("doorrace-file-" + path, path, true);
-  s.file->set_pattern("[%H:%M:%S.%e] [%l] %v");
+  s.file = std::move(file);
 }
 
 void SetConsole(bool enabled) {

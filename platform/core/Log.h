@@ -25,6 +25,8 @@ void Error(std::string_view text);
 void Exception(const std::exception& e, std::string_view where = {});
 void Write(LogLevel level, std::string_view text);
 
+// Also writes every entry to `path` (emptied first); an empty path stops the file. A file that
+// cannot be opened is logged and the log goes on without it.
 void LogToFile(const std::string& path);
 void SetConsole(bool enabled);
 

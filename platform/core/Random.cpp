@@ -1,6 +1,7 @@
 // xoshiro128** seeded through splitmix64; draws are identical on every platform.
 #include "platform/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -48,7 +49,10 @@ float RandomSource::Value() {
   return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);  // [0, 1]
 }
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+  // Rounding in the sum may step just past an end; the range is closed, so hold it inside.
+  return std::clamp(min + (max - min) * Value(), std::min(min, max), std::max(min, max));
+}
 
 Vector2 RandomSource::InsideUnitCircle() {
   float angle = Value() * 6.28318530718f;

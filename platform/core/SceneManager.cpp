@@ -135,11 +135,15 @@ void SceneManager::ForEachObject(const std::function<void(SceneObject&)>& visit,
     visit(o);
     for (size_t i = 0; i < o.ChildCount(); ++i) walk(*o.Child(i));
   };
-  // The active scene first, like a player would look for things; the persistent one last.
+  for (Scene* s : LookupOrder())
+    for (SceneObject* root : s->RootObjects()) walk(*root);
+}
+
+// The active scene first, like a player would look for things; the persistent one last.
+std::vector<Scene*> SceneManager::LookupOrder() const {
   std::vector<Scene*> order;
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) order.push_back(it->get());
-  for (Scene* s : order)
-    for (SceneObject* root : s->RootObjects()) walk(*root);
+  return order;
 }
 
 SceneObject* SceneManager::Find(std::string_view nameOrPath) const {
@@ -149,9 +153,9 @@ SceneObject* SceneManager::Find(std::string_view nameOrPath) const {
   size_t slash = path.find('/');
   if (slash != std::string_view::npos) {
     std::string_view first = path.substr(0, slash), rest = path.substr(slash + 1);
-    for (Scene* s : LoadedScenes())
+    for (Scene* s : LookupOrder())
       for (SceneObject* root : s->RootObjects())
-        if (root->Name() == first && root->ActiveInHierarchy())
+        if (root->Name() == first && root->ActiveSelf() && !root->IsDestroying())
           if (Transform* t = root->GetTransform().Find(rest); t && t->GetSceneObject().ActiveInHierarchy())
             return &t->GetSceneObject();
     return nullptr;

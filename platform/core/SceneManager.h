@@ -87,6 +87,7 @@ class SceneManager {
   // Marks the operation done (failed when `error` is not empty) and tells its listeners.
   void Finish(SceneLoadOperation& op, const std::string& error);
   void UnloadAllButPersistent();
+  std::vector<Scene*> LookupOrder() const;
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::function<std::optional<ScenePreparation>(const std::string&)> source_;

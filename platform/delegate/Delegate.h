@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -20,21 +21,14 @@ class Delegate<R(Args...)> {
  public:
   Delegate() = default;
 
-  // A method on a target. The target must outlive the delegate (components use Ref guards).
-  template <class T>
-  Delegate(T* target, R (T::*method)(Args...)) : target_(target), fn_([target, method](Args... a) -> R {
-      return (target->*method)(std::forward<Args>(a)...);
-    }) {
-    static_assert(sizeof(method) <= sizeof(Key));
-    std::memcpy(key_.data(), &method, sizeof(method));
-  }
-  template <class T>
-  Delegate(const T* target, R (T::*method)(Args...) const) : target_(target), fn_([target, method](Args... a) -> R {
-      return (target->*method)(std::forward<Args>(a)...);
-    }) {
-    static_assert(sizeof(method) <= sizeof(Key));
-    std::memcpy(key_.data(), &method, sizeof(method));
-  }
+  // A method on a target, also one the target's class inherits. The target must outlive the
+  // delegate (components use Ref guards).
+  template <class T, class C>
+    requires std::is_base_of_v<C, T>
+  Delegate(T* target, R (C::*method)(Args...)) : Delegate(static_cast<C*>(target), method, 0) {}
+  template <class T, class C>
+    requires std::is_base_of_v<C, T>
+  Delegate(const T* target, R (C::*method)(Args...) const) : Delegate(static_cast<const C*>(target), method, 0) {}
 
   // A free function: its address is its identity.
   Delegate(R (*function)(Args...)) : fn_(function) {  // NOLINT: implicit like a function name
@@ -63,6 +57,15 @@ class Delegate<R(Args...)> {
 
  private:
   using Key = std::array<unsigned char, 16>;
+
+  // The target as the method's own class sees it, so both ways of naming one method are equal.
+  template <class C, class M>
+  Delegate(C* target, M method, int)
+      : target_(target), fn_([target, method](Args... a) -> R { return (target->*method)(std::forward<Args>(a)...); }) {
+    static_assert(sizeof(method) <= sizeof(Key));
+    std::memcpy(key_.data(), &method, sizeof(method));
+  }
+
   static uint64_t NextId() {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);

@@ -1,4 +1,6 @@
-// 4x4 float matrix, column-major like OpenGL, for transforms and cameras.
+// 4x4 float matrix, column-major like OpenGL, for transforms and cameras. The projections are
+// OpenGL's: eye space looks down -z and clip z runs from -1 (near) to 1 (far), so a camera's view
+// matrix flips our +z-forward space before them.
 #pragma once
 #include <array>
 

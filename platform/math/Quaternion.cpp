@@ -47,27 +47,36 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
+// From the relative rotation's half-angle by atan2: acos of the dot product loses everything under
+// about 0.04 degrees in float.
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-  float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
-  return 2.0f * std::acos(std::min(d, 1.0f)) * Mathf::Rad2Deg;
+  Quaternion r = Inverse(a.Normalized()) * b.Normalized();
+  double sine = std::sqrt(double(r.x) * r.x + double(r.y) * r.y + double(r.z) * r.z);
+  return static_cast<float>(2.0 * std::atan2(sine, std::fabs(double(r.w))) * Mathf::Rad2Deg);
 }
 
+// R = Ry * Rx * Rz, worked in double from the quaternion: near x = +-90 degrees y and z fold into
+// each other, and float matrix entries would leave up to a degree of error there.
 Vector3 Quaternion::EulerAngles() const {
-  glm::mat3 m = glm::mat3_cast(ToGlm(Normalized()));
-  // glm is column-major: m[col][row]. R = Ry * Rx * Rz.
-  auto r = [&](int row, int col) { return m[col][row]; };
-  float sx = Mathf::Clamp(-r(1, 2), -1.0f, 1.0f);
-  float ex = std::asin(sx);
-  float ey, ez;
-  if (std::fabs(sx) < 0.9999f) {
-    ey = std::atan2(r(0, 2), r(2, 2));
-    ez = std::atan2(r(1, 0), r(1, 1));
-  } else {  // gimbal lock: fold z into y
-    ey = std::atan2(-r(2, 0), r(0, 0));
+  double n = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+  if (n < 1e-12) return {};
+  double qx = x / n, qy = y / n, qz = z / n, qw = w / n;
+  double r02 = 2 * (qx * qz + qy * qw), r22 = 1 - 2 * (qx * qx + qy * qy);
+  double r10 = 2 * (qx * qy + qz * qw), r11 = 1 - 2 * (qx * qx + qz * qz);
+  double r12 = 2 * (qy * qz - qx * qw);
+  double r00 = 1 - 2 * (qy * qy + qz * qz), r20 = 2 * (qx * qz - qy * qw);
+  double cosX = std::sqrt(r02 * r02 + r22 * r22);
+  double ex = std::atan2(-r12, cosX), ey, ez;
+  if (cosX > 1e-7) {
+    ey = std::atan2(r02, r22);
+    ez = std::atan2(r10, r11);
+  } else {  // at a pole only y - z (or y + z) is defined: fold z into y
+    ey = std::atan2(-r20, r00);
     ez = 0;
   }
-  return {Mathf::Repeat360(ex * Mathf::Rad2Deg), Mathf::Repeat360(ey * Mathf::Rad2Deg),
-          Mathf::Repeat360(ez * Mathf::Rad2Deg)};
+  constexpr double kDeg = 180.0 / 3.14159265358979323846;
+  return {Mathf::Repeat360(static_cast<float>(ex * kDeg)), Mathf::Repeat360(static_cast<float>(ey * kDeg)),
+          Mathf::Repeat360(static_cast<float>(ez * kDeg))};
 }
 
 Quaternion Quaternion::Normalized() const {
