@@ -1,0 +1,19 @@
+// Starts the framework in a fixed order before the game touches it: the UI manager on "UIRoot",
+// the framework pump with the main-thread context, then localisation, the template loader and
+// the sound and vibration manager. Everything runs inside Init; the continuation comes last.
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/delegate/Delegate.h"
+
+class qlFWStart : public platform::Component {
+ public:
+  static constexpr const char* kUiRootName = "UIRoot";
+
+  // Called once, by the game's entry component; `onInitialized` runs before Init returns.
+  void Init(platform::Action<> onInitialized);
+
+ private:
+  void AfterDownLoadInit();
+
+  platform::Action<> initializedCallBack;
+};
