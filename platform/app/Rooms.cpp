@@ -3,6 +3,7 @@
 
 #include "platform/assets/AssetsRoom.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsRoom.h"
 #include "platform/render/RenderRoom.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ namespace platform {
 void InstallRooms(Engine& engine) {
   InstallAssetsRoom(engine);
   InstallRenderRoom(engine);
+  InstallPhysicsRoom(engine);
 }
 
 }  // namespace platform
