@@ -5,12 +5,14 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsRoom.h"
 #include "platform/render/RenderRoom.h"
+#include "platform/ui/UiRoom.h"
 
 namespace platform {
 
 void InstallRooms(Engine& engine) {
   InstallAssetsRoom(engine);
   InstallRenderRoom(engine);
+  InstallUiRoom(engine);
   InstallPhysicsRoom(engine);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/assets/FieldReader.h"
 
 namespace platform {
 
@@ -22,6 +23,17 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
   }
   float logScale = Mathf::Lerp(std::log2(wr), std::log2(hr), match_);
   return std::exp2(logScale);
+}
+
+void CanvasScaler::ReadFields(const FieldReader& f) {
+  f.ReadNamed("uiScaleMode", scaleMode_,
+              {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+  f.Read("referenceResolution", referenceResolution_);
+  f.ReadNamed("screenMatchMode", matchMode_,
+              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight}, {"Expand", ScreenMatchMode::Expand},
+               {"Shrink", ScreenMatchMode::Shrink}});
+  f.Read("matchWidthOrHeight", match_);
+  f.Read("scaleFactor", constantScale_);
 }
 
 }  // namespace platform

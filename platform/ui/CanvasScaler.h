@@ -6,8 +6,11 @@
 
 namespace platform {
 
+class FieldReader;
+
 class CanvasScaler : public Component {
  public:
+  void ReadFields(const FieldReader& fields);
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

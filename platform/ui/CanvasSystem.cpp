@@ -4,12 +4,22 @@
 #include <algorithm>
 
 #include "platform/device/Device.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Renderer2D.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
 
+namespace {
+bool IsRoot(const Canvas& canvas) {
+  SceneObject* parent = canvas.GetSceneObject().Parent();
+  return !parent || !parent->GetComponentInParent<Canvas>();
+}
+}  // namespace
+
 CanvasSystem::CanvasSystem(Engine& engine) {
   engine.AddStage(FrameStage::UIEvents, kLayoutOrder, [this] { LayoutAll(); });
+  engine.AddStage(FrameStage::Render, kDrawOrder, [this] { DrawAll(); });
 }
 
 void CanvasSystem::Add(Canvas& canvas) {
@@ -24,7 +34,7 @@ void CanvasSystem::Remove(Canvas& canvas) {
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> out;
   for (auto& ref : canvases_)
-    if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+    if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && IsRoot(*c)) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   return out;
 }
@@ -32,6 +42,17 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
 void CanvasSystem::LayoutAll() {
   Vector2 screen{static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
   for (Canvas* c : Canvases()) c->Layout(screen);
+}
+
+void CanvasSystem::DrawAll() {
+  Renderer2D& renderer = Renderer2D::Get();
+  for (Canvas* c : Canvases()) {
+    c->BuildElements();
+    c->Elements().Draw(*c, [&](const GraphicQuad& q, const std::optional<Rect>& clip) {
+      if (q.color.a <= 0) return;
+      renderer.Submit({q.corners, q.uvs, q.texture, q.color, clip});
+    });
+  }
 }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ class CanvasSystem : public EngineService {
   std::vector<Canvas*> Canvases() const;
 
   void LayoutAll();
+  // Every canvas's quads to the 2D draw list.
+  void DrawAll();
 
  private:
   std::vector<Ref<Canvas>> canvases_;

@@ -1,6 +1,7 @@
 // Rectangle layout: anchors on the parent's rectangle give the reference point and the stretched
 // size; the anchored position and the size delta place the rectangle from there.
 #include "platform/ui/RectTransform.h"
+#include "platform/assets/FieldReader.h"
 
 namespace platform {
 
@@ -89,6 +90,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   Rect r = GetRect();
   return {TransformPoint({r.XMin(), r.YMin(), 0}), TransformPoint({r.XMin(), r.YMax(), 0}),
           TransformPoint({r.XMax(), r.YMax(), 0}), TransformPoint({r.XMax(), r.YMin(), 0})};
+}
+
+void RectTransform::ReadFields(const FieldReader& f) {
+  f.Read("anchorMin", anchorMin_);
+  f.Read("anchorMax", anchorMax_);
+  f.Read("pivot", pivot_);
+  f.Read("anchoredPosition", anchoredPosition_);
+  f.Read("sizeDelta", sizeDelta_);
+  Relayout();
 }
 
 }  // namespace platform

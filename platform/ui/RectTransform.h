@@ -10,8 +10,11 @@
 
 namespace platform {
 
+class FieldReader;
+
 class RectTransform : public Transform {
  public:
+  void ReadFields(const FieldReader& fields);
   enum class Axis { Horizontal, Vertical };
 
   Vector2 AnchorMin() const { return anchorMin_; }
@@ -43,6 +46,9 @@ class RectTransform : public Transform {
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetWorldCorners() const;
 
+  // Puts the plain local position where the rectangle says, then does the same below it.
+  void Relayout();
+
   // Counts changes of any rectangle; drawing and raycasting caches compare it.
   static uint64_t LayoutVersion() { return layoutVersion_; }
 
@@ -54,8 +60,6 @@ class RectTransform : public Transform {
   // The parent's rectangle, or an empty one at its origin when the parent has none.
   Rect ParentRect() const;
   Vector2 AnchorReferencePoint(const Rect& parent) const;
-  // Puts the plain local position where the rectangle says, then re-places the children.
-  void Relayout();
   void PlaceChildren();
 
   Vector2 anchorMin_{0.5f, 0.5f};

@@ -1,0 +1,17 @@
+// Graphic lookups.
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/assets/FieldReader.h"
+
+namespace platform {
+
+Canvas* Graphic::GetCanvas() const { return GetSceneObject().GetComponentInParent<Canvas>(); }
+
+void Graphic::ReadGraphicFields(const FieldReader& f) {
+  f.Read("color", color_);
+  f.Read("raycastTarget", raycastTarget_);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// Atlas descriptions.
+#include "platform/ui/SpriteAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& description, std::shared_ptr<Texture> texture,
+                                                const std::string& source) {
+  if (!texture) {
+    Log::Error("Sprite atlas '" + source + "': its picture is missing or damaged");
+    return nullptr;
+  }
+  auto json = nlohmann::json::parse(description.begin(), description.end(), nullptr, false);
+  if (json.is_discarded() || !json.is_object() || !json.contains("sprites") || !json["sprites"].is_object()) {
+    Log::Error("Sprite atlas '" + source + "': expected an object with \"sprites\"");
+    return nullptr;
+  }
+  auto atlas = std::make_shared<SpriteAtlas>();
+  Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  for (auto& [name, area] : json["sprites"].items()) {
+    auto number = [&](const char* key) { return area.is_object() && area.contains(key) && area[key].is_number(); };
+    if (!number("x") || !number("y") || !number("w") || !number("h")) {
+      Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' needs numbers x, y, w and h");
+      return nullptr;
+    }
+    float x = area["x"].get<float>(), y = area["y"].get<float>(), w = area["w"].get<float>(), h = area["h"].get<float>();
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > size.x || y + h > size.y) {
+      Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' lies outside the picture");
+      return nullptr;
+    }
+    // Texture rows run bottom-first.
+    atlas->sprites_[name] = std::make_shared<Sprite>(name, texture, size, Rect{x, size.y - y - h, w, h});
+  }
+  return atlas;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// The UI room's wiring: decoders for sprites (.png), sprite atlases (.atlas.json beside a .png)
+// and fonts (.ttf), the UI components and the rectangle transform for template and scene files,
+// and the canvas and event services.
+#pragma once
+
+namespace platform {
+
+class Engine;
+
+void InstallUiRoom(Engine& engine);
+
+}  // namespace platform
