@@ -1,0 +1,38 @@
+// The registry of the typed config managers, fetched by their class:
+// GameConfig::Get<LevelConfigDataMgr>(). Init creates the four empty managers; the game flow
+// then fills them from the raw tables.
+#pragma once
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "game/config/ConfigDataMgr.h"
+
+class GameConfig {
+ public:
+  // Creates and registers, replacing any earlier ones: levels, doors, damage rules, tools.
+  static void Init();
+
+  // The start-up's hand-over once the table files are read: Init, fill the managers from the
+  // loaded raw tables (levels, doors, tools, damage rules), then release the raw tables. A
+  // table that did not load is logged and leaves its manager empty; the result says whether
+  // all four were there.
+  static bool InitFromTables();
+
+  // Registers a manager under its run-time class; a second one of a class replaces the first.
+  template <ConfigKey TKey, typename TValue>
+  static void RegConfigMgr(std::shared_ptr<ConfigDataMgr<TKey, TValue>> dataMgr) {
+    const ConfigDataMgrBase& manager = *dataMgr;
+    dataMgrDict[std::type_index(typeid(manager))] = std::move(dataMgr);
+  }
+
+  // The registered manager of class T, or nullptr.
+  template <typename T>
+  static std::shared_ptr<T> Get() {
+    auto it = dataMgrDict.find(std::type_index(typeid(T)));
+    return it == dataMgrDict.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
+  }
+
+ private:
+  static inline std::map<std::type_index, std::shared_ptr<ConfigDataMgrBase>> dataMgrDict;
+};
