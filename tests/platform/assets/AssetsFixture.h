@@ -1,0 +1,100 @@
+// A world over a temporary data folder whose files the test writes, and a probe component that
+// files can name: it reads a few fields of each kind and records what it saw when created.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/BytesAsset.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/ResourceStore.h"
+#include "tests/support/World.h"
+
+namespace assetstest {
+
+struct Probe : platform::Component {
+  int count = 0;
+  float speed = 0;
+  std::string label;
+  platform::Vector3 offset{};
+  platform::Color tint = platform::Color::White();
+  platform::Ref<platform::SceneObject> target;
+  platform::Ref<Probe> partner;
+  std::shared_ptr<platform::BytesAsset> data;
+  std::vector<int> steps;
+
+  // What OnCreate saw: its own label and the label of its partner (set by the partner's fields).
+  static inline std::vector<std::string> created;
+
+  static void Read(Probe& p, const platform::FieldReader& f) {
+    f.Read("count", p.count);
+    f.Read("speed", p.speed);
+    f.Read("label", p.label);
+    f.Read("offset", p.offset);
+    f.Read("tint", p.tint);
+    f.Read("target", p.target);
+    f.Read("partner", p.partner);
+    f.Read("data", p.data);
+    f.Read("steps", p.steps);
+  }
+
+ protected:
+  void OnCreate() override {
+    Probe* other = partner.Get();
+    created.push_back(label + "<-" + (other ? other->label : std::string("none")));
+  }
+};
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  AssetsTest() : dataFolder_(testsupport::MakeTempFolder("doorrace-assets-")), world_(Options(dataFolder_)) {
+    platform::ComponentRegistry::Register<Probe>("Probe", &Probe::Read);
+    Probe::created.clear();
+  }
+  ~AssetsTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder_, ec);
+  }
+
+  // Writes a file under the data folder ("Resources/UI/Panel.json").
+  void Write(const std::string& relative, const std::string& content) const {
+    std::filesystem::path file = std::filesystem::path(dataFolder_) / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+  }
+  void WriteResource(const std::string& relative, const std::string& content) const { Write("Resources/" + relative, content); }
+
+  // Steps frames until `done`, giving workers real time between frames (a loaded machine may
+  // leave a worker waiting longer than many headless frames take).
+  bool StepUntilAnswered(const std::function<bool()>& done, double seconds = 10) {
+    for (int i = 0; i < seconds * 1000; ++i) {
+      if (done()) return true;
+      world_.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  platform::ResourceStore& Store() { return platform::ResourceStore::Current(); }
+  testsupport::World& GetWorld() { return world_; }
+  const std::string& DataFolder() const { return dataFolder_; }
+
+ private:
+  static testsupport::World::Options Options(const std::string& folder) {
+    testsupport::World::Options o;
+    o.dataFolder = folder;
+    return o;
+  }
+
+  std::string dataFolder_;
+  testsupport::World world_;
+};
+
+}  // namespace assetstest
