@@ -17,3 +17,4 @@ target_compile_definitions(dr_glm INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPER
 add_library(dr_stb INTERFACE)
 target_include_directories(dr_stb SYSTEM INTERFACE /usr/include/stb)
 add_library(dr_httplib INTERFACE)
+target_link_libraries(dr_httplib INTERFACE cpp-httplib)
