@@ -126,15 +126,13 @@ struct Routine::promise_type {
   RoutineConditionAwaiter await_transform(RoutineHandle other);
 
   template <class Op>
-    requires AsyncOperation<Op>
-  RoutineConditionAwaiter await_transform(const std::shared_ptr<Op>& op) {
+  requires AsyncOperation<Op> RoutineConditionAwaiter await_transform(const std::shared_ptr<Op>& op) {
     if (!op) return {this, {}, true};
     return {this, [op] { return static_cast<bool>(op->IsDone()); }, true};
   }
   // An operation held elsewhere is watched in place; a temporary one is kept by the wait.
   template <class Op>
-    requires AsyncOperation<std::remove_cvref_t<Op>>
-  RoutineConditionAwaiter await_transform(Op&& op) {
+  requires AsyncOperation<std::remove_cvref_t<Op>> RoutineConditionAwaiter await_transform(Op&& op) {
     if constexpr (std::is_lvalue_reference_v<Op>) {
       auto* watched = &op;
       return {this, [watched] { return static_cast<bool>(watched->IsDone()); }, true};

@@ -164,9 +164,14 @@ void RoutineScheduler::RunPass(std::vector<Entry>& list) {
       continue;
     }
     switch (CheckWait(entry.index)) {
-      case Check::Waiting: kept_.push_back(entry); break;
-      case Check::Due: Resume(entry.index); break;
-      case Check::Gone: break;
+      case Check::Waiting:
+        kept_.push_back(entry);
+        break;
+      case Check::Due:
+        Resume(entry.index);
+        break;
+      case Check::Gone:
+        break;
     }
   }
   passing_.clear();

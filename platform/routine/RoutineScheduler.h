@@ -58,13 +58,13 @@ class RoutineScheduler : public EngineService {
 
  private:
   struct Slot {
-    Routine::Handle root;                // owned frame of the outermost routine; empty when free
-    std::coroutine_handle<> resumeAt;    // the innermost frame, where the wait was made
+    Routine::Handle root;              // owned frame of the outermost routine; empty when free
+    std::coroutine_handle<> resumeAt;  // the innermost frame, where the wait was made
     Ref<Component> host;
     uint32_t hostDeactivations = 0;
     uint32_t generation = 1;
     RoutineWaitKind wait = RoutineWaitKind::None;
-    bool busy = false;                   // on the stack: being resumed or checking its condition
+    bool busy = false;  // on the stack: being resumed or checking its condition
     bool stopRequested = false;
     bool conditionWanted = true;
     long waitFrame = 0;
@@ -97,10 +97,10 @@ class RoutineScheduler : public EngineService {
   uint32_t id_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
-  std::vector<Entry> waiting_;     // frame, time and condition waits, in the order they began
+  std::vector<Entry> waiting_;  // frame, time and condition waits, in the order they began
   std::vector<Entry> endOfFrame_;
-  std::vector<Entry> passing_;     // the list being worked through by a pass
-  std::vector<Entry> kept_;        // entries of that list that go on waiting
+  std::vector<Entry> passing_;  // the list being worked through by a pass
+  std::vector<Entry> kept_;     // entries of that list that go on waiting
   size_t running_ = 0;
 };
 

@@ -160,16 +160,14 @@ TEST_F(RoutineTest, AnExceptionInANestedRoutineEndsTheChainAndIsLoggedOnce) {
 
 TEST_F(RoutineTest, AnExceptionInAWaitConditionIsLoggedAndEndsItsRoutine) {
   RoutineHandle ticker = host->StartRoutine("Tick");
-  RoutineHandle failing = host->StartRoutine(RecordAfter(*host, WaitUntil{[]() -> bool {
-                                                           throw std::runtime_error("sensor broke");
-                                                         }},
-                                                         "never"));
+  RoutineHandle failing = host->StartRoutine(
+      RecordAfter(*host, WaitUntil{[]() -> bool { throw std::runtime_error("sensor broke"); }}, "never"));
   EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "sensor broke"));  // checked at once, in the routine
   EXPECT_FALSE(failing.IsRunning());
   host->StartRoutine(RecordAfter(*host, WaitUntil{[]() -> bool {
-                                   if (Time::FrameCount() >= 2) throw std::runtime_error("later break");
-                                   return false;
-                                 }},
+    if (Time::FrameCount() >= 2) throw std::runtime_error("later break");
+    return false;
+  }},
                                  "never"));
   world.Step(3);
   EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "later break"));
@@ -194,10 +192,12 @@ TEST_F(RoutineTest, NamedStartsThatCannotRunAreLoggedAndRefused) {
     const char* logged;
   };
   const Case cases[] = {
-      {[](Probe& p) { return p.StartRoutine("Missing"); }, "routine 'Missing' on 'Host' not started: it is not registered"},
+      {[](Probe& p) { return p.StartRoutine("Missing"); },
+       "routine 'Missing' on 'Host' not started: it is not registered"},
       {[](Probe& p) { return p.StartRoutine("Tick", 1); }, "'Tick' on 'Host' not started: it takes no value"},
       {[](Probe& p) { return p.StartRoutine("Scaled"); }, "'Scaled' on 'Host' not started: it needs a value"},
-      {[](Probe& p) { return p.StartRoutine("Label", 7); }, "'Label' on 'Host' not started: it was given a value of another type"},
+      {[](Probe& p) { return p.StartRoutine("Label", 7); },
+       "'Label' on 'Host' not started: it was given a value of another type"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);

@@ -121,9 +121,9 @@ TEST_F(RoutineTest, ANestedRoutineStoppingItsHostEndsTheWholeChain) {
 TEST_F(RoutineTest, AWaitConditionMayStopItsOwnRoutine) {
   RoutineHandle handle;
   handle = host->StartRoutine(RecordAfter(*host, WaitUntil{[&] {
-                                            handle.Stop();
-                                            return Time::FrameCount() >= 2;
-                                          }},
+    handle.Stop();
+    return Time::FrameCount() >= 2;
+  }},
                                           "condition met"));
   world.Step(3);
   EXPECT_TRUE(events.empty());

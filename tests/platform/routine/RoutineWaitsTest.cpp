@@ -35,16 +35,15 @@ TEST(RoutineWaits, EachWaitResumesInItsFrame) {
       {"zero seconds still waits a frame", 1, [](Probe& p) { return RecordAfter(p, WaitForSeconds{0}, "go"); }, 2},
       {"half a second at half speed", 0.5f, [](Probe& p) { return RecordAfter(p, WaitForSeconds{0.5f}, "go"); }, 61},
       {"scaled seconds with time stopped", 0, [](Probe& p) { return RecordAfter(p, WaitForSeconds{0.1f}, "go"); }, -1},
-      {"real seconds with time stopped", 0,
-       [](Probe& p) { return RecordAfter(p, WaitForSecondsRealtime{0.5f}, "go"); }, 31},
+      {"real seconds with time stopped", 0, [](Probe& p) { return RecordAfter(p, WaitForSecondsRealtime{0.5f}, "go"); },
+       31},
       {"end of frame", 1, [](Probe& p) { return RecordAfter(p, WaitForEndOfFrame{}, "go"); }, 2},
       {"until a frame count", 1,
        [](Probe& p) { return RecordAfter(p, WaitUntil{[] { return Time::FrameCount() >= 5; }}, "go"); }, 5},
       {"while before a frame count", 1,
        [](Probe& p) { return RecordAfter(p, WaitWhile{[] { return Time::FrameCount() < 7; }}, "go"); }, 7},
       {"until, already true", 1, [](Probe& p) { return RecordAfter(p, WaitUntil{[] { return true; }}, "go"); }, 1},
-      {"while, already false", 1,
-       [](Probe& p) { return RecordAfter(p, WaitWhile{[] { return false; }}, "go"); }, 1},
+      {"while, already false", 1, [](Probe& p) { return RecordAfter(p, WaitWhile{[] { return false; }}, "go"); }, 1},
   };
   for (const WaitCase& c : cases) {
     SCOPED_TRACE(c.name);
