@@ -16,8 +16,11 @@ enum class NetEvent { Answer = 1 };
 
 class Hub : public ::testing::Test {
  protected:
-  Hub() { EventHubs::Instance().Dispose(); }
-  EventHubs& hub = EventHubs::Instance();
+  static EventHubs& FreshHub() {
+    EventHubs::Instance().Dispose();
+    return EventHubs::Instance();
+  }
+  EventHubs& hub = FreshHub();
   std::vector<std::string> heard;
 };
 

@@ -17,13 +17,14 @@ using qlFW::EventManager;
 class EventBus : public ::testing::Test {
  protected:
   // Every test starts from a fresh bus and fresh typed tables.
-  EventBus() {
+  static EventManager& FreshBus() {
     EventManager::Instance().Clear();
     EventManager::Instance().Dispose();
+    return EventManager::Instance();
   }
   ~EventBus() override { EventManager::Instance().Clear(); }
 
-  EventManager& bus = EventManager::Instance();
+  EventManager& bus = FreshBus();
   std::vector<std::string> calls;
   Action<> Record(std::string what) {
     return [this, what] { calls.push_back(what); };
@@ -88,6 +89,7 @@ TEST_F(EventBus, ATypedRaiseReachesNoTableOfATypeTheBusNeverRegistered) {
   // A handler put straight into the table behind the bus's back is not reached: the bus asks
   // its own record of payload types first.
   int reached = 0;
+  EventListener<Gate>::Instance().Dispose();
   EventListener<Gate>::Instance().RegisterEvent("Door", [&](Gate) { ++reached; });
   bus.InvokeEvent("Door", Gate::Open);
   bus.RemoveEvent<Gate>("Door", Action<Gate>([](Gate) {}));

@@ -7,6 +7,7 @@
 #include <barrier>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +23,9 @@ struct RacedManager : qlFW::Singleton<RacedManager> {
 };
 
 TEST(Singleton, ThreadsRacingForTheFirstInstanceGetOneObjectAndOneConstruction) {
+  // Start from no instance, also when the suite is repeated.
+  RacedManager::Instance().Dispose();
+  racedConstructions = 0;
   constexpr int kThreads = 8;
   std::barrier start(kThreads);
   std::vector<RacedManager*> seen(kThreads);
@@ -54,19 +58,24 @@ TEST(Singleton, DisposeForgetsTheInstanceButLeavesTheOldObjectUsable) {
   EXPECT_EQ(&Counter::Instance(), &second);
 }
 
-std::atomic<int> failingAttempts{0};
+bool failNextConstruction = false;
+int constructions = 0;
 
-struct FailsOnce : qlFW::Singleton<FailsOnce> {
-  FailsOnce() {
-    if (failingAttempts++ == 0) throw std::runtime_error("not ready");
+struct FailsOnDemand : qlFW::Singleton<FailsOnDemand> {
+  FailsOnDemand() {
+    ++constructions;
+    if (std::exchange(failNextConstruction, false)) throw std::runtime_error("not ready");
   }
 };
 
 TEST(Singleton, AThrowingConstructorLeavesTheInstanceEmptyAndTheLockFree) {
-  EXPECT_THROW(FailsOnce::Instance(), std::runtime_error);
-  FailsOnce& made = FailsOnce::Instance();
-  EXPECT_EQ(&FailsOnce::Instance(), &made);
-  EXPECT_EQ(failingAttempts.load(), 2);
+  FailsOnDemand::Instance().Dispose();
+  constructions = 0;
+  failNextConstruction = true;
+  EXPECT_THROW(FailsOnDemand::Instance(), std::runtime_error);
+  FailsOnDemand& made = FailsOnDemand::Instance();
+  EXPECT_EQ(&FailsOnDemand::Instance(), &made);
+  EXPECT_EQ(constructions, 2);
 }
 
 }  // namespace
