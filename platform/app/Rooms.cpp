@@ -2,6 +2,7 @@
 #include "platform/app/Rooms.h"
 
 #include "platform/assets/AssetsRoom.h"
+#include "platform/audio/AudioRoom.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsRoom.h"
 #include "platform/render/RenderRoom.h"
@@ -14,6 +15,7 @@ void InstallRooms(Engine& engine) {
   InstallRenderRoom(engine);
   InstallUiRoom(engine);
   InstallPhysicsRoom(engine);
+  InstallAudioRoom(engine);
 }
 
 }  // namespace platform

@@ -1,0 +1,70 @@
+// WAV and Ogg Vorbis decoding.
+#include "platform/audio/AudioDecoders.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace platform {
+namespace {
+
+constexpr int kMaxChannels = 8;
+
+std::string ClipName(const std::string& filePath) { return std::filesystem::path(filePath).stem().string(); }
+
+std::shared_ptr<AudioClip> Damaged(const std::string& filePath, const std::string& what) {
+  Log::Error("audio file '" + filePath + "' cannot be decoded: " + what);
+  return nullptr;
+}
+
+// Any SDL sample format to interleaved 16-bit at the same rate and channel count.
+bool ConvertToS16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, std::vector<int16_t>& out) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+    return false;
+  std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+  std::memcpy(buffer.data(), data, length);
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return false;
+  size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+  out.resize(bytes / sizeof(int16_t));
+  std::memcpy(out.data(), buffer.data(), out.size() * sizeof(int16_t));
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, const std::string& filePath) {
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!in) return Damaged(filePath, SDL_GetError());
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(in, 1, &spec, &data, &length)) return Damaged(filePath, SDL_GetError());
+  std::vector<int16_t> samples;
+  bool converted = spec.channels > 0 && spec.channels <= kMaxChannels && spec.freq > 0 &&
+                   ConvertToS16(spec, data, length, samples);
+  SDL_FreeWAV(data);
+  if (!converted) return Damaged(filePath, "unsupported sample format");
+  return std::make_shared<AudioClip>(ClipName(filePath), spec.channels, spec.freq, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& bytes, const std::string& filePath) {
+  int channels = 0, rate = 0;
+  short* output = nullptr;
+  int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &output);
+  if (frames < 0 || !output) return Damaged(filePath, "not an Ogg Vorbis stream");
+  std::unique_ptr<short, decltype(&free)> owned(output, &free);
+  if (channels <= 0 || channels > kMaxChannels || rate <= 0) return Damaged(filePath, "unsupported channel layout");
+  std::vector<int16_t> samples(output, output + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+  return std::make_shared<AudioClip>(ClipName(filePath), channels, rate, std::move(samples));
+}
+
+}  // namespace platform
