@@ -21,7 +21,8 @@ struct Vertex {
   Color color = Color::White();
 };
 
-class Mesh {
+// Shared, and unchanged once made (backends keep uploaded copies by Id).
+class Mesh : public std::enable_shared_from_this<Mesh> {
  public:
   // Indices come in threes; answers empty (after logging) when one is out of range.
   static std::shared_ptr<Mesh> Create(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t> indices);

@@ -11,7 +11,7 @@ namespace platform {
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `rgba` holds width * height * 4 bytes, bottom row first; anything else answers empty.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);

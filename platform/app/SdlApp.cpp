@@ -1,0 +1,178 @@
+// The window, its GL context and the frame loop around Engine::Step.
+#include "platform/app/SdlApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/app/FramePacer.h"
+#include "platform/app/Rooms.h"
+#include "platform/app/SdlPointer.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+namespace {
+
+constexpr Uint32 kPausedWaitMs = 50;
+
+void SetContextAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+ScreenFit::Size UsableDisplay() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+  return {usable.w, usable.h};
+}
+
+}  // namespace
+
+struct SdlApp::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  GlBackend* backend = nullptr;  // owned by the engine's renderer
+  SdlPointer pointer;
+  FramePacer pacer;
+
+  ~Sdl() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::unique_ptr<SdlApp> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  auto sdl = std::make_unique<Sdl>();
+  SetContextAttributes();
+  ScreenFit::Size size = ScreenFit::WindowSize(options.design, UsableDisplay());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  sdl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, flags);
+  if (!sdl->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  sdl->context = SDL_GL_CreateContext(sdl->window);
+  if (!sdl->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  if (SDL_GL_SetSwapInterval(1) != 0) Log::Message("No vsync here; frames are paced by the clock alone");
+  try {
+    return std::unique_ptr<SdlApp>(new SdlApp(options, std::move(sdl)));
+  } catch (const std::exception& e) {
+    return fail(std::string("cannot draw with OpenGL: ") + e.what());
+  }
+}
+
+SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
+    : sdl_(std::move(sdl)), design_(options.design) {
+  engine_ = std::make_unique<Engine>();
+  InstallRooms(*engine_);
+  auto backend = std::make_unique<GlBackend>();
+  sdl_->backend = backend.get();
+  engine_->Service<Renderer>().SetBackend(std::move(backend));
+  FitScreen();
+}
+
+SdlApp::~SdlApp() {
+  engine_.reset();  // with the context still current: GPU copies go, the preferences are written
+  sdl_.reset();
+}
+
+unsigned SdlApp::WindowId() const { return SDL_GetWindowID(sdl_->window); }
+
+bool SdlApp::Paused() const {
+  return focusLost_ || (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlApp::SetWindowSize(int width, int height) {
+  SDL_SetWindowSize(sdl_->window, width, height);
+  FitScreen();
+}
+
+int SdlApp::FrameRate() const {
+  int fps = Device::TargetFrameRate();
+  return fps > 0 ? fps : kDefaultFrameRate;
+}
+
+void SdlApp::FitScreen() {
+  int drawableWidth = 0, drawableHeight = 0, windowWidth = 0, windowHeight = 0;
+  SDL_GL_GetDrawableSize(sdl_->window, &drawableWidth, &drawableHeight);
+  SDL_GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
+  drawable_ = {drawableWidth, drawableHeight};
+  area_ = ScreenFit::Letterbox(drawable_, design_);
+  sdl_->backend->SetScreenArea(drawableWidth, drawableHeight, area_);
+  sdl_->pointer.SetMapping(windowWidth, windowHeight, drawableWidth, drawableHeight, area_);
+  int width = static_cast<int>(area_.width), height = static_cast<int>(area_.height);
+  if (Device::ScreenWidth() != width || Device::ScreenHeight() != height) Device::SetScreenSize(width, height);
+}
+
+void SdlApp::PumpEvents() {
+  SDL_Event e;
+  Input& input = engine_->Service<Input>();
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      engine_->RequestQuit();
+    } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == WindowId()) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
+        default: break;
+      }
+    } else if (!Paused()) {
+      sdl_->pointer.Handle(e, input);
+    }
+  }
+  FitScreen();
+}
+
+SdlApp::FrameResult SdlApp::StepFrame(std::optional<FrameImage>* capture) {
+  PumpEvents();
+  if (engine_->QuitRequested()) return FrameResult::Quit;
+  if (Paused()) {
+    sdl_->pacer.Restart();
+    SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+    return FrameResult::Paused;
+  }
+  int fps = FrameRate();
+  engine_->Step(sdl_->pacer.BeginFrame(fps));
+  if (capture) *capture = engine_->Service<Renderer>().CaptureFrame();
+  SDL_GL_SwapWindow(sdl_->window);
+  sdl_->pacer.WaitForFrameEnd(fps);
+  return FrameResult::Ran;
+}
+
+bool SdlApp::Frame() { return StepFrame(nullptr) != FrameResult::Quit && !engine_->QuitRequested(); }
+
+std::optional<FrameImage> SdlApp::FrameAndCapture() {
+  std::optional<FrameImage> image;
+  StepFrame(&image);
+  return image;
+}
+
+long SdlApp::Run(long maxFrames) {
+  long frames = 0;
+  while (maxFrames < 0 || frames < maxFrames) {
+    FrameResult result = StepFrame(nullptr);
+    if (result == FrameResult::Ran) ++frames;
+    if (result == FrameResult::Quit || engine_->QuitRequested()) break;
+  }
+  return frames;
+}
+
+}  // namespace platform

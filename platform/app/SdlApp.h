@@ -1,0 +1,72 @@
+// The windowed runner: an SDL2 window with an OpenGL 3.3 core context, the game's portrait
+// screen letterboxed inside it (resizable, high-DPI: the screen the game sees is measured in
+// drawable pixels), mouse and touch as the pointer, frames paced to the target frame rate with
+// vsync where the driver has it. Frames stop while the window is minimised or has lost focus.
+// Closing the window asks the engine to quit; the engine is destroyed before the context, so
+// the preference store finishes writing and GPU copies are freed.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/app/ScreenFit.h"
+#include "platform/core/Engine.h"
+#include "platform/math/Rect.h"
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+struct WindowOptions {
+  ScreenFit::Size design{750, 1334};  // the screen's shape, and the window's size when it fits
+  std::string title = "Door Race";
+  bool hidden = false;  // for tests: the window exists but is not shown
+};
+
+class SdlApp {
+ public:
+  static constexpr int kDefaultFrameRate = 60;
+
+  // Opens the window and makes the engine (with its rooms installed and drawing through
+  // OpenGL); nullptr, with the reason in `error`, when there is no display or no 3.3 context.
+  static std::unique_ptr<SdlApp> Open(const WindowOptions& options, std::string* error = nullptr);
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  Engine& GetEngine() { return *engine_; }
+
+  // Handles the window's events, then (unless paused) runs one frame, shows it and waits out the
+  // rest of the frame time. Answers false once the engine has been asked to quit.
+  bool Frame();
+  // Frames until quit or `maxFrames` frames ran (negative: no limit); answers the frames run.
+  long Run(long maxFrames);
+  // Runs one frame like Frame() and answers its pixels (the game screen, without letterbox),
+  // read before it is shown; empty when paused.
+  std::optional<FrameImage> FrameAndCapture();
+
+  bool Paused() const;
+  // The game screen inside the drawable, in drawable pixels.
+  Rect ScreenArea() const { return area_; }
+  ScreenFit::Size DrawableSize() const { return drawable_; }
+  // Resizes the window as a user would.
+  void SetWindowSize(int width, int height);
+  unsigned WindowId() const;
+
+ private:
+  struct Sdl;
+  enum class FrameResult { Ran, Paused, Quit };
+  SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl);
+  void PumpEvents();
+  void FitScreen();
+  FrameResult StepFrame(std::optional<FrameImage>* capture);
+  int FrameRate() const;
+
+  std::unique_ptr<Sdl> sdl_;
+  std::unique_ptr<Engine> engine_;
+  ScreenFit::Size design_;
+  ScreenFit::Size drawable_;
+  Rect area_;
+  bool focusLost_ = false;
+};
+
+}  // namespace platform

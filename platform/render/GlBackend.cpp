@@ -1,0 +1,361 @@
+// Frames, camera passes and 2D quads through OpenGL 3.3 core.
+#include "platform/render/GlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlResourceCache.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+static_assert(sizeof(Billboard) == 9 * sizeof(float), "billboards are uploaded as they lie in memory");
+
+struct QuadVertex {
+  float x, y, u, v;
+  Color color;
+};
+
+constexpr uint64_t kCollectEveryFrames = 120;
+
+void SetBlend(BlendMode mode) {
+  if (mode == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  if (mode == BlendMode::Additive)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void FloatAttribute(GLuint index, GLint size, GLsizei stride, size_t offset, GLuint divisor) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribDivisor(index, divisor);
+}
+
+void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+struct GlBackend::Impl {
+  GlResourceCache cache;
+  GlProgram meshProgram{"mesh", GlShaders::kMeshVertex, GlShaders::kMeshFragment};
+  GlProgram billboardProgram{"billboard", GlShaders::kBillboardVertex, GlShaders::kBillboardFragment};
+  GlProgram quadProgram{"quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment};
+  GLuint instanceBuffer = 0;
+  GLuint billboardVao = 0, billboardCorners = 0, billboardInstances = 0;
+  GLuint quadVao = 0, quadVertices = 0, quadIndices = 0;
+  size_t quadIndexCapacity = 0;  // quads the index buffer covers
+  int drawableWidth = 0, drawableHeight = 0;
+  Rect area;
+  bool areaSet = false;
+  int screenWidth = 1, screenHeight = 1;
+  std::vector<float> instanceData;
+  std::vector<QuadVertex> quadData;
+  RenderStats& stats;
+
+  explicit Impl(RenderStats& s);
+  ~Impl();
+
+  float ScaleX() const { return area.width / static_cast<float>(screenWidth); }
+  float ScaleY() const { return area.height / static_cast<float>(screenHeight); }
+  // A rectangle of game-screen pixels as drawable pixels.
+  void ToDrawable(Rect r, GLint out[4]) const {
+    float x0 = area.x + r.x * ScaleX(), y0 = area.y + r.y * ScaleY();
+    float x1 = area.x + r.XMax() * ScaleX(), y1 = area.y + r.YMax() * ScaleY();
+    out[0] = static_cast<GLint>(std::lround(x0));
+    out[1] = static_cast<GLint>(std::lround(y0));
+    out[2] = std::max(0, static_cast<GLint>(std::lround(x1)) - out[0]);
+    out[3] = std::max(0, static_cast<GLint>(std::lround(y1)) - out[1]);
+  }
+
+  void SetupBillboards();
+  void SetupQuads();
+  void Clear(const CameraPass& pass);
+  void UseMeshProgram(const CameraPass& pass);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
+  void BindMaterial(const Material& material);
+  void DrawBillboards(const CameraPass& pass);
+  void EnsureQuadIndices(size_t quads);
+};
+
+GlBackend::Impl::Impl(RenderStats& s) : stats(s) {
+  glGenBuffers(1, &instanceBuffer);
+  SetupBillboards();
+  SetupQuads();
+  meshProgram.Use();
+  glUniform1i(meshProgram.Uniform("uMainTex"), 0);
+  billboardProgram.Use();
+  glUniform1i(billboardProgram.Uniform("uMainTex"), 0);
+  quadProgram.Use();
+  glUniform1i(quadProgram.Uniform("uTexture"), 0);
+  glUseProgram(0);
+}
+
+GlBackend::Impl::~Impl() {
+  GLuint buffers[] = {instanceBuffer, billboardCorners, billboardInstances, quadVertices, quadIndices};
+  glDeleteBuffers(5, buffers);
+  GLuint arrays[] = {billboardVao, quadVao};
+  glDeleteVertexArrays(2, arrays);
+}
+
+void GlBackend::Impl::SetupBillboards() {
+  const float corners[] = {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+  glGenVertexArrays(1, &billboardVao);
+  glBindVertexArray(billboardVao);
+  glGenBuffers(1, &billboardCorners);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardCorners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  FloatAttribute(0, 2, 2 * sizeof(float), 0, 0);
+  glGenBuffers(1, &billboardInstances);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardInstances);
+  FloatAttribute(1, 3, sizeof(Billboard), offsetof(Billboard, position), 1);
+  FloatAttribute(2, 1, sizeof(Billboard), offsetof(Billboard, size), 1);
+  FloatAttribute(3, 1, sizeof(Billboard), offsetof(Billboard, rotation), 1);
+  FloatAttribute(4, 4, sizeof(Billboard), offsetof(Billboard, color), 1);
+  glBindVertexArray(0);
+}
+
+void GlBackend::Impl::SetupQuads() {
+  glGenVertexArrays(1, &quadVao);
+  glBindVertexArray(quadVao);
+  glGenBuffers(1, &quadVertices);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
+  FloatAttribute(0, 2, sizeof(QuadVertex), offsetof(QuadVertex, x), 0);
+  FloatAttribute(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, u), 0);
+  FloatAttribute(2, 4, sizeof(QuadVertex), offsetof(QuadVertex, color), 0);
+  glGenBuffers(1, &quadIndices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+  glBindVertexArray(0);
+}
+
+void GlBackend::Impl::EnsureQuadIndices(size_t quads) {
+  if (quads <= quadIndexCapacity) return;
+  size_t capacity = std::max<size_t>(quads, quadIndexCapacity * 2);
+  std::vector<uint32_t> indices(capacity * 6);
+  for (size_t q = 0; q < capacity; ++q) {
+    uint32_t v = static_cast<uint32_t>(q * 4);
+    uint32_t* i = &indices[q * 6];
+    i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v, i[4] = v + 2, i[5] = v + 3;
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);  // the quad vertex array is bound
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  quadIndexCapacity = capacity;
+}
+
+void GlBackend::Impl::Clear(const CameraPass& pass) {
+  GLbitfield mask = 0;
+  if (pass.clearFlags == CameraClearFlags::SolidColor) {
+    glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+    mask = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  } else if (pass.clearFlags == CameraClearFlags::Depth) {
+    mask = GL_DEPTH_BUFFER_BIT;
+  }
+  if (mask) {
+    glDepthMask(GL_TRUE);
+    glClear(mask);
+  }
+}
+
+void GlBackend::Impl::UseMeshProgram(const CameraPass& pass) {
+  meshProgram.Use();
+  Matrix4 viewProjection = pass.projection * pass.view;
+  glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+  Vector3 toLight = -pass.light.direction;
+  glUniform3f(meshProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+  Color light = pass.light.enabled ? pass.light.color * pass.light.intensity : Color::Black();
+  glUniform3f(meshProgram.Uniform("uLightColor"), light.r, light.g, light.b);
+  glUniform3f(meshProgram.Uniform("uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+}
+
+void GlBackend::Impl::BindMaterial(const Material& material) {
+  SetColor(meshProgram.Uniform("uColor"), material.GetColor());
+  glUniform1i(meshProgram.Uniform("uLit"), material.Lit() ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, cache.TextureFor(material.MainTexture().get()));
+}
+
+// Runs of the same mesh and material become one instanced draw.
+void GlBackend::Impl::DrawMeshes(const std::vector<MeshDraw>& draws, bool blended) {
+  if (draws.empty()) return;
+  instanceData.resize(draws.size() * 16);
+  for (size_t i = 0; i < draws.size(); ++i) std::copy_n(draws[i].model.Data(), 16, &instanceData[i * 16]);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
+               GL_STREAM_DRAW);
+  glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  const Material* bound = nullptr;
+  for (size_t first = 0; first < draws.size();) {
+    size_t end = first + 1;
+    while (end < draws.size() && draws[end].mesh == draws[first].mesh && draws[end].material == draws[first].material)
+      ++end;
+    const Material& material = *draws[first].material;
+    if (&material != bound) {
+      BindMaterial(material);
+      SetBlend(blended ? material.Blend() : BlendMode::Opaque);
+      bound = &material;
+    }
+    const GlResourceCache::GpuMesh& gpu = cache.MeshFor(*draws[first].mesh);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column)
+      glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                            reinterpret_cast<const void*>((first * 16 + column * 4) * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    ++stats.drawCalls;
+    first = end;
+  }
+  stats.meshDraws += draws.size();
+}
+
+void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
+  if (pass.billboards.empty()) return;
+  billboardProgram.Use();
+  Matrix4 viewProjection = pass.projection * pass.view;
+  glUniformMatrix4fv(billboardProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+  glUniform3f(billboardProgram.Uniform("uRight"), pass.cameraRight.x, pass.cameraRight.y, pass.cameraRight.z);
+  glUniform3f(billboardProgram.Uniform("uUp"), pass.cameraUp.x, pass.cameraUp.y, pass.cameraUp.z);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(billboardVao);
+  glActiveTexture(GL_TEXTURE0);
+  for (const BillboardBatch& batch : pass.billboards) {
+    if (batch.billboards.empty()) continue;
+    const Material* material = batch.material.get();
+    std::shared_ptr<Texture> texture = material ? material->MainTexture() : nullptr;
+    SetColor(billboardProgram.Uniform("uColor"), material ? material->GetColor() : Color::White());
+    glUniform1i(billboardProgram.Uniform("uHasTexture"), texture ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
+    SetBlend(material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.billboards.size_bytes()), batch.billboards.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.billboards.size()));
+    ++stats.drawCalls;
+    stats.billboards += batch.billboards.size();
+  }
+  glEnable(GL_CULL_FACE);
+}
+
+// ---- the backend ---------------------------------------------------------------------------
+
+GlBackend::GlBackend() : impl_(std::make_unique<Impl>(stats_)) {}
+GlBackend::~GlBackend() = default;
+
+void GlBackend::SetScreenArea(int drawableWidth, int drawableHeight, Rect area) {
+  impl_->drawableWidth = drawableWidth;
+  impl_->drawableHeight = drawableHeight;
+  impl_->area = area;
+  impl_->areaSet = true;
+}
+
+void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
+  Impl& g = *impl_;
+  g.screenWidth = std::max(1, screenWidth);
+  g.screenHeight = std::max(1, screenHeight);
+  if (!g.areaSet) {
+    g.drawableWidth = g.screenWidth;
+    g.drawableHeight = g.screenHeight;
+    g.area = {0, 0, static_cast<float>(g.screenWidth), static_cast<float>(g.screenHeight)};
+  }
+  if (++stats_.frames % kCollectEveryFrames == 0) g.cache.Collect();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, g.drawableWidth, g.drawableHeight);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::DrawPass(const CameraPass& pass) {
+  Impl& g = *impl_;
+  ++stats_.passes;
+  GLint vp[4];
+  g.ToDrawable(pass.viewport, vp);
+  if (vp[2] == 0 || vp[3] == 0) return;
+  glViewport(vp[0], vp[1], vp[2], vp[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp[0], vp[1], vp[2], vp[3]);
+  g.Clear(pass);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // clockwise seen from the front in our left-handed world
+  g.UseMeshProgram(pass);
+  g.DrawMeshes(pass.opaque, false);
+  g.DrawMeshes(pass.transparent, true);
+  g.DrawBillboards(pass);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
+  Impl& g = *impl_;
+  stats_.quads += quads.size();
+  if (quads.empty()) return;
+  g.quadData.clear();
+  g.quadData.reserve(quads.size() * 4);
+  for (const Quad2D& q : quads)
+    for (int i = 0; i < 4; ++i) g.quadData.push_back({q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.color});
+  glViewport(static_cast<GLint>(g.area.x), static_cast<GLint>(g.area.y), static_cast<GLsizei>(g.area.width),
+             static_cast<GLsizei>(g.area.height));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  SetBlend(BlendMode::Transparent);
+  g.quadProgram.Use();
+  glUniform2f(g.quadProgram.Uniform("uScreen"), static_cast<float>(g.screenWidth), static_cast<float>(g.screenHeight));
+  glBindVertexArray(g.quadVao);
+  g.EnsureQuadIndices(quads.size());
+  glBindBuffer(GL_ARRAY_BUFFER, g.quadVertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.quadData.size() * sizeof(QuadVertex)), g.quadData.data(),
+               GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (size_t first = 0; first < quads.size();) {
+    size_t end = first + 1;
+    while (end < quads.size() && quads[end].texture == quads[first].texture && quads[end].clip == quads[first].clip) ++end;
+    if (const std::optional<Rect>& clip = quads[first].clip) {
+      GLint s[4];
+      g.ToDrawable(*clip, s);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(s[0], s[1], s[2], s[3]);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, g.cache.TextureFor(quads[first].texture.get()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+    first = end;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+std::optional<FrameImage> GlBackend::ReadFrame() {
+  Impl& g = *impl_;
+  FrameImage image;
+  image.width = static_cast<int>(g.area.width);
+  image.height = static_cast<int>(g.area.height);
+  if (image.width <= 0 || image.height <= 0) return std::nullopt;
+  image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(static_cast<GLint>(g.area.x), static_cast<GLint>(g.area.y), image.width, image.height, GL_RGBA,
+               GL_UNSIGNED_BYTE, image.rgba.data());
+  return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The OpenGL 3.3 core backend. Needs the window's context current on this thread for its whole
+// life. Opaque meshes are drawn instanced per material and mesh, blended ones far to near,
+// billboards instanced per batch, and 2D quads batched while texture and clip stay the same.
+#pragma once
+#include <memory>
+
+#include "platform/math/Rect.h"
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class GlBackend : public RenderBackend {
+ public:
+  GlBackend();
+  ~GlBackend() override;
+
+  // The window's drawable, and where the game's screen lies in it (the rest is letterbox).
+  void SetScreenArea(int drawableWidth, int drawableHeight, Rect area);
+
+  void BeginFrame(int screenWidth, int screenHeight) override;
+  void DrawPass(const CameraPass& pass) override;
+  void DrawQuads(std::span<const Quad2D> quads) override;
+  std::optional<FrameImage> ReadFrame() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// Uploads and frees GPU copies.
+#include "platform/render/GlResourceCache.h"
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+static_assert(sizeof(Vertex) == 12 * sizeof(float), "vertices are uploaded as they lie in memory");
+
+void FreeMesh(const GlResourceCache::GpuMesh& m) {
+  glDeleteVertexArrays(1, &m.vao);
+  glDeleteBuffers(1, &m.vertexBuffer);
+  glDeleteBuffers(1, &m.indexBuffer);
+}
+
+void VertexAttribute(GLuint index, GLint size, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GlResourceCache::GlResourceCache() {
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlResourceCache::~GlResourceCache() {
+  for (auto& [id, entry] : meshes_) FreeMesh(entry.gpu);
+  for (auto& [id, entry] : textures_) glDeleteTextures(1, &entry.name);
+  glDeleteTextures(1, &white_);
+}
+
+const GlResourceCache::GpuMesh& GlResourceCache::MeshFor(const Mesh& mesh) {
+  auto it = meshes_.find(mesh.Id());
+  if (it != meshes_.end()) return it->second.gpu;
+  MeshEntry entry{mesh.weak_from_this(), {}};
+  GpuMesh& m = entry.gpu;
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
+               mesh.Vertices().data(), GL_STATIC_DRAW);
+  VertexAttribute(0, 3, offsetof(Vertex, position));
+  VertexAttribute(1, 3, offsetof(Vertex, normal));
+  VertexAttribute(2, 2, offsetof(Vertex, uv));
+  VertexAttribute(3, 4, offsetof(Vertex, color));
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(4 + column);
+    glVertexAttribDivisor(4 + column, 1);
+  }
+  glGenBuffers(1, &m.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
+               mesh.Indices().data(), GL_STATIC_DRAW);
+  m.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+  glBindVertexArray(0);
+  return meshes_.emplace(mesh.Id(), std::move(entry)).first->second.gpu;
+}
+
+GLuint GlResourceCache::TextureFor(const Texture* texture) {
+  if (!texture) return white_;
+  TextureEntry& entry = textures_[texture->Id()];
+  if (!entry.name) {
+    entry.owner = texture->weak_from_this();
+    glGenTextures(1, &entry.name);
+  }
+  if (entry.revision != texture->Revision()) Upload(*texture, entry);
+  return entry.name;
+}
+
+void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) {
+  glBindTexture(GL_TEXTURE_2D, entry.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.Pixels().data());
+  GLint filter = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint wrap = texture.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  entry.revision = texture.Revision();
+}
+
+void GlResourceCache::Collect() {
+  std::erase_if(meshes_, [](auto& item) {
+    if (!item.second.owner.expired()) return false;
+    FreeMesh(item.second.gpu);
+    return true;
+  });
+  std::erase_if(textures_, [](auto& item) {
+    if (!item.second.owner.expired()) return false;
+    glDeleteTextures(1, &item.second.name);
+    return true;
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// The GLSL 3.30 sources of the GL backend: lit or unlit meshes drawn instanced, camera-facing
+// billboards drawn instanced, and screen-space quads for the UI.
+#pragma once
+
+namespace platform::GlShaders {
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+  vec4 c = uColor * vColor * texture(uMainTex, vUv);
+  if (uLit != 0) {
+    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
+    c.rgb *= uAmbient + uLightColor * diffuse;
+  }
+  fragColor = c;
+}
+)";
+
+inline constexpr const char* kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 aCentre;
+layout(location = 2) in float aSize;
+layout(location = 3) in float aRotation;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  float r = radians(aRotation);
+  vec2 c = mat2(cos(r), sin(r), -sin(r), cos(r)) * aCorner;
+  vec3 world = aCentre + (uRight * c.x + uUp * c.y) * aSize;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+  vUv = aCorner + 0.5;
+  vColor = aColor;
+}
+)";
+
+// Without a texture a particle is a soft round spot.
+inline constexpr const char* kBillboardFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform int uHasTexture;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+  vec4 c = uColor * vColor;
+  if (uHasTexture != 0) {
+    c *= texture(uMainTex, vUv);
+  } else {
+    float d = clamp(1.0 - length(vUv - 0.5) * 2.0, 0.0, 1.0);
+    c.a *= d * d * (3.0 - 2.0 * d);
+  }
+  fragColor = c;
+}
+)";
+
+inline constexpr const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+inline constexpr const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace platform::GlShaders
