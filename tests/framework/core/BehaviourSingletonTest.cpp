@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/World.h"
 
 namespace qlFW::testing_only {
@@ -21,6 +23,16 @@ int CountObjectsNamed(platform::SceneManager& scenes, const std::string& name) {
   int count = 0;
   scenes.ForEachObject([&](SceneObject& o) { count += o.Name() == name; }, true);
   return count;
+}
+
+TEST(BehaviourSingleton, ObjectNamesAreClassNamesWithoutNamespaces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"qlFW::TimerManager", "TimerManager"},
+      {"GameMain", "GameMain"},
+      {"(anonymous namespace)::Probe", "Probe"},
+      {"qlFW::Pool<qlFW::Res::Item>", "Pool<qlFW::Res::Item>"},
+  };
+  for (auto [qualified, plain] : cases) EXPECT_EQ(qlFW::StripNamespaces(qualified), plain);
 }
 
 TEST(BehaviourSingleton, MakesOnePersistentObjectNamedAfterTheClassWhenNoneIsInTheScenes) {
