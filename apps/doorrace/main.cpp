@@ -1,18 +1,105 @@
-// Door Race: picks the windowed or the headless runner and reads the few desktop flags.
+// Door Race: picks the windowed or the headless runner, reads the desktop flags, and runs.
+// The game's scenes are not built yet: both runners show an empty scene with a camera.
 #include <cstdio>
-#include <cstring>
-#include <string>
+#include <filesystem>
+#include <system_error>
 
+#include "apps/doorrace/RunnerOptions.h"
 #include "platform/app/HeadlessApp.h"
+#include "platform/app/SdlApp.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PngCodec.h"
+#include "platform/storage/Paths.h"
 
-int main(int argc, char** argv) {
-  long frames = 600;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::stol(argv[++i]);
+namespace {
+
+using doorrace::RunnerOptions;
+
+constexpr long kHeadlessDefaultFrames = 600;
+
+void BuildEmptyScene() {
+  platform::SceneObject* cameraObject = platform::SceneObject::Create("Main Camera");
+  cameraObject->SetTag(platform::Camera::kMainCameraTag);
+  cameraObject->GetTransform().SetPosition({0, 3, -8});
+  cameraObject->AddComponent<platform::Camera>();
+}
+
+bool WriteScreenshot(const std::string& path, const std::optional<platform::FrameImage>& image) {
+  if (!image) {
+    std::fprintf(stderr, "--screenshot: the window drew no frame to capture\n");
+    return false;
   }
+  if (!platform::PngCodec::Write(path, image->width, image->height, image->rgba)) return false;
+  std::printf("screenshot: %s (%d x %d)\n", path.c_str(), image->width, image->height);
+  return true;
+}
+
+int RunHeadless(const RunnerOptions& o) {
+  if (!o.screenshot.empty()) {
+    std::fprintf(stderr, "--screenshot needs a window; leave out --headless\n");
+    return 2;
+  }
+  platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
   platform::HeadlessApp app;
-  long ran = app.Run(frames);
+  BuildEmptyScene();
+  long ran = app.Run(o.frames.value_or(kHeadlessDefaultFrames));
   std::printf("headless run: %ld frames\n", ran);
   return 0;
+}
+
+int RunWindowed(const RunnerOptions& o) {
+  platform::WindowOptions window;
+  window.design = {o.screenWidth, o.screenHeight};
+  std::string error;
+  std::unique_ptr<platform::SdlApp> app = platform::SdlApp::Open(window, &error);
+  if (!app) {
+    std::fprintf(stderr, "Cannot open the game window (%s). Run with --headless where there is no display.\n",
+                 error.c_str());
+    return 1;
+  }
+  BuildEmptyScene();
+  bool shotOk = true;
+  if (o.frames) {
+    app->Run(*o.frames - 1);
+    if (o.screenshot.empty())
+      app->Run(1);
+    else if (!app->GetEngine().QuitRequested())
+      shotOk = WriteScreenshot(o.screenshot, app->FrameAndCapture());
+  } else {
+    if (!o.screenshot.empty()) shotOk = WriteScreenshot(o.screenshot, app->FrameAndCapture());
+    app->Run(-1);
+  }
+  return shotOk ? 0 : 1;
+}
+
+bool PrepareFolders(const RunnerOptions& o) {
+  if (!o.dataFolder.empty()) platform::Paths::SetDataFolder(o.dataFolder);
+  if (o.saveFolder.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(o.saveFolder, ec);
+  if (ec) {
+    std::fprintf(stderr, "--save-dir: cannot make '%s': %s\n", o.saveFolder.c_str(), ec.message().c_str());
+    return false;
+  }
+  platform::Paths::SetPersistentFolder(o.saveFolder);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  doorrace::ParsedOptions parsed = doorrace::ParseRunnerOptions(argc, argv);
+  if (!parsed.options) return parsed.exitCode;
+  const RunnerOptions& o = *parsed.options;
+  if (!o.logFile.empty()) platform::Log::LogToFile(o.logFile);
+  if (!PrepareFolders(o)) return 2;
+  if (o.seed) platform::Random::Seed(*o.seed);
+  if (o.autoplay)
+    std::printf("--autoplay: the autoplay bot is not available yet (the game's levels are still being built); "
+                "running the empty scene instead\n");
+  return o.headless ? RunHeadless(o) : RunWindowed(o);
 }
