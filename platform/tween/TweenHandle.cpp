@@ -41,12 +41,17 @@ float TweenHandle::Duration() const {
   return r ? r->duration : 0;
 }
 
-void TweenHandle::Pause() {
-  if (TweenRecord* r = Record()) r->playing = false;
-}
+void TweenHandle::Pause() { SetPlaying(false); }
 
-void TweenHandle::Play() {
-  if (TweenRecord* r = Record()) r->playing = true;
+void TweenHandle::Play() { SetPlaying(true); }
+
+void TweenHandle::SetPlaying(bool playing) {
+  TweenRecord* r = Record();
+  if (!r) return;
+  if (r->parent)
+    Log::Warning("a tween inside a sequence pauses and plays with its sequence");
+  else
+    r->playing = playing;
 }
 
 void TweenHandle::Restart(bool includeDelay) {

@@ -37,6 +37,7 @@ class TweenHandle {
   TweenHandle() = default;
   explicit TweenHandle(TweenId id) : id_(id) {}
   TweenRecord* Record() const;
+  void SetPlaying(bool playing);
 
   void SetEaseOf(Ease ease);
   void SetDelayOf(float seconds);

@@ -189,13 +189,18 @@ TEST_F(SequenceTest, WhatCannotBePlacedIsRefusedWithAWarning) {
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "only a tween that has not started"));
   started.Append(FloatTween(value, 2, 1));
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "a sequence that has started takes nothing new"));
-  Tween endless = FloatTween(value, 1, 0.5f).SetLoops(-1);
+  float looped = 0;
+  Tween endless = FloatTween(looped, 1, 0.5f).SetLoops(-1);
   s.Append(endless);
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "cannot loop for ever"));
   EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
   endless.Kill();
   EXPECT_TRUE(endless.IsActive());  // it goes with its sequence
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "killed with its sequence"));
+  endless.Pause();
+  EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "pauses and plays with its sequence"));
+  world.Step(15);
+  EXPECT_NEAR(looped, 0.5f, 1e-3f);  // still driven by its sequence
 }
 
 TEST_F(SequenceTest, ATweenWhoseTargetIsDestroyedDropsOutWhileTheRestRunsOn) {
