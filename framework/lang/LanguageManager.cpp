@@ -5,6 +5,12 @@
 #include <optional>
 
 #include "framework/lang/SystemLanguageNames.h"
+#include "framework/res/ResManager.h"
+#include "framework/ui/IUIMake.h"
+#include "framework/ui/UIManager.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/core/Log.h"
 
 namespace qlFW {
@@ -27,8 +33,13 @@ void LanguageManager::Init(const std::string& chineseFontPath, const std::string
       Language = SystemLanguage::English;
       break;
   }
-  // Fonts arrive with the resource manager; the start-up passes no paths.
   if (chineseFontPath.empty() || otherFontPath.empty()) return;
+  const std::string& path = Language == SystemLanguage::Japanese ? otherFontPath : chineseFontPath;
+  platform::Ref<LanguageManager> self(this);
+  Res::ResManager::Instance().LoadAsset<platform::Font>(
+      path, Res::EResType::Font, [self](const std::string&, std::shared_ptr<platform::Font> font) {
+        if (LanguageManager* manager = self.Get()) manager->currFont = std::move(font);
+      });
 }
 
 namespace {
@@ -81,6 +92,56 @@ void LanguageManager::SetConfigColumns(const std::vector<std::string>& fieldName
 std::string LanguageManager::GetText(const std::string& key) const {
   auto it = dictCurrLangauge.find(key);
   return it == dictCurrLangauge.end() ? key : it->second;
+}
+
+void LanguageManager::ApplyFont(platform::Text& text, bool fontChange) const {
+  if (fontChange && currFont) text.SetFont(currFont);
+}
+
+void LanguageManager::SetText(platform::Text& text, const std::string& key, bool fontChange) {
+  text.SetText(GetText(key));
+  ApplyFont(text, fontChange);
+}
+
+void LanguageManager::SetTextForamt(platform::Text& text, const std::string& key, const std::string& value,
+                                    bool fontChange) {
+  std::string format = GetText(key);
+  for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size()))
+    format.replace(at, 3, value);
+  text.SetText(std::move(format));
+  ApplyFont(text, fontChange);
+}
+
+void LanguageManager::SetImage(const std::string& uiName, platform::Image& image, const std::string& key,
+                               bool isNativeSize) {
+  platform::Ref<platform::Image> target(&image);
+  GetUIImage(uiName, key, [target, isNativeSize](const std::string&, std::shared_ptr<platform::Sprite> sprite) {
+    platform::Image* i = target.Get();
+    if (!i) return;
+    i->SetSprite(std::move(sprite));
+    if (isNativeSize) i->SetNativeSize();
+  });
+}
+
+void LanguageManager::GetUIImage(const std::string& uiName, const std::string& key, SpriteLoaded OnLoadCompleted) {
+  auto it = dictCurrLangauge.find(key);
+  if (it == dictCurrLangauge.end()) {
+    if (OnLoadCompleted) OnLoadCompleted(key, nullptr);
+    return;
+  }
+  IUIMake* catalogue = UIManager::Instance().uimaker;
+  if (!catalogue) {
+    platform::Log::Error("LanguageManager: no panel catalogue set for localised images (UIManager::uimaker)");
+    if (OnLoadCompleted) OnLoadCompleted(key, nullptr);
+    return;
+  }
+  std::string path = catalogue->GetInfo(uiName).uiResPath;
+  std::string folder = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
+  Res::ResManager::Instance().LoadAsset<platform::Sprite>(
+      folder + "/Images/" + it->second, Res::EResType::UIImage,
+      [cb = std::move(OnLoadCompleted)](const std::string& name, std::shared_ptr<platform::Sprite> sprite) {
+        if (cb) cb(name, std::move(sprite));
+      });
 }
 
 }  // namespace qlFW

@@ -44,11 +44,19 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
                         const std::function<std::string(size_t row, size_t field)>& cell);
 
   std::string GetText(const std::string& key) const;
+  void SetText(platform::Text& text, const std::string& key, bool fontChange);
+  // The localised text is a format whose {0} is replaced by value.
+  void SetTextForamt(platform::Text& text, const std::string& key, const std::string& value, bool fontChange);
+  void SetImage(const std::string& uiName, platform::Image& image, const std::string& key, bool isNativeSize);
+  // The localised text of key names an image file in the panel's folder: "{folder}/Images/{text}".
+  // Needs the UI manager's catalogue (UIManager::uimaker) for the panel's folder.
+  void GetUIImage(const std::string& uiName, const std::string& key, SpriteLoaded OnLoadCompleted);
 
   const TextTable& CurrentTable() const { return dictCurrLangauge; }
   std::shared_ptr<platform::Font> CurrentFont() const { return currFont; }
 
  private:
+  void ApplyFont(platform::Text& text, bool fontChange) const;
 
   std::map<platform::SystemLanguage, TextTable> dictAllLangauge;
   TextTable dictCurrLangauge;
