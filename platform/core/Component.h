@@ -5,11 +5,17 @@
 //                 (at once when added to an active object, else on the object's activation);
 //   OnEnable      each time it becomes enabled and active in the hierarchy;
 //   OnFirstFrame  once, in the frame stage after it was enabled, before its first OnFrame;
-//   OnPhysicsStep / OnFrame / OnLateFrame / OnImmediateGui  while enabled and active;
+//   OnPhysicsStep / OnFrame / OnLateFrame / OnImmediateGui  while enabled and active, once
+//                 OnFirstFrame has run;
 //   OnTriggerContact  when the physics step sees a new contact of its object's collider;
 //   OnDisable     each time it stops being enabled and active (deactivation, destruction);
 //   OnDestroy     once, at the end of the frame it was destroyed in (only if OnCreate ran).
 // Deactivating an object also stops the routines of every component below it.
+// Destroying an object tears its tree down at the end of the frame: first OnDisable of everything
+// running, parent before children, then OnDestroy the same way. From the moment Destroy is called
+// nothing in that tree is created or enabled any more (switching off still works); until the end
+// of the frame the object and its components still answer. A component switched off while the
+// engine walks a hook list is skipped from then on; one enabled during a walk waits for the next.
 #pragma once
 #include <string>
 #include <vector>

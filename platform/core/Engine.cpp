@@ -91,13 +91,13 @@ void Engine::Step(float realDeltaSeconds) {
   RunFrameHooks();
   RunStage(FrameStage::Routines);
   RunStage(FrameStage::Tweens);
-  RunRunningHooks("OnLateFrame", &Component::OnLateFrame);
+  RunRunningHooks<&Component::OnLateFrame>("OnLateFrame");
   RunStage(FrameStage::LateFrame);
   scenes_->ProcessLoading();
   ProcessTimedDestroys();
   FlushDestruction();
   RunStage(FrameStage::Render, INT32_MIN, kImmediateGuiOrder - 1);
-  RunRunningHooks("OnImmediateGui", &Component::OnImmediateGui);
+  RunRunningHooks<&Component::OnImmediateGui>("OnImmediateGui");
   RunStage(FrameStage::Render, kImmediateGuiOrder, INT32_MAX);
   RunStage(FrameStage::EndOfFrame);
   CompactLive();
@@ -112,7 +112,7 @@ void Engine::RunPhysicsSteps() {
     physicsAccumulator_ -= c.fixedDeltaTime;
     c.fixedTime += c.fixedDeltaTime;
     c.inPhysicsStep = true;
-    RunRunningHooks("OnPhysicsStep", &Component::OnPhysicsStep);
+    RunRunningHooks<&Component::OnPhysicsStep>("OnPhysicsStep");
     RunStage(FrameStage::PhysicsStep);
     c.inPhysicsStep = false;
   }
@@ -121,7 +121,7 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::RunFrameHooks() {
   RunFirstFrameHooks();
-  RunRunningHooks("OnFrame", &Component::OnFrame);
+  RunRunningHooks<&Component::OnFrame>("OnFrame");
 }
 
 // Components enabled during these hooks wait for the next frame's first-frame pass.
@@ -141,16 +141,19 @@ void Engine::RunFirstFrameHooks() {
 
 // Components enabled while the walk runs wait for the next walk; those switched off or destroyed
 // on the way have left their slot empty.
-void Engine::RunRunningHooks(const char* what, void (Component::*hook)()) {
+template <void (Component::*Hook)()>
+void Engine::RunRunningHooks(const char* what) {
   ++hookDepth_;
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* comp = live_[i]; comp && comp->started_) Log::Guarded(what, [&] { (comp->*hook)(); });
+    if (Component* comp = live_[i]; comp && comp->started_) Log::Guarded(what, [comp] { (comp->*Hook)(); });
   --hookDepth_;
   MergePendingStages();
 }
 
 void Engine::CompactLive() {
+  if (liveHoles_ == 0) return;
+  liveHoles_ = 0;
   size_t out = 0;
   for (size_t i = 0; i < live_.size(); ++i) {
     if (!live_[i]) continue;
@@ -200,6 +203,7 @@ void Engine::LeaveLive(Component& c) {
   if (c.liveIndex_ < 0) return;
   live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
   c.liveIndex_ = -1;
+  ++liveHoles_;
 }
 
 // ---- destruction ---------------------------------------------------------------------------

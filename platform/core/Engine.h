@@ -80,7 +80,8 @@ class Engine {
   void RunPhysicsSteps();
   void RunFrameHooks();
   void RunFirstFrameHooks();
-  void RunRunningHooks(const char* what, void (Component::*hook)());
+  template <void (Component::*Hook)()>
+  void RunRunningHooks(const char* what);
   void CompactLive();
   void ProcessTimedDestroys();
   void TearDownComponent(Component& c);
@@ -98,6 +99,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
   std::vector<std::unique_ptr<EngineService>> services_;  // in creation order
   std::vector<Component*> live_;   // enabled components, nullptr where one left
+  size_t liveHoles_ = 0;
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<Object>> destroyQueue_;
   struct TimedDestroy { Ref<Object> target; double at; };

@@ -31,16 +31,17 @@ void LogToFile(const std::string& path);
 void SetConsole(bool enabled);
 
 // Runs `f`; an exception it throws is logged under `where` instead of going further. Answers
-// whether `f` returned normally. Hooks and callbacks of game code run through this.
-template <class F>
-bool Guarded(std::string_view where, F&& f) {
+// whether `f` returned normally. Hooks and callbacks of game code run through this; `where` is
+// only read when something was caught, so the happy path costs nothing.
+template <class Where, class F>
+bool Guarded(const Where& where, F&& f) {
   try {
     f();
     return true;
   } catch (const std::exception& e) {
-    Exception(e, where);
+    Exception(e, std::string_view(where));
   } catch (...) {
-    Error(std::string(where) + ": unknown exception");
+    Error(std::string(std::string_view(where)) + ": unknown exception");
   }
   return false;
 }

@@ -187,6 +187,28 @@ TEST_F(SceneManagerTest, DestroyHooksThatCreateObjectsDoNotLeakIntoTheNextScene)
   EndWorld();
 }
 
+// Leaves a copy of itself behind every time it is destroyed, for ever.
+class Phoenix : public platform::Component {
+ public:
+  static inline int framesRun = 0;
+
+ protected:
+  void OnFrame() override { ++framesRun; }
+  void OnDestroy() override { SceneObject::Create("Phoenix")->AddComponent<Phoenix>(); }
+};
+
+TEST_F(SceneManagerTest, RunawayDestroyHookCannotHoldTheOldSceneOrCrashTheNextFrames) {
+  Load("Start");
+  Make("Phoenix")->AddComponent<Phoenix>();
+  World().Step();
+  Load("Main");
+  EXPECT_TRUE(World().Log().Contains(platform::LogLevel::Warning, "kept creating objects"));
+  EXPECT_EQ(Scenes().Find("Phoenix"), nullptr);
+  Phoenix::framesRun = 0;
+  World().Step(3);
+  EXPECT_EQ(Phoenix::framesRun, 0) << "what was dropped is never called again";
+}
+
 TEST_F(SceneManagerTest, LoadRequestedFromAHookReplacesTheSceneAtTheEndOfThatFrame) {
   Load("Start");
   Scenes().Find("Normal")->GetComponent<Probe>()->Once(Hook::Frame, [this](Probe&) { Scenes().LoadScene("Main"); });
