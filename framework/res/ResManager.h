@@ -8,6 +8,9 @@
 #include "framework/core/Singleton.h"
 #include "framework/res/ILoader.h"
 #include "platform/assets/Template.h"
+#include "platform/routine/Routine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 
 namespace qlFW::Res {
 
@@ -30,6 +33,16 @@ class ResManager : public Singleton<ResManager> {
   std::shared_ptr<T> LoadAsset(const std::string& assetName, EResType resType) {
     return loader->Load<T>(assetName, resType);
   }
+
+  // The sprite at `fullName` shown by `image` once it arrives (with its native size when
+  // `fixSize`); an image destroyed meanwhile is left alone.
+  void LoadSprite(const std::string& fullName, platform::Image* image, bool fixSize);
+  void LoadSprite(const std::string& fullName, LoadCallback<platform::Sprite> callback);
+
+  // Routines: an HTTP GET of `path` (also a file:// address); the callback gets true and the
+  // body, or false and none (the empty text) when the request failed.
+  static platform::Routine WebRequestGetBytes(std::string path, platform::Action<bool, std::vector<uint8_t>> callBack);
+  static platform::Routine WebRequestGetText(std::string path, platform::Action<bool, std::string> callBack);
 
   ILoader& Loader() const { return *loader; }
 
