@@ -5,6 +5,7 @@
 #include "platform/audio/AudioRoom.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsRoom.h"
+#include "platform/particles/ParticlesRoom.h"
 #include "platform/render/RenderRoom.h"
 #include "platform/ui/UiRoom.h"
 
@@ -13,6 +14,7 @@ namespace platform {
 void InstallRooms(Engine& engine) {
   InstallAssetsRoom(engine);
   InstallRenderRoom(engine);
+  InstallParticlesRoom(engine);
   InstallUiRoom(engine);
   InstallPhysicsRoom(engine);
   InstallAudioRoom(engine);

@@ -1,0 +1,15 @@
+// The particles room's wiring into a new engine.
+#include "platform/particles/ParticlesRoom.h"
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/ParticleSystemRenderer.h"
+
+namespace platform {
+
+void InstallParticlesRoom(Engine&) {
+  ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+  ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+// The particles room's wiring: registry entries of ParticleSystem and ParticleSystemRenderer.
+#pragma once
+
+namespace platform {
+
+class Engine;
+
+void InstallParticlesRoom(Engine& engine);
+
+}  // namespace platform
