@@ -1,0 +1,22 @@
+// A hand sliding sideways: from startXPos to endXPos and back, looping from the first ShowGuide.
+#pragma once
+#include "game/ui/OperationGuideBase.h"
+#include "platform/ui/Image.h"
+
+class OperationSlideGuide : public OperationGuideBase {
+ public:
+  float startXPos = -110;
+  float endXPos = 120;
+
+  void ShowGuide() override;
+  void StopGuide() override { StopSequence(seq); }
+  void KillGuide() override { KillSequence(seq); }
+
+ protected:
+  void Init() override;
+  void OnClose() override { KillGuide(); }
+
+ private:
+  platform::Ref<platform::Image> imgPointer;
+  platform::Sequence seq;
+};
