@@ -49,8 +49,8 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
-  template <class T>
-  T* AddComponent();
+  template <class T, class... A>
+  T* AddComponent(A&&... args);
 
  protected:
   Component() = default;

@@ -129,7 +129,8 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !ActiveInHierarchy()) return nullptr;
   if (T* t = GetComponent<T>()) return t;
   for (auto& child : children_)
-    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    if (!child->destroying_)
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
 }
 
@@ -139,7 +140,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
   if (!includeInactive && !ActiveInHierarchy()) return out;
   for (T* t : GetComponents<T>()) out.push_back(t);
   for (auto& child : children_)
-    for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    if (!child->destroying_)
+      for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
   return out;
 }
 
@@ -155,9 +157,9 @@ T* Component::GetComponent() const {
   return owner_->GetComponent<T>();
 }
 
-template <class T>
-T* Component::AddComponent() {
-  return owner_->AddComponent<T>();
+template <class T, class... A>
+T* Component::AddComponent(A&&... args) {
+  return owner_->AddComponent<T>(std::forward<A>(args)...);
 }
 
 }  // namespace platform
