@@ -1,9 +1,19 @@
 // The framework's owner of music, sound effects and vibration, and of the three player settings
-// that switch them off (kept in the preference store).
+// that switch them off (kept in the preference store: 1 muted, 0 or missing not muted).
+// Two audio sources on its own object play music (looping) and sounds; clips come from "Audio/"
+// through the resource manager and are kept by path. A clip that fails to load is not kept, so
+// the next request tries again.
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/audio/VibrationsManager.h"
 #include "framework/core/BehaviourSingleton.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/haptics/HapticImpact.h"
 
 namespace qlFW {
 
@@ -13,23 +23,56 @@ class SoundVibrationManager : public BehaviourSingleton<SoundVibrationManager> {
   const std::string Music_Mute_Settings_Key = "Music_Mute_Settings_Key";
   const std::string Vibration_Mute_Settings_Key = "Vibration_Mute_Settings_Key";
 
-  bool MusicMute() const { return musicMute_; }
-  bool SoundMute() const { return soundMute_; }
-  bool VibrationMute() const { return vibrationMute_; }
+  bool MusicMute() const { return musicMute; }
+  bool SoundMute() const { return soundMute; }
+  bool VibrationMute() const { return vibrationMute; }
 
-  // Reads the three settings (a missing key is 0: not muted).
+  // ---- settings ----------------------------------------------------------------------------
+  // Reads the three settings; any value above 0 is muted.
   void Init();
   void Init(bool muteMusic, bool muteSound, bool muteVibration);
-
   void MuteSound(bool isMute);
   void MuteMusic(bool isMute);
   void MuteSoundAndMusic(bool isMute);
   void MuteVibration(bool isMute);
+  // Silences the music source for a while (an ad, say) without touching the setting; false gives
+  // the source back the setting's state.
+  void TemporaryMusicSwitch(bool isMute);
+
+  // ---- vibration ---------------------------------------------------------------------------
+  void Vibrate(platform::HapticImpact hapticTypes);
+  void VibrateLight() { Vibrate(platform::HapticImpact::Light); }
+  void VibrateMedium() { Vibrate(platform::HapticImpact::Medium); }
+  void VibrateHeavy() { Vibrate(platform::HapticImpact::Heavy); }
+  void VibrateByPlatform();
+  void VibrateContinuous();
+
+  // ---- playback ----------------------------------------------------------------------------
+  void PlayerMusic(const std::string& name, float volume = 1.0f);
+  void PlayerLastMusic();
+  void StopMusic();
+  void PlaySound(const std::string& name, float volume = 1.0f);
+  void PlaySound(const std::vector<std::string>& names);
+  void TryPlaySound(const std::string& name, float volume = 1.0f);
+  // An empty name stops whatever sound plays; otherwise only that sound.
+  void StopSound(const std::string& name = "");
+  void PlayButtonSound() { Play(audioSound, "UIButton", true); }
+  void PlayDiamondSound() { Play(audioSound, "diamond", true); }
+  void PlaySoundOneShot(const std::string& name) { Play(audioSound, name, true); }
 
  private:
-  bool musicMute_ = false;
-  bool soundMute_ = false;
-  bool vibrationMute_ = false;
+  void Play(const platform::Ref<platform::AudioSource>& source, const std::string& name, bool isOnShot);
+  static void PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip, bool isOnShot);
+  void CreateSources();
+
+  bool musicMute = false;
+  bool soundMute = false;
+  bool vibrationMute = false;
+  platform::Ref<platform::AudioSource> audioMusic;
+  platform::Ref<platform::AudioSource> audioSound;
+  std::map<std::string, std::shared_ptr<platform::AudioClip>> dictAudio;
+  std::unique_ptr<VibrationsManager> vibrationsManager;
+  std::string lastMusic;
 };
 
 }  // namespace qlFW

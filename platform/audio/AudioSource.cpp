@@ -2,9 +2,11 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets/FieldReader.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 
@@ -30,6 +32,7 @@ void AudioSource::Play() {
   AudioBackend& backend = AudioSystem::Current().Backend();
   if (clipVoice_) backend.Stop(clipVoice_);
   clipVoice_ = backend.Start(clip, loop, Loudness(1));
+  clipStartedAt_ = Time::Current().realtimeSinceStartup;
 }
 
 void AudioSource::Stop() {
@@ -54,6 +57,13 @@ bool AudioSource::IsPlaying() const {
   if (!backend) return false;
   if (clipVoice_ && backend->IsPlaying(clipVoice_)) return true;
   return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return backend->IsPlaying(s.voice); });
+}
+
+float AudioSource::PlaybackTime() const {
+  AudioBackend* backend = AudioSystem::Existing();
+  if (!clip || !clipVoice_ || !backend || !backend->IsPlaying(clipVoice_)) return 0;
+  auto elapsed = static_cast<float>(Time::Current().realtimeSinceStartup - clipStartedAt_);
+  return loop && clip->Length() > 0 ? std::fmod(elapsed, clip->Length()) : std::min(elapsed, clip->Length());
 }
 
 void AudioSource::ReadFields(const FieldReader& fields) {

@@ -30,6 +30,8 @@ class AudioSource : public Component {
   void Stop();
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
   bool IsPlaying() const;
+  // Seconds into the clip since Play (wrapped when looping); 0 when the clip does not play.
+  float PlaybackTime() const;
 
   void ReadFields(const FieldReader& fields);
 
@@ -49,6 +51,7 @@ class AudioSource : public Component {
   float volume_ = 1.0f;
   bool mute_ = false;
   VoiceId clipVoice_ = 0;
+  double clipStartedAt_ = 0;  // real seconds
   std::vector<OneShot> oneShots_;
 };
 
