@@ -8,6 +8,7 @@
 #include "platform/particles/ParticlesRoom.h"
 #include "platform/render/RenderRoom.h"
 #include "platform/ui/UiRoom.h"
+#include "platform/vcam/VcamRoom.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ void InstallRooms(Engine& engine) {
   InstallAssetsRoom(engine);
   InstallRenderRoom(engine);
   InstallParticlesRoom(engine);
+  InstallVcamRoom(engine);
   InstallUiRoom(engine);
   InstallPhysicsRoom(engine);
   InstallAudioRoom(engine);
