@@ -17,6 +17,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoopListView.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -68,6 +69,8 @@ void InstallUiRoom(Engine& engine) {
   ComponentRegistry::Register<Slider>("Slider");
   ComponentRegistry::Register<EventTrigger>("EventTrigger");
   ComponentRegistry::Register<RectMask2D>("RectMask2D");
+  ComponentRegistry::Register<LoopListView>("LoopListView");
+  ComponentRegistry::Register<LoopListViewItem>("LoopListViewItem");
 
   engine.Service<CanvasSystem>();
   engine.Service<EventSystem>();
