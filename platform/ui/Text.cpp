@@ -40,9 +40,11 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 midd
 
 std::shared_ptr<Font> Text::EffectiveFont() const {
   if (font_) return font_;
+  if (defaultFont_) return defaultFont_;
   Engine* engine = Engine::TryCurrent();
   if (!engine) return nullptr;
-  return engine->Service<ResourceStore>().Load<Font>(kDefaultFontPath);
+  defaultFont_ = engine->Service<ResourceStore>().Load<Font>(kDefaultFontPath);
+  return defaultFont_;
 }
 
 float Text::PreferredWidth() const {

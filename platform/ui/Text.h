@@ -41,6 +41,7 @@ class Text : public Graphic {
  private:
   std::string text_;
   std::shared_ptr<Font> font_;
+  mutable std::shared_ptr<Font> defaultFont_;  // looked up once
   int fontSize_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   float lineSpacing_ = 1;
