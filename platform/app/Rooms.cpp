@@ -1,6 +1,7 @@
 // One line per room that needs wiring at start-up.
 #include "platform/app/Rooms.h"
 
+#include "platform/anim/AnimRoom.h"
 #include "platform/assets/AssetsRoom.h"
 #include "platform/audio/AudioRoom.h"
 #include "platform/core/Engine.h"
@@ -20,6 +21,7 @@ void InstallRooms(Engine& engine) {
   InstallUiRoom(engine);
   InstallPhysicsRoom(engine);
   InstallAudioRoom(engine);
+  InstallAnimRoom(engine);
 }
 
 }  // namespace platform
