@@ -14,8 +14,11 @@ EffectPool::EffectPool(std::string name, std::shared_ptr<platform::Template> eff
     : name(std::move(name)), effectTemplate(std::move(effectTemplate)) {}
 
 void EffectPool::Prefill(int preformNum) {
+  // All made before any goes back: recycling each at once would hand the same one out again.
+  std::vector<EffectObject*> made;
   for (int i = 0; i < preformNum; ++i)
-    if (EffectObject* made = GetEffect()) Recycle(made);
+    if (EffectObject* effect = MakeInstance()) made.push_back(effect);
+  for (EffectObject* effect : made) Recycle(effect);
 }
 
 EffectObject* EffectPool::GetEffect() {
@@ -24,6 +27,10 @@ EffectObject* EffectPool::GetEffect() {
     listObjs.pop_back();
     if (last && !last->GetSceneObject().IsDestroying()) return last;
   }
+  return MakeInstance();
+}
+
+EffectObject* EffectPool::MakeInstance() {
   if (!effectTemplate) {
     platform::Log::Error("EffectPool " + (path.empty() ? name : path) + " has no template to make an effect from");
     return nullptr;

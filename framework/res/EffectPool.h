@@ -19,7 +19,7 @@ class EffectPool : public std::enable_shared_from_this<EffectPool> {
   // A pool for `effectTemplate`; call Prefill(preformNum) once it is owned by a shared pointer.
   EffectPool(std::string name, std::shared_ptr<platform::Template> effectTemplate);
 
-  // `preformNum` new instances, recycled at once so they wait inactive.
+  // `preformNum` new instances, recycled so they wait inactive.
   void Prefill(int preformNum);
   // The last idle instance, or a new one of the template (none when the pool has no template).
   EffectObject* GetEffect();
@@ -31,6 +31,8 @@ class EffectPool : public std::enable_shared_from_this<EffectPool> {
   const std::string& Name() const { return name; }
 
  private:
+  EffectObject* MakeInstance();
+
   std::vector<platform::Ref<EffectObject>> listObjs;
   std::string path;
   std::string name;

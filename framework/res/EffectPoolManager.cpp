@@ -31,9 +31,14 @@ void EffectPoolManager::CreatePool(const std::string& name, std::shared_ptr<plat
   pool->Prefill(preformNum);
 }
 
-EffectObject* EffectPoolManager::GetEffect(const std::string& effectPath) {
+EffectPool* EffectPoolManager::FindPool(const std::string& effectPath) const {
   auto it = dictPool.find(effectPath);
-  return it == dictPool.end() ? nullptr : it->second->GetEffect();
+  return it == dictPool.end() ? nullptr : it->second.get();
+}
+
+EffectObject* EffectPoolManager::GetEffect(const std::string& effectPath) {
+  EffectPool* pool = FindPool(effectPath);
+  return pool ? pool->GetEffect() : nullptr;
 }
 
 void EffectPoolManager::ShowEffect(const std::string& effectPath, platform::Vector3 pos, float seconds,

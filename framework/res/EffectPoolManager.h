@@ -28,6 +28,8 @@ class EffectPoolManager : public Singleton<EffectPoolManager> {
                   platform::Action<EffectObject*> preshowAction = {});
 
   platform::Transform* EffectPoolParent();
+  // The pool under that key; none without one.
+  EffectPool* FindPool(const std::string& effectPath) const;
 
  private:
   std::map<std::string, std::shared_ptr<EffectPool>> dictPool;
