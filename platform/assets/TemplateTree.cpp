@@ -2,6 +2,7 @@
 // objects first (root inactive), then every component's fields, then activation.
 #include "platform/assets/TemplateTree.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -49,10 +50,19 @@ class Parser {
     }
     if (auto it = json.find("components"); it != json.end()) Components(*it, index, at);
     if (auto it = json.find("children"); it != json.end()) Children(*it, index, at);
+    WarnUnknownMembers(json, at);
     return index;
   }
 
  private:
+  // A misspelt member would otherwise be dropped without a word.
+  void WarnUnknownMembers(const Json& json, const std::string& at) const {
+    static constexpr std::string_view kKnown[] = {"name", "tag", "active", "transform", "components", "children"};
+    for (const auto& member : json.items())
+      if (std::find(std::begin(kKnown), std::end(kKnown), member.key()) == std::end(kKnown))
+        Log::Warning(tree_.source + ": object '" + at + "' has an unknown member '" + member.key() + "'");
+  }
+
   static std::string Text(const Json& json, const char* key, const std::string& where, const std::string& fallback) {
     auto it = json.find(key);
     if (it == json.end()) {

@@ -92,6 +92,13 @@ TEST_F(TemplateTest, AnInactiveRootStaysInactiveAndIsCreatedWhenActivated) {
   EXPECT_EQ(Probe::created, (std::vector<std::string>{"sleeper<-none"}));
 }
 
+TEST_F(TemplateTest, AMisspeltObjectMemberIsWarnedAbout) {
+  WriteResource("UI/Typo.json", R"({"name": "Typo", "childs": [{"name": "Lost"}]})");
+  ASSERT_TRUE(Store().Load<Template>("UI/Typo"));
+  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Warning, "UI/Typo.json: object 'Typo' has an unknown member 'childs'"));
+  EXPECT_EQ(GetWorld().Log().Count(LogLevel::Warning), 1u);
+}
+
 TEST_F(TemplateTest, TwoInstancesAreIndependent) {
   auto panel = Panel();
   SceneObject* a = panel->Instantiate();
