@@ -24,15 +24,9 @@ KeySpan Locate(const std::vector<float>& times, float time) {
 }  // namespace
 
 Vector3 AnimationTrack::SampleVector(float time) const {
-  if (vectors.empty()) return {};
+  if (values.empty()) return {};
   KeySpan k = Locate(times, time);
-  return Vector3::LerpUnclamped(vectors[k.from], vectors[k.to], k.t);
-}
-
-Quaternion AnimationTrack::SampleRotation(float time) const {
-  if (rotations.empty()) return Quaternion::Identity();
-  KeySpan k = Locate(times, time);
-  return Quaternion::Slerp(rotations[k.from], rotations[k.to], k.t);
+  return Vector3::LerpUnclamped(values[k.from], values[k.to], k.t);
 }
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<AnimationTrack> tracks)

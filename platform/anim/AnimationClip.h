@@ -14,13 +14,13 @@ enum class AnimatedProperty { Position, Rotation, Scale };
 struct AnimationTrack {
   std::string path;  // empty: the animated object itself
   AnimatedProperty property = AnimatedProperty::Position;
-  std::vector<float> times;             // seconds, ascending
-  std::vector<Vector3> vectors;         // position and scale keys
-  std::vector<Quaternion> rotations;    // rotation keys
+  std::vector<float> times;     // seconds, ascending
+  std::vector<Vector3> values;  // positions, scales, or rotations as Euler degrees
 
-  // Clamped at the first and last key; straight lines between keys, the shorter arc for turns.
+  // Clamped at the first and last key, straight lines between keys. Rotations go between their
+  // Euler angles, so keys 0 and 360 make a whole turn rather than none.
   Vector3 SampleVector(float time) const;
-  Quaternion SampleRotation(float time) const;
+  Quaternion SampleRotation(float time) const { return Quaternion::Euler(SampleVector(time)); }
 };
 
 class AnimationClip {

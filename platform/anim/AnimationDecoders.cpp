@@ -56,10 +56,7 @@ AnimationTrack ReadTrack(const Json& j, const std::string& where) {
     last = time;
     Vector3 value = Triple(keys[i].value("value", Json()), at + ".value");
     track.times.push_back(time);
-    if (track.property == AnimatedProperty::Rotation)
-      track.rotations.push_back(Quaternion::Euler(value));  // keys are Euler degrees
-    else
-      track.vectors.push_back(value);
+    track.values.push_back(value);
   }
   return track;
 }

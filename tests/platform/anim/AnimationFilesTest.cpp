@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/ResourceStore.h"
+#include "platform/assets/Template.h"
 #include "platform/core/SceneObject.h"
 #include "tests/support/World.h"
 
@@ -110,6 +111,22 @@ TEST_F(AnimationFiles, DamagedControllersLogWhereTheyAreWrong) {
     EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, name + ".controller.json")) << c.what;
     EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, c.says)) << c.what;
   }
+}
+
+TEST_F(AnimationFiles, AnAnimatorFromATemplateStartsInItsDefaultState) {
+  Put("Spin.controller.json", R"({"states": [{"name": "spin", "clip": {"loop": true, "length": 1, "tracks": [
+    {"property": "rotation", "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 180, 0]}]}]}}]})");
+  std::string text = R"({"name": "Fan", "components": [{"type": "Animator",
+    "controller": {"asset": "Anim/Spin"}, "speed": 0.5}]})";
+  auto fan = platform::Template::Parse(std::vector<uint8_t>(text.begin(), text.end()), "test");
+  ASSERT_TRUE(fan);
+  platform::SceneObject* object = fan->Instantiate();
+  ASSERT_TRUE(object);
+  auto* animator = object->GetComponent<platform::Animator>();
+  EXPECT_FLOAT_EQ(animator->speed, 0.5f);
+  EXPECT_EQ(animator->CurrentStateName(), "spin");
+  world.StepSeconds(1);
+  EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 90, 0.1);
 }
 
 }  // namespace

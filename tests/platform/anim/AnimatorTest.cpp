@@ -16,7 +16,6 @@ using platform::AnimationTrack;
 using platform::Animator;
 using platform::AnimatorController;
 using platform::AnimatorState;
-using platform::Quaternion;
 using platform::SceneObject;
 using platform::Transform;
 using platform::Vector3;
@@ -26,7 +25,7 @@ AnimationTrack Move(std::string path, Vector3 from, Vector3 to, float seconds) {
   t.path = std::move(path);
   t.property = AnimatedProperty::Position;
   t.times = {0, seconds};
-  t.vectors = {from, to};
+  t.values = {from, to};
   return t;
 }
 
@@ -35,7 +34,7 @@ AnimationTrack Turn(std::string path, float fromYaw, float toYaw, float seconds)
   t.path = std::move(path);
   t.property = AnimatedProperty::Rotation;
   t.times = {0, seconds};
-  t.rotations = {Quaternion::Euler(0, fromYaw, 0), Quaternion::Euler(0, toYaw, 0)};
+  t.values = {{0, fromYaw, 0}, {0, toYaw, 0}};
   return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Template.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "tests/support/World.h"
@@ -106,6 +107,39 @@ TEST_F(Sources, SwitchingOffStopsAndPlayOnAwakeStartsOnSwitchingOn) {
   EXPECT_TRUE(source->IsPlaying());
   source->SetEnabled(false);
   EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Sources, PlaybackTimeCountsUpAndWrapsWhenLooping) {
+  source->clip = Silence("music", 0.4f);
+  EXPECT_FLOAT_EQ(source->PlaybackTime(), 0);
+  source->loop = true;
+  source->Play();
+  world.StepSeconds(0.25f);
+  EXPECT_NEAR(source->PlaybackTime(), 0.25f, 1e-3);
+  world.StepSeconds(0.25f);
+  EXPECT_NEAR(source->PlaybackTime(), 0.1f, 1e-3);
+  source->Stop();
+  EXPECT_FLOAT_EQ(source->PlaybackTime(), 0);
+}
+
+TEST_F(Sources, ASourceFromATemplatePlaysItsClipOnSwitchingOn) {
+  auto speaker = platform::Template::Parse(
+      [] {
+        std::string text = R"({"name": "Speaker", "components": [{"type": "AudioSource",
+          "clip": {"asset": "Audio/diamond"}, "loop": true, "volume": 0.5, "mute": true, "playOnAwake": true}]})";
+        return std::vector<uint8_t>(text.begin(), text.end());
+      }(),
+      "test");
+  ASSERT_TRUE(speaker);
+  SceneObject* object = speaker->Instantiate();
+  ASSERT_TRUE(object);
+  auto* fromData = object->GetComponent<AudioSource>();
+  ASSERT_TRUE(fromData->clip);
+  EXPECT_EQ(fromData->clip->Name(), "diamond");
+  EXPECT_TRUE(fromData->loop);
+  EXPECT_FLOAT_EQ(fromData->Volume(), 0.5f);
+  EXPECT_TRUE(fromData->Mute());
+  EXPECT_TRUE(fromData->IsPlaying());
 }
 
 }  // namespace
