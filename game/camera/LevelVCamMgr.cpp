@@ -1,0 +1,52 @@
+// The level's camera switching on named events.
+#include "game/camera/LevelVCamMgr.h"
+
+#include "framework/core/EventManager.h"
+#include "game/flow/EventDefine.h"
+#include "platform/core/Log.h"
+
+using platform::Action;
+using platform::Ref;
+using platform::VirtualCamera;
+
+void LevelVCamMgr::OnCreate() {
+  mainVCamera = FindChildCamera("MainVCam");
+  nearVCamera = FindChildCamera("NearVCam");
+  winVCamera = FindChildCamera("WinVCam");
+  qlFW::EventManager& events = qlFW::EventManager::Instance();
+  events.RegisterEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
+  events.RegisterEvent<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));
+  events.RegisterEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelVCamMgr::OnLevelExitDoor));
+  events.RegisterEvent(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelVCamMgr::OnLevelArrivedEndPos));
+}
+
+// The bus holds plain method delegates: they leave with the component.
+void LevelVCamMgr::OnDestroy() {
+  qlFW::EventManager& events = qlFW::EventManager::Instance();
+  events.RemoveEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
+  events.RemoveEvent<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));
+  events.RemoveEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelVCamMgr::OnLevelExitDoor));
+  events.RemoveEvent(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelVCamMgr::OnLevelArrivedEndPos));
+}
+
+Ref<VirtualCamera> LevelVCamMgr::FindChildCamera(const char* childName) {
+  platform::Transform* child = GetTransform().Find(childName);
+  VirtualCamera* camera = child ? child->GetSceneObject().GetComponent<VirtualCamera>() : nullptr;
+  if (!camera)
+    platform::Log::Error(std::string("LevelVCamMgr: no virtual camera on the child \"") + childName + "\"");
+  return camera;
+}
+
+void LevelVCamMgr::OnLevelNewGame() { ShowMainVCamera(); }
+void LevelVCamMgr::OnLevelHitDoor(EDoorType) { ShowNearVCamera(); }
+void LevelVCamMgr::OnLevelExitDoor() { ShowMainVCamera(); }
+void LevelVCamMgr::OnLevelArrivedEndPos() { ShowWinCamera(); }
+
+void LevelVCamMgr::ShowMainVCamera() { Show(mainVCamera); }
+void LevelVCamMgr::ShowNearVCamera() { Show(nearVCamera); }
+void LevelVCamMgr::ShowWinCamera() { Show(winVCamera); }
+
+void LevelVCamMgr::Show(const Ref<VirtualCamera>& chosen) {
+  for (const Ref<VirtualCamera>* camera : {&mainVCamera, &nearVCamera, &winVCamera})
+    if (VirtualCamera* c = camera->Get()) c->SetPriority(camera->Get() == chosen.Get() ? kLivePriority : kIdlePriority);
+}
