@@ -3,8 +3,25 @@
 
 #include "framework/res/EffectPool.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystemRenderer.h"
 
 namespace qlFW {
+
+void EffectObject::OnCreate() {
+  for (platform::ParticleSystem* system : GetSceneObject().GetComponentsInChildren<platform::ParticleSystem>(true))
+    particleSystems.emplace_back(system);
+}
+
+void EffectObject::SetMainColor(platform::Color color) {
+  for (auto& system : particleSystems)
+    if (platform::ParticleSystem* s = system.Get()) s->startColor = color;
+}
+
+void EffectObject::Setmat(std::shared_ptr<platform::Material> mat) {
+  for (auto& system : particleSystems)
+    if (platform::ParticleSystem* s = system.Get())
+      if (auto* renderer = s->GetComponent<platform::ParticleSystemRenderer>()) renderer->SetSharedMaterial(mat);
+}
 
 void EffectObject::Show(float showSeconds) {
   timer = showSeconds;

@@ -2,8 +2,12 @@
 // its particle systems by re-activating it) and then hands it back to its pool.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Material.h"
 
 namespace qlFW {
 
@@ -21,10 +25,16 @@ class EffectObject : public platform::Component {
   // Starts the display with the time already set.
   void StartDisplay();
 
+  // The start colour of every particle system of the instance.
+  void SetMainColor(platform::Color color);
+  // The material of every particle system of the instance that has a renderer.
+  void Setmat(std::shared_ptr<platform::Material> mat);
+
   bool IsCountDown() const { return isCountDown; }
   float Timer() const { return timer; }
 
  protected:
+  void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
 
@@ -32,6 +42,7 @@ class EffectObject : public platform::Component {
   bool isCountDown = false;
   std::weak_ptr<EffectPool> pool;
   float timer = 0;
+  std::vector<platform::Ref<platform::ParticleSystem>> particleSystems;
 };
 
 }  // namespace qlFW

@@ -4,6 +4,7 @@
 
 #include "framework/res/EffectPoolManager.h"
 #include "framework/res/TemplateLoader.h"
+#include "platform/particles/ParticleSystemRenderer.h"
 #include "tests/framework/res/ResFixture.h"
 
 namespace restest {
@@ -96,6 +97,22 @@ TEST_F(EffectPoolTest, ShowReactivatesWithTheStoredOrTheGivenTime) {
   EXPECT_FLOAT_EQ(e->Timer(), 2.0f);
   GetWorld().StepSeconds(1.0f);
   EXPECT_TRUE(e->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(EffectPoolTest, ColourAndMaterialReachEveryParticleSystemOfTheInstance) {
+  WriteResource("Effect/Burst.json", R"({"name": "Burst", "children": [
+    {"name": "Sparks", "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"}]},
+    {"name": "Smoke", "active": false, "components": [{"type": "ParticleSystem"}]}]})");
+  Manager().CreatePool("Burst", platform::ResourceStore::Current().Load<Template>("Effect/Burst"), 1);
+  EffectObject* e = Manager().GetEffect("Burst");
+  ASSERT_TRUE(e);
+  auto systems = e->GetSceneObject().GetComponentsInChildren<platform::ParticleSystem>(true);
+  ASSERT_EQ(systems.size(), 2u);
+  e->SetMainColor(platform::Color::Red());
+  for (auto* system : systems) EXPECT_EQ(system->startColor, platform::Color::Red());
+  auto material = platform::Material::Create();
+  e->Setmat(material);
+  EXPECT_EQ(systems[0]->GetComponent<platform::ParticleSystemRenderer>()->SharedMaterial(), material);
 }
 
 TEST_F(EffectPoolTest, ADestroyedInstanceLeavesItsPool) {
