@@ -42,7 +42,7 @@ void TemplateLoader::AddPreloaded(const std::vector<std::string>& paths,
 std::shared_ptr<Template> TemplateLoader::GetTemplate(const std::string& name) const {
   auto it = dictTemplates.find(name);
   if (it == dictTemplates.end() || !it->second) {
-    platform::Log::Warning("TemplateLoader GetTemplate is not exist template: " + name);
+    platform::Log::Warning("TemplateLoader GetTemplate found no template named " + name);
     return nullptr;
   }
   return it->second;
