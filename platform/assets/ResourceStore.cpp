@@ -155,7 +155,7 @@ std::string ResourceStore::FileOf(std::type_index type, const std::string& path)
   return FindFile(Root(), type, path).file;
 }
 
-std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, const std::string& path) {
+std::shared_ptr<void> ResourceStore::LoadUntyped(std::type_index type, const std::string& path) {
   CacheKey key{type, path};
   if (auto cached = state_->Cached(key)) return cached;
   return state_->Keep(key, FindAndDecode(Root(), type, path));

@@ -22,6 +22,8 @@ class AssetRequestBase {
  public:
   const std::string& Path() const { return path_; }
   bool IsDone() const { return done_; }
+  // The asset as the store holds it; typed callers use AssetRequest<T>::Asset().
+  const std::shared_ptr<void>& UntypedAsset() const { return asset_; }
 
  protected:
   friend class ResourceStore;
@@ -70,7 +72,7 @@ class ResourceStore : public EngineService {
   // Reads and decodes now, on the calling thread, unless the asset is cached.
   template <class T>
   std::shared_ptr<T> Load(const std::string& path) {
-    return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
+    return std::static_pointer_cast<T>(LoadUntyped(typeid(T), path));
   }
 
   // Reads and decodes on a worker; the request completes (and the callback runs) on the main
@@ -83,6 +85,14 @@ class ResourceStore : public EngineService {
     if (callback)
       request->callback_ = [cb = std::move(callback)](const std::shared_ptr<void>& a) { cb(std::static_pointer_cast<T>(a)); };
     StartAsync(typeid(T), path, request);
+    return request;
+  }
+
+  // The same for callers that carry the asset type as a value (type-erased loaders).
+  std::shared_ptr<void> LoadUntyped(std::type_index type, const std::string& path);
+  std::shared_ptr<AssetRequestBase> LoadAsyncUntyped(std::type_index type, const std::string& path) {
+    auto request = std::make_shared<AssetRequestBase>();
+    StartAsync(type, path, request);
     return request;
   }
 
@@ -101,7 +111,6 @@ class ResourceStore : public EngineService {
 
   static void RegisterErased(std::type_index type, std::string extension, ErasedDecoder decoder);
   std::string FileOf(std::type_index type, const std::string& path) const;
-  std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path);
   void StartAsync(std::type_index type, const std::string& path, std::shared_ptr<AssetRequestBase> request);
 
   std::shared_ptr<State> state_;
