@@ -67,28 +67,50 @@ void PhysicsWorld::RestOnGround(Rigidbody& body) {
 
 // ---- contacts ------------------------------------------------------------------------------
 
-std::vector<PhysicsWorld::NewContact> PhysicsWorld::FindNewContacts() {
-  placed_.clear();
-  for (Collider* c : colliders_) {
-    WorldShape shape = c->ComputeWorldShape();
-    placed_.push_back({shape, BoundsOf(shape)});
+namespace {
+
+float Along(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+// The axis along which the bounds' centres spread most: sweeping along it leaves the fewest
+// pairs to test (the roads run along z, the two lanes sit side by side along x).
+int WidestAxis(const std::vector<Aabb>& bounds) {
+  Vector3 sum, sumSq;
+  for (const Aabb& b : bounds) {
+    Vector3 c = (b.min + b.max) * 0.5f;
+    sum += c;
+    sumSq += Vector3::Scale(c, c);
   }
+  float n = bounds.empty() ? 1.0f : static_cast<float>(bounds.size());
+  Vector3 spread = sumSq / n - Vector3::Scale(sum / n, sum / n);
+  return spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+}
+
+}  // namespace
+
+std::vector<PhysicsWorld::NewContact> PhysicsWorld::FindNewContacts() {
+  shapes_.clear();
+  bounds_.clear();
+  for (Collider* c : colliders_) {
+    shapes_.push_back(c->ComputeWorldShape());
+    bounds_.push_back(BoundsOf(shapes_.back()));
+  }
+  int axis = WidestAxis(bounds_);
   sweep_.resize(colliders_.size());
   for (size_t i = 0; i < sweep_.size(); ++i) sweep_[i] = i;
-  std::sort(sweep_.begin(), sweep_.end(), [this](size_t a, size_t b) {
-    float ax = placed_[a].bounds.min.x, bx = placed_[b].bounds.min.x;
-    return ax != bx ? ax < bx : a < b;
+  std::sort(sweep_.begin(), sweep_.end(), [&](size_t a, size_t b) {
+    float am = Along(bounds_[a].min, axis), bm = Along(bounds_[b].min, axis);
+    return am != bm ? am < bm : a < b;
   });
 
-  std::unordered_set<PairKey, PairHash> touching;
+  nowTouching_.clear();
   std::vector<NewContact> found;
   for (size_t s = 0; s < sweep_.size(); ++s) {
     size_t i = sweep_[s];
-    float reach = placed_[i].bounds.max.x;
-    for (size_t u = s + 1; u < sweep_.size() && placed_[sweep_[u]].bounds.min.x <= reach; ++u)
-      TestPair(i, sweep_[u], touching, found);
+    float reach = Along(bounds_[i].max, axis);
+    for (size_t u = s + 1; u < sweep_.size() && Along(bounds_[sweep_[u]].min, axis) <= reach; ++u)
+      TestPair(i, sweep_[u], found);
   }
-  touching_.swap(touching);
+  touching_.swap(nowTouching_);
   // Report in the order the colliders joined, whatever their places.
   std::sort(found.begin(), found.end(), [](const NewContact& x, const NewContact& y) {
     return x.first != y.first ? x.first < y.first : x.second < y.second;
@@ -96,15 +118,14 @@ std::vector<PhysicsWorld::NewContact> PhysicsWorld::FindNewContacts() {
   return found;
 }
 
-void PhysicsWorld::TestPair(size_t i, size_t j, std::unordered_set<PairKey, PairHash>& touching,
-                            std::vector<NewContact>& found) {
+void PhysicsWorld::TestPair(size_t i, size_t j, std::vector<NewContact>& found) {
   Collider* a = colliders_[i];
   Collider* b = colliders_[j];
   if (!a->isTrigger && !b->isTrigger) return;
   if (&a->GetSceneObject() == &b->GetSceneObject()) return;
-  if (!placed_[i].bounds.Overlaps(placed_[j].bounds) || !Overlap(placed_[i].shape, placed_[j].shape)) return;
+  if (!bounds_[i].Overlaps(bounds_[j]) || !Overlap(shapes_[i], shapes_[j])) return;
   PairKey key{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
-  touching.insert(key);
+  nowTouching_.insert(key);
   if (touching_.contains(key)) return;
   if (i > j) std::swap(i, j);
   found.push_back({i, j, colliders_[i], colliders_[j]});

@@ -55,10 +55,6 @@ class PhysicsWorld : public EngineService {
   struct PairHash {
     size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
   };
-  struct Placed {
-    WorldShape shape;
-    Aabb bounds;
-  };
   struct NewContact {
     size_t first, second;  // indices into colliders_ at detection
     Ref<Collider> a, b;
@@ -67,14 +63,18 @@ class PhysicsWorld : public EngineService {
   void MoveBodies(float dt);
   void RestOnGround(Rigidbody& body);
   std::vector<NewContact> FindNewContacts();
-  void TestPair(size_t i, size_t j, std::unordered_set<PairKey, PairHash>& touching, std::vector<NewContact>& found);
+  void TestPair(size_t i, size_t j, std::vector<NewContact>& found);
   void Report(const NewContact& contact);
 
   std::vector<Collider*> colliders_;  // enabled ones; each leaves in its disable hook
   std::vector<Rigidbody*> bodies_;
   std::unordered_set<PairKey, PairHash> touching_;  // pairs overlapping at the last step
-  std::vector<Placed> placed_;   // scratch, parallel to colliders_
-  std::vector<size_t> sweep_;    // scratch: collider indices by bounds' min x
+  // Scratch kept between steps for its memory: this step's pairs, the placed shapes and their
+  // bounds (parallel to colliders_), the collider indices in sweep order.
+  std::unordered_set<PairKey, PairHash> nowTouching_;
+  std::vector<WorldShape> shapes_;
+  std::vector<Aabb> bounds_;
+  std::vector<size_t> sweep_;
 };
 
 }  // namespace platform
