@@ -44,10 +44,11 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& why) {
 
 MixerAudioBackend::MixerAudioBackend(bool ownsSubsystem, int frequency, uint16_t format, int channels)
     : ownsSubsystem_(ownsSubsystem), frequency_(frequency), format_(format), channels_(channels),
-      channelVoice_(kStartChannels, 0) {}
+      channelVoice_(kStartChannels, 0), channelClip_(kStartChannels) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
+  channelClip_.clear();
   Mix_CloseAudio();
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -88,12 +89,14 @@ VoiceId MixerAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool lo
   if (channel < 0) {  // all busy: double the channels and try once more
     int count = Mix_AllocateChannels(static_cast<int>(channelVoice_.size()) * 2);
     channelVoice_.resize(static_cast<size_t>(count), 0);
+    channelClip_.resize(static_cast<size_t>(count));
     channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;
   }
   Mix_Volume(channel, MixerVolume(volume));
   VoiceId id = next_++;
   channelVoice_[static_cast<size_t>(channel)] = id;
+  channelClip_[static_cast<size_t>(channel)] = clip;
   return id;
 }
 

@@ -32,7 +32,10 @@ class MixerAudioBackend : public AudioBackend {
   int frequency_;
   uint16_t format_;
   int channels_;
-  std::vector<VoiceId> channelVoice_;  // which voice each mixer channel plays last
+  // Per mixer channel: the voice it plays last, and that voice's clip, kept alive while the
+  // channel may still read its samples (a clip dropped by every caller would halt its channel).
+  std::vector<VoiceId> channelVoice_;
+  std::vector<std::shared_ptr<AudioClip>> channelClip_;
   VoiceId next_ = 1;
 };
 
