@@ -24,9 +24,9 @@ std::shared_ptr<AudioClip> Damaged(const std::string& filePath, const std::strin
 }
 
 // Any SDL sample format to interleaved 16-bit at the same rate and channel count.
-bool ConvertToS16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, std::vector<int16_t>& out) {
+bool ConvertToS16(const SDL_AudioSpec& layout, const Uint8* data, Uint32 length, std::vector<int16_t>& out) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, layout.channels, layout.freq) < 0)
     return false;
   std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
   std::memcpy(buffer.data(), data, length);
@@ -44,16 +44,16 @@ bool ConvertToS16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, s
 std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, const std::string& filePath) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!in) return Damaged(filePath, SDL_GetError());
-  SDL_AudioSpec spec;
+  SDL_AudioSpec layout;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(in, 1, &spec, &data, &length)) return Damaged(filePath, SDL_GetError());
+  if (!SDL_LoadWAV_RW(in, 1, &layout, &data, &length)) return Damaged(filePath, SDL_GetError());
   std::vector<int16_t> samples;
-  bool converted = spec.channels > 0 && spec.channels <= kMaxChannels && spec.freq > 0 &&
-                   ConvertToS16(spec, data, length, samples);
+  bool converted = layout.channels > 0 && layout.channels <= kMaxChannels && layout.freq > 0 &&
+                   ConvertToS16(layout, data, length, samples);
   SDL_FreeWAV(data);
   if (!converted) return Damaged(filePath, "unsupported sample format");
-  return std::make_shared<AudioClip>(ClipName(filePath), spec.channels, spec.freq, std::move(samples));
+  return std::make_shared<AudioClip>(ClipName(filePath), layout.channels, layout.freq, std::move(samples));
 }
 
 std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& bytes, const std::string& filePath) {
