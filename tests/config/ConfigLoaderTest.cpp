@@ -1,10 +1,8 @@
 // The start-up's loading routine, run on a component through the real frame loop: the four
 // table files fetched one after another, a missing or damaged file logged and skipped, and the
 // continuation called either way.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -51,13 +49,10 @@ class ConfigLoaderTest : public ::testing::Test {
     std::vector<std::string> progress = {LoadedTables()};
     host->StartRoutine(ConfigLoader::LoadAllConfig([&done] { done = true; }));
     // The files are read on a worker, so frames are given real time to let the answers in.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-      world.Step();
+    EXPECT_TRUE(world.StepUntilAnswered([&] {
       if (LoadedTables() != progress.back()) progress.push_back(LoadedTables());
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(done);
+      return done;
+    }));
     return progress;
   }
 };

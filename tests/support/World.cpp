@@ -3,8 +3,10 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "platform/device/Device.h"
 #include "platform/storage/Paths.h"
@@ -54,6 +56,20 @@ World::~World() {
 void World::StepSeconds(float seconds) {
   int frames = static_cast<int>(std::ceil(seconds / platform::HeadlessApp::kStep - 1e-4));
   app_->Step(frames);
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+bool World::StepUntilAnswered(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    app_->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace testsupport

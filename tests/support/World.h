@@ -37,6 +37,9 @@ class World {
   // Steps whole frames until at least `seconds` of unscaled time have passed.
   void StepSeconds(float seconds);
   bool StepUntil(const std::function<bool()>& done, long maxFrames = 6000) { return app_->RunUntil(done, maxFrames); }
+  // Frame by frame until `done`, with a millisecond of real time between frames so that worker
+  // threads (file reads, HTTP) get to answer; gives up after `seconds` of real time.
+  bool StepUntilAnswered(const std::function<bool()>& done, double seconds = 10);
 
  private:
   platform::LogCapture log_;

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/assets/ResourceStore.h"
 
@@ -64,13 +62,7 @@ class SoundAndVibration : public testing::Test {
   AudioSource& Sound() { return *Manager().GetSceneObject().GetComponents<AudioSource>().at(1); }
   const std::deque<HapticRequest>& Haptic() { return Haptics::Current().Recorder().Requests(); }
   // Frame by frame until `done`, giving a worker that reads a file a moment between frames.
-  bool Until(const std::function<bool()>& done, int maxFrames = 200) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-      world.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  bool Until(const std::function<bool()>& done) { return world.StepUntilAnswered(done, 2); }
   void Loaded(AudioSource& source, const std::string& clip) {
     ASSERT_TRUE(Until([&] { return source.IsPlaying() && ClipName(source) == clip; })) << clip;
   }

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/framework/res/ResFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace restest {
 namespace {
@@ -124,12 +125,10 @@ TEST_F(ResManagerTest, TheFileCheckLoaderFailsAFrameLaterOnAMissingFileAndAnswer
 }
 
 TEST_F(ResManagerTest, WebGetsAnswerTrueWithTheBodyOrFalseWithNone) {
-  httplib::Server server;
-  server.Get("/table", [](const httplib::Request&, httplib::Response& res) { res.set_content("rows", "text/plain"); });
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  std::string base = "http://127.0.0.1:" + std::to_string(port);
+  testsupport::LoopbackServer server([](httplib::Server& s) {
+    s.Get("/table", [](const httplib::Request&, httplib::Response& res) { res.set_content("rows", "text/plain"); });
+  });
+  std::string base = server.Url("");
   Write("Config/LevelConfig.bytes", std::string("\x07\x00\x01", 3));
 
   struct Answer {
@@ -144,8 +143,7 @@ TEST_F(ResManagerTest, WebGetsAnswerTrueWithTheBodyOrFalseWithNone) {
                                                   [&](bool ok, std::vector<uint8_t> b) { local = {true, ok, {}, b}; }));
   runner.DoRoutine(ResManager::WebRequestGetBytes(base + "/none", [&](bool ok, std::vector<uint8_t> b) { missingBytes = {true, ok, {}, b}; }));
   bool all = StepUntilAnswered([&] { return text.called && missingText.called && local.called && missingBytes.called; });
-  server.stop();
-  thread.join();
+  server.Stop();
   ASSERT_TRUE(all);
   EXPECT_TRUE(text.ok);
   EXPECT_EQ(text.text, "rows");

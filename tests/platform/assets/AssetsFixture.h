@@ -3,11 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <thread>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +11,7 @@
 #include "platform/assets/BytesAsset.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ResourceStore.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
 namespace assetstest {
@@ -54,37 +51,21 @@ struct Probe : platform::Component {
 
 class AssetsTest : public ::testing::Test {
  protected:
-  AssetsTest() : dataFolder_(testsupport::MakeTempFolder("doorrace-assets-")), world_(Options(dataFolder_)) {
+  AssetsTest() : world_(Options(folder_.Path())) {
     platform::ComponentRegistry::Register<Probe>("Probe", &Probe::Read);
     Probe::created.clear();
   }
-  ~AssetsTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder_, ec);
-  }
 
   // Writes a file under the data folder ("Resources/UI/Panel.json").
-  void Write(const std::string& relative, const std::string& content) const {
-    std::filesystem::path file = std::filesystem::path(dataFolder_) / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-  }
+  void Write(const std::string& relative, const std::string& content) const { folder_.Write(relative, content); }
   void WriteResource(const std::string& relative, const std::string& content) const { Write("Resources/" + relative, content); }
-
-  // Steps frames until `done`, giving workers real time between frames (a loaded machine may
-  // leave a worker waiting longer than many headless frames take).
   bool StepUntilAnswered(const std::function<bool()>& done, double seconds = 10) {
-    for (int i = 0; i < seconds * 1000; ++i) {
-      if (done()) return true;
-      world_.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return world_.StepUntilAnswered(done, seconds);
   }
 
   platform::ResourceStore& Store() { return platform::ResourceStore::Current(); }
   testsupport::World& GetWorld() { return world_; }
-  const std::string& DataFolder() const { return dataFolder_; }
+  const std::string& DataFolder() const { return folder_.Path(); }
 
  private:
   static testsupport::World::Options Options(const std::string& folder) {
@@ -93,7 +74,7 @@ class AssetsTest : public ::testing::Test {
     return o;
   }
 
-  std::string dataFolder_;
+  testsupport::TempFolder folder_{"doorrace-assets-"};
   testsupport::World world_;
 };
 

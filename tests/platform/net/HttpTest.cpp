@@ -16,6 +16,7 @@
 #include "platform/net/Http.h"
 #include "platform/storage/Paths.h"
 #include "platform/tasks/Task.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -24,37 +25,33 @@ using platform::Http;
 using platform::HttpRequest;
 using platform::HttpResponse;
 
-class LoopbackServer {
+// The routes the tests ask for; "/slow" answers after 5 s unless released.
+class TestServer {
  public:
-  LoopbackServer() {
-    server_.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("door race", "text/plain"); });
-    server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string("\x00\x01\xff", 3), "application/octet-stream");
-    });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 500 && !releaseSlow_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      res.set_content("late", "text/plain");
-    });
-    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content("sign=" + req.get_header_value("X-Sign") + ";body=" + req.body, "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~LoopbackServer() {
+  TestServer()
+      : server_([this](httplib::Server& s) {
+          s.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("door race", "text/plain"); });
+          s.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string("\x00\x01\xff", 3), "application/octet-stream");
+          });
+          s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+          s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 500 && !releaseSlow_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content("late", "text/plain");
+          });
+          s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("sign=" + req.get_header_value("X-Sign") + ";body=" + req.body, "text/plain");
+          });
+        }) {}
+  ~TestServer() {
     releaseSlow_ = true;
-    server_.stop();
-    thread_.join();
+    server_.Stop();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const { return server_.Url(path); }
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
   std::atomic<bool> releaseSlow_{false};
-  int port_ = 0;
+  testsupport::LoopbackServer server_;
 };
 
 // A loopback port that is bound but not listening: connections to it are refused.
@@ -95,17 +92,13 @@ class HttpTest : public ::testing::Test {
       onMainThread = platform::Task::IsMainThread();
     });
     EXPECT_FALSE(answer) << "never answered inside the call";
-    for (int i = 0; i < 10000 && !answer; ++i) {
-      world_.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(answer) << "no answer";
+    EXPECT_TRUE(world_.StepUntilAnswered([&] { return answer.has_value(); })) << "no answer";
     EXPECT_TRUE(onMainThread);
     return answer.value_or(HttpResponse{});
   }
 
   testsupport::World world_;
-  LoopbackServer server_;
+  TestServer server_;
 };
 
 TEST_F(HttpTest, GetAnswersTextAndBytes) {

@@ -11,6 +11,7 @@
 
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
 using platform::Prefs;
@@ -47,7 +48,8 @@ TEST(Prefs, KeepsIntsAndStringsByKey) {
 }
 
 TEST(Prefs, ChangesAreOnDiskByTheEndOfTheFrameAndReadBackInANewRun) {
-  std::string folder = testsupport::MakeTempFolder();
+  testsupport::TempFolder temp;
+  const std::string& folder = temp.Path();
   {
     World world(InFolder(folder));
     Prefs::SetInt("Level_Diamond_Key", 120);
@@ -60,11 +62,11 @@ TEST(Prefs, ChangesAreOnDiskByTheEndOfTheFrameAndReadBackInANewRun) {
     World world(InFolder(folder));
     EXPECT_EQ(Prefs::GetInt("Level_Diamond_Key"), 120);
   }
-  fs::remove_all(folder);
 }
 
 TEST(Prefs, SurvivesAProcessKilledRightAfterTheFrameOfAChange) {
-  std::string folder = testsupport::MakeTempFolder();
+  testsupport::TempFolder temp;
+  const std::string& folder = temp.Path();
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -80,11 +82,11 @@ TEST(Prefs, SurvivesAProcessKilledRightAfterTheFrameOfAChange) {
     World world(InFolder(folder));
     EXPECT_EQ(Prefs::GetInt("Level_Index_Key"), 42);
   }
-  fs::remove_all(folder);
 }
 
 TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-  std::string folder = testsupport::MakeTempFolder();
+  testsupport::TempFolder temp;
+  const std::string& folder = temp.Path();
   const std::string damaged = "{\"Level_Index_Key\": 4, \"broken";
   std::ofstream(fs::path(folder) / Prefs::kFileName) << damaged;
   {
@@ -105,12 +107,11 @@ TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     World world(InFolder(folder));
     EXPECT_EQ(Prefs::GetInt("Level_Index_Key"), 1);
   }
-  fs::remove_all(folder);
 }
 
 TEST(Prefs, AFailedWriteIsLoggedOnceAndRetriedUntilItWorks) {
-  std::string parent = testsupport::MakeTempFolder();
-  fs::path blocked = fs::path(parent) / "save";
+  testsupport::TempFolder parent;
+  fs::path blocked = fs::path(parent.Path()) / "save";
   std::ofstream(blocked) << "a file where the folder should be";
   {
     World world(InFolder(blocked.string()));
@@ -122,5 +123,4 @@ TEST(Prefs, AFailedWriteIsLoggedOnceAndRetriedUntilItWorks) {
     EXPECT_TRUE(fs::exists(blocked / Prefs::kFileName));
     EXPECT_TRUE(world.Log().Contains("saved again"));
   }
-  fs::remove_all(parent);
 }
