@@ -5,6 +5,7 @@
 
 #include "platform/assets/FieldReader.h"
 #include "platform/core/Time.h"
+#include "platform/ui/ImmediateGui.h"
 
 namespace qlFW {
 
@@ -19,7 +20,11 @@ void ShowFPS::ReadFields(const platform::FieldReader& fields) {
   fields.Read("updateInterval", updateInterval);
 }
 
-void ShowFPS::OnFirstFrame() { lastSample = platform::Time::RealtimeSinceStartup(); }
+void ShowFPS::OnFirstFrame() {
+  lastSample = platform::Time::RealtimeSinceStartup();
+  fontStyle.textColor = {1, 0, 0, 1};
+  fontStyle.fontSize = 40;
+}
 
 void ShowFPS::OnFrame() {
   const float now = platform::Time::RealtimeSinceStartup();
@@ -29,6 +34,11 @@ void ShowFPS::OnFrame() {
   fps = static_cast<float>(frames) / (now - lastSample);
   frames = 0;
   lastSample = now;
+}
+
+// Near the top-left corner of the screen.
+void ShowFPS::OnImmediateGui() {
+  if (isShowFPS) platform::ImmediateGui::Label(platform::ImmediateGui::FromTop({100, 5, 100, 100}), Label(), fontStyle);
 }
 
 }  // namespace qlFW

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/GuiStyle.h"
 
 namespace platform {
 class FieldReader;
@@ -27,11 +28,13 @@ class ShowFPS : public platform::Component {
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnImmediateGui() override;
 
  private:
   float lastSample = 0;
   int frames = 0;
   float fps = 0;
+  platform::GuiStyle fontStyle;
 };
 
 }  // namespace qlFW

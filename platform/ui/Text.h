@@ -8,6 +8,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextLayout.h"
 
 namespace platform {
 
@@ -39,6 +40,8 @@ class Text : public Graphic {
   std::shared_ptr<Font> EffectiveFont() const;
 
  private:
+  TextSettings Settings() const;
+
   std::string text_;
   std::shared_ptr<Font> font_;
   mutable std::shared_ptr<Font> defaultFont_;  // looked up once

@@ -17,6 +17,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/LoopListView.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Slider.h"
@@ -74,6 +75,7 @@ void InstallUiRoom(Engine& engine) {
 
   engine.Service<CanvasSystem>();
   engine.Service<EventSystem>();
+  engine.Service<ImmediateGui>();
 }
 
 }  // namespace platform

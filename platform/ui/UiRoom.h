@@ -1,6 +1,6 @@
 // The UI room's wiring: decoders for sprites (.png), sprite atlases (.atlas.json beside a .png)
 // and fonts (.ttf), the UI components and the rectangle transform for template and scene files,
-// and the canvas and event services.
+// and the canvas, event and immediate-mode services.
 #pragma once
 
 namespace platform {
