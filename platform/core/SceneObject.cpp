@@ -34,6 +34,7 @@ SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, Transform*
   if (parent) {
     parent->GetSceneObject().children_.push_back(std::move(object));
     raw->parent_ = &parent->GetSceneObject();
+    raw->transform_->OnParentChanged();  // a UI rectangle places itself on its parent's rect
   } else {
     Engine::Current().Scenes().ActiveScene().AddRoot(std::move(object));
   }

@@ -40,7 +40,6 @@ void Canvas::Layout(Vector2 screen) {
     rect.SetSizeDelta(size);
   }
   PlaceInWorld();
-  rect.Relayout();
   BuildElements();
 }
 

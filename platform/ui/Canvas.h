@@ -44,8 +44,8 @@ class Canvas : public Component {
   Vector2 ScreenToLocal(Vector2 screen) const { return (screen - pixelRect_.Center()) / scaleFactor_; }
 
   // Sizes and places the canvas for a screen of this many pixels (a camera-mode canvas covers
-  // its camera's viewport instead), lays its rectangles out and lists its elements; the canvas
-  // system calls it every frame before pointer events.
+  // its camera's viewport instead; its rectangles follow a change of size at once) and lists its
+  // elements; the canvas system calls it every frame before pointer events.
   void Layout(Vector2 screenPixels);
   // Lists the elements again, for drawing what the frame changed.
   void BuildElements() { elements_.Build(*this); }

@@ -12,9 +12,11 @@
 namespace platform {
 
 namespace {
+// The pose relative to the canvas is a product of translations, rotations and scales: affine, so
+// a point on the element's plane maps without the perspective divide.
 Vector2 ToScreen(const Canvas& canvas, const Matrix4& toCanvas, Vector2 p) {
-  Vector3 c = toCanvas.MultiplyPoint({p.x, p.y, 0});
-  return canvas.LocalToScreen({c.x, c.y});
+  const auto& m = toCanvas.m;
+  return canvas.LocalToScreen({m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]});
 }
 
 Rect Bounds(const std::array<Vector2, 4>& corners) {
@@ -54,18 +56,24 @@ void CanvasElements::Build(const Canvas& canvas) {
   Visit(canvas, canvas.GetSceneObject(), Matrix4::Identity(), std::nullopt);
 }
 
+// One pass over the object's components finds its graphics and its mask: the walk runs twice a
+// frame over every element, so each component is looked at once.
 void CanvasElements::Visit(const Canvas& canvas, SceneObject& object, const Matrix4& toCanvas, std::optional<Rect> clip) {
   if (!object.ActiveSelf() || object.IsDestroying()) return;
-  auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
-  std::array<Vector2, 4> corners{};
-  if (rect) {
-    for (size_t i = 0; i < 4; ++i) corners[i] = ToScreen(canvas, toCanvas, RectCorners(rect->GetRect())[i]);
-    for (Graphic* g : object.GetComponents<Graphic>())
-      if (g->Enabled()) elements_.push_back({g, toCanvas, corners, clip});
-  }
   std::optional<Rect> childClip = clip;
-  if (auto* mask = object.GetComponent<RectMask2D>(); rect && mask && mask->Enabled())
-    childClip = clip ? Intersect(*clip, Bounds(corners)) : Bounds(corners);
+  Transform& transform = object.GetTransform();
+  if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
+    std::array<Vector2, 4> local = RectCorners(rect->GetRect());
+    std::array<Vector2, 4> corners;
+    for (size_t i = 0; i < 4; ++i) corners[i] = ToScreen(canvas, toCanvas, local[i]);
+    for (Component* c : object.GetComponents<Component>()) {
+      if (c == &transform || !c->Enabled()) continue;
+      if (auto* g = dynamic_cast<Graphic*>(c))
+        elements_.push_back({g, toCanvas, corners, clip});
+      else if (dynamic_cast<RectMask2D*>(c))
+        childClip = clip ? Intersect(*clip, Bounds(corners)) : Bounds(corners);
+    }
+  }
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     SceneObject* child = object.Child(i);
     const Transform& t = child->GetTransform();

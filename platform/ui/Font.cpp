@@ -56,7 +56,11 @@ float Font::Advance(uint32_t codepoint, float size) const {
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
-  return stbtt_GetGlyphKernAdvance(&info_->font, GlyphIndex(left), GlyphIndex(right)) * Scale(size);
+  int a = GlyphIndex(left), b = GlyphIndex(right);
+  uint64_t pair = (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+  auto it = kerning_.find(pair);
+  if (it == kerning_.end()) it = kerning_.emplace(pair, stbtt_GetGlyphKernAdvance(&info_->font, a, b)).first;
+  return static_cast<float>(it->second) * Scale(size);
 }
 
 const Font::Glyph& Font::GlyphAt(uint32_t codepoint, int pixelSize) {

@@ -55,6 +55,7 @@ class Font {
   GlyphAtlas atlas_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   mutable std::unordered_map<uint32_t, int> glyphIndex_;
+  mutable std::unordered_map<uint64_t, int> kerning_;  // font units by glyph pair: the lookup is slow
   std::shared_ptr<Texture> texture_;
   uint64_t textureVersion_ = ~0ull;
 };

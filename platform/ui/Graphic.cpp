@@ -7,6 +7,11 @@
 
 namespace platform {
 
+RectTransform* Graphic::Rectangle() const {
+  if (!rectangle_) rectangle_ = dynamic_cast<RectTransform*>(&GetTransform());
+  return *rectangle_;
+}
+
 Canvas* Graphic::GetCanvas() const { return GetSceneObject().GetComponentInParent<Canvas>(); }
 
 void Graphic::ReadGraphicFields(const FieldReader& f) {

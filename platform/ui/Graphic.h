@@ -2,6 +2,8 @@
 // (raycast target), and the quads it draws in its rectangle. A disabled graphic neither draws
 // nor takes the pointer.
 #pragma once
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/ui/GraphicQuad.h"
@@ -27,7 +29,7 @@ class Graphic : public Component {
   Color DrawColor() const { return color_ * tint_; }
 
   // None when the element sits on a plain transform: such an element is not laid out or drawn.
-  RectTransform* Rectangle() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+  RectTransform* Rectangle() const;
   // The canvas this element draws on: the nearest one above it.
   Canvas* GetCanvas() const;
 
@@ -43,6 +45,8 @@ class Graphic : public Component {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;
+  // An object keeps its transform for life, so the cast is done once.
+  mutable std::optional<RectTransform*> rectangle_;
 };
 
 }  // namespace platform

@@ -14,8 +14,8 @@ Rect RectTransform::ParentRect() const {
   return parent ? parent->GetRect() : Rect{};
 }
 
-Rect RectTransform::GetRect() const {
-  Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, ParentRect().Size()) + sizeDelta_;
+Rect RectTransform::RectIn(const Rect& parent) const {
+  Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent.Size()) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -26,11 +26,17 @@ Vector2 RectTransform::AnchorReferencePoint(const Rect& parent) const {
 }
 
 void RectTransform::Relayout() {
-  Vector2 p = AnchorReferencePoint(ParentRect()) + anchoredPosition_;
-  placing_ = true;
-  SetLocalPosition({p.x, p.y, LocalPosition().z});
-  placing_ = false;
-  ++layoutVersion_;
+  Rect parent = ParentRect();
+  Rect rect = RectIn(parent);
+  Vector2 p = AnchorReferencePoint(parent) + anchoredPosition_;
+  Vector3 local = LocalPosition();
+  if (local.x != p.x || local.y != p.y) {
+    placing_ = true;
+    SetLocalPosition({p.x, p.y, local.z});
+    placing_ = false;
+  }
+  if (rect == rect_) return;
+  rect_ = rect;
   PlaceChildren();
 }
 
@@ -40,7 +46,6 @@ void RectTransform::PlaceChildren() {
 }
 
 void RectTransform::OnTransformChanged() {
-  ++layoutVersion_;
   if (placing_) return;
   Vector3 local = LocalPosition();
   anchoredPosition_ = Vector2{local.x, local.y} - AnchorReferencePoint(ParentRect());
@@ -87,7 +92,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-  Rect r = GetRect();
+  const Rect& r = rect_;
   return {TransformPoint({r.XMin(), r.YMin(), 0}), TransformPoint({r.XMin(), r.YMax(), 0}),
           TransformPoint({r.XMax(), r.YMax(), 0}), TransformPoint({r.XMax(), r.YMin(), 0})};
 }

@@ -1,6 +1,7 @@
 // The transform of every UI element: a rectangle placed by anchors on its parent's rectangle, a
 // pivot, an anchored position and a size delta. The rectangle drives the plain transform's local
-// position; changing a rectangle re-places its children at once.
+// position. Each rectangle keeps its own rect; a change re-places it at once, and its children
+// only when its rect (their parent's rect) moved or changed size.
 #pragma once
 #include <array>
 
@@ -41,16 +42,14 @@ class RectTransform : public Transform {
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
   // The rectangle in local space: its lower-left corner relative to the pivot, and its size.
-  Rect GetRect() const;
-  Vector2 Size() const { return GetRect().Size(); }
+  Rect GetRect() const { return rect_; }
+  Vector2 Size() const { return rect_.Size(); }
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetWorldCorners() const;
 
-  // Puts the plain local position where the rectangle says, then does the same below it.
+  // Works the rect and the plain local position out from the parent's rect, and re-places the
+  // children when the rect changed.
   void Relayout();
-
-  // Counts changes of any rectangle; drawing and raycasting caches compare it.
-  static uint64_t LayoutVersion() { return layoutVersion_; }
 
  protected:
   void OnTransformChanged() override;
@@ -59,6 +58,7 @@ class RectTransform : public Transform {
  private:
   // The parent's rectangle, or an empty one at its origin when the parent has none.
   Rect ParentRect() const;
+  Rect RectIn(const Rect& parent) const;
   Vector2 AnchorReferencePoint(const Rect& parent) const;
   void PlaceChildren();
 
@@ -67,8 +67,8 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
+  Rect rect_ = RectIn({});
   bool placing_ = false;  // our own local-position writes are not read back as moves
-  static inline uint64_t layoutVersion_ = 0;
 };
 
 }  // namespace platform
