@@ -1,6 +1,7 @@
 // Notch insets for the 1125 x 2436 screen, in design units of the canvas's reference height.
 #include "framework/ui/AutoSetAnchorPosForIphonex.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/device/Device.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -26,5 +27,7 @@ void AutoSetAnchorPosForIphonex::OnCreate() {
     rect->SetOffsetMax({-side, 0});
   }
 }
+
+void AutoSetAnchorPosForIphonex::ReadFields(const FieldReader& fields) { fields.Read("mCanvas", mCanvas); }
 
 }  // namespace qlFW

@@ -2,6 +2,7 @@
 #include "framework/ui/UIRectNotchFit.h"
 
 #include "framework/ui/UIManager.h"
+#include "platform/assets/FieldReader.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 
@@ -20,5 +21,7 @@ void UIRectNotchFit::ApplySafeArea() {
   rect->SetOffsetMax({0, -e});
   if (RectTransform* full = keepFullRect.Get()) full->SetOffsetMax({full->OffsetMax().x, e});
 }
+
+void UIRectNotchFit::ReadFields(const FieldReader& fields) { fields.Read("keepFullRect", keepFullRect); }
 
 }  // namespace qlFW

@@ -5,12 +5,18 @@
 #include "platform/core/Component.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform {
+class FieldReader;
+}
+
 namespace qlFW {
 
 class UIRectNotchFit : public platform::Component {
  public:
   void ApplySafeArea();
   void SetKeepFullRect(platform::RectTransform* rect) { keepFullRect = rect; }
+  // "keepFullRect": the path of the child that keeps covering the full screen.
+  void ReadFields(const platform::FieldReader& fields);
 
  protected:
   void OnCreate() override { uiRect = dynamic_cast<platform::RectTransform*>(&GetTransform()); }
