@@ -2,6 +2,8 @@
 // resource store, and cameras, lights, meshes and materials set up from a template.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/assets/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
