@@ -18,7 +18,7 @@
 namespace platform {
 namespace {
 
-constexpr Uint32 kPausedWaitMs = 50;
+constexpr int kPausedWaitMs = 50;
 
 void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -121,32 +121,35 @@ void SdlApp::FitScreen() {
   if (Device::ScreenWidth() != width || Device::ScreenHeight() != height) Device::SetScreenSize(width, height);
 }
 
-void SdlApp::PumpEvents() {
-  SDL_Event e;
-  Input& input = engine_->Service<Input>();
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) {
-      engine_->RequestQuit();
-    } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == WindowId()) {
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
-        case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
-        default: break;
-      }
-    } else if (!Paused()) {
-      sdl_->pointer.Handle(e, input);
+void SdlApp::HandleEvent(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    engine_->RequestQuit();
+  } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == WindowId()) {
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+      case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
+      default: break;
     }
+  } else if (!Paused()) {
+    sdl_->pointer.Handle(e, engine_->Service<Input>());
   }
+}
+
+// Waiting takes the event it woke for (a peek would leave SDL's poll marker in front of the
+// events that come after it).
+void SdlApp::PumpEvents(int waitMs) {
+  SDL_Event e;
+  if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) HandleEvent(e);
+  while (SDL_PollEvent(&e)) HandleEvent(e);
   FitScreen();
 }
 
 SdlApp::FrameResult SdlApp::StepFrame(std::optional<FrameImage>* capture) {
-  PumpEvents();
+  PumpEvents(Paused() ? kPausedWaitMs : 0);
   if (engine_->QuitRequested()) return FrameResult::Quit;
   if (Paused()) {
     sdl_->pacer.Restart();
-    SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
     return FrameResult::Paused;
   }
   int fps = FrameRate();

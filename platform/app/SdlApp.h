@@ -14,12 +14,14 @@
 #include "platform/math/Rect.h"
 #include "platform/render/RenderBackend.h"
 
+union SDL_Event;
+
 namespace platform {
 
 struct WindowOptions {
   ScreenFit::Size design{750, 1334};  // the screen's shape, and the window's size when it fits
   std::string title = "Door Race";
-  bool hidden = false;  // for tests: the window exists but is not shown
+  bool hidden = false;  // never shown: it draws and reads back, but takes no focus (tests)
 };
 
 class SdlApp {
@@ -56,7 +58,8 @@ class SdlApp {
   struct Sdl;
   enum class FrameResult { Ran, Paused, Quit };
   SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl);
-  void PumpEvents();
+  void PumpEvents(int waitMs);
+  void HandleEvent(const SDL_Event& event);
   void FitScreen();
   FrameResult StepFrame(std::optional<FrameImage>* capture);
   int FrameRate() const;

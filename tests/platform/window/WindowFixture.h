@@ -1,5 +1,7 @@
 // A real window under a display (Xvfb in CI): each test opens its own, and is skipped only when
-// no display can be opened at all.
+// no display can be opened at all. Tests run side by side on one display, where without a
+// window manager every window shown takes the focus from the others: test windows stay unmapped
+// (they draw and read back all the same), so none gains or loses focus unless a test says so.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ class WindowTest : public ::testing::Test {
     platform::Device::Reset();
     platform::Random::Seed(7);
     std::string error;
+    options.hidden = true;
     app = platform::SdlApp::Open(options, &error);
     if (!app) GTEST_SKIP() << error;
   }

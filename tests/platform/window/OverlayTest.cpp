@@ -1,0 +1,51 @@
+// The 2D draw list in a real window: quads over the scene, textured and plain, clipped.
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/Texture.h"
+#include "tests/platform/window/WindowFixture.h"
+
+namespace windowtest {
+namespace {
+
+using namespace platform;
+
+Quad2D Box(Rect r, Color color) {
+  Quad2D q;
+  q.corners = {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.YMax()}, Vector2{r.XMax(), r.y}};
+  q.color = color;
+  return q;
+}
+
+TEST_F(WindowTest, QuadsDrawOverTheSceneWithTheirTextureColourAndClip) {
+  SceneObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::Black();
+  Rect area = app->ScreenArea();
+  float w = area.width, h = area.height;
+  // 2 x 1 texture: left half red, right half blue
+  auto texture = Texture::FromPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+  texture->SetFilter(FilterMode::Point);
+  app->GetEngine().AddStage(FrameStage::Render, 50, [=] {
+    Renderer2D::Get().Submit(Box({0, 0, w / 2, h / 2}, Color::Green()));
+    Quad2D textured = Box({w / 2, 0, w / 2, h / 2}, Color::White());
+    textured.texture = texture;
+    Renderer2D::Get().Submit(textured);
+    Quad2D clipped = Box({0, h / 2, w, h / 2}, Color::White());
+    clipped.clip = Rect(0, h / 2, w / 2, h / 2);  // only the left half shows
+    Renderer2D::Get().Submit(clipped);
+    Renderer2D::Get().Submit(Box({0, 0, w / 4, h / 4}, {1, 1, 1, 0.5f}));  // blended over the green
+  });
+  app->Frame();
+  std::optional<FrameImage> image = app->FrameAndCapture();
+  ASSERT_TRUE(image);
+  int iw = image->width, ih = image->height;
+  EXPECT_TRUE(Near(At(*image, iw * 3 / 8, ih / 4), Color::Green()));
+  EXPECT_TRUE(Near(At(*image, iw * 5 / 8, ih / 4), Color::Red()));
+  EXPECT_TRUE(Near(At(*image, iw * 7 / 8, ih / 4), Color::Blue()));
+  EXPECT_TRUE(Near(At(*image, iw / 4, ih * 3 / 4), Color::White()));
+  EXPECT_TRUE(Near(At(*image, iw * 3 / 4, ih * 3 / 4), Color::Black()));
+  EXPECT_TRUE(Near(At(*image, iw / 8, ih / 8), {0.5f, 1, 0.5f}, 3));
+}
+
+}  // namespace
+}  // namespace windowtest

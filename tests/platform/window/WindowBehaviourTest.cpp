@@ -1,0 +1,177 @@
+// The window runner: letterboxing on resize, pointer and touch mapping, pausing while the window
+// is away, closing, and the preference store written on the way out.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/ScreenFit.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Prefs.h"
+#include "tests/platform/window/WindowFixture.h"
+#include "tests/support/World.h"
+
+namespace windowtest {
+namespace {
+
+using namespace platform;
+
+TEST(ScreenFit, LetterboxKeepsTheDesignShapeCentred) {
+  struct Case {
+    ScreenFit::Size drawable;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {{750, 1334}, {0, 0, 750, 1334}},     {{375, 667}, {0, 0, 375, 667}},
+      {{1000, 1334}, {125, 0, 750, 1334}},  {{750, 2000}, {0, 333, 750, 1334}},
+      {{1920, 1080}, {656, 0, 607, 1080}},  {{1, 1}, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScreenFit::Letterbox(c.drawable, {750, 1334}), c.expected);
+  EXPECT_EQ(ScreenFit::Letterbox({0, 0}, {750, 1334}), Rect(0, 0, 1, 1));
+}
+
+TEST(ScreenFit, WindowShrinksToFitTheDisplayOnlyWhenItMust) {
+  ScreenFit::Size fitted = ScreenFit::WindowSize({750, 1334}, {1920, 1080});
+  EXPECT_EQ(fitted.height, 972);
+  EXPECT_EQ(fitted.width, 546);
+  ScreenFit::Size roomy = ScreenFit::WindowSize({750, 1334}, {3840, 2160});
+  EXPECT_EQ(roomy.width, 750);
+  EXPECT_EQ(roomy.height, 1334);
+}
+
+void ExpectLetterboxed(SdlApp& app) {
+  ScreenFit::Size d = app.DrawableSize();
+  Rect area = app.ScreenArea();
+  EXPECT_NEAR(area.width / area.height, 750.0f / 1334.0f, 2.0f / area.height);
+  EXPECT_TRUE(area.width == static_cast<float>(d.width) || area.height == static_cast<float>(d.height));
+  EXPECT_NEAR(area.x * 2 + area.width, static_cast<float>(d.width), 1.0f);  // centred
+  EXPECT_NEAR(area.y * 2 + area.height, static_cast<float>(d.height), 1.0f);
+  EXPECT_EQ(Device::ScreenWidth(), static_cast<int>(area.width));
+  EXPECT_EQ(Device::ScreenHeight(), static_cast<int>(area.height));
+}
+
+TEST_F(WindowTest, AResizedWindowKeepsTheDesignLetterboxed) {
+  SceneObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+  app->Frame();
+  ExpectLetterboxed(*app);
+  for (auto [w, h] : {std::pair{900, 500}, {300, 900}, {640, 640}}) {
+    app->SetWindowSize(w, h);
+    app->Frame();
+    ExpectLetterboxed(*app);
+    std::optional<FrameImage> image = app->FrameAndCapture();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, static_cast<int>(app->ScreenArea().width));
+    EXPECT_EQ(image->height, static_cast<int>(app->ScreenArea().height));
+    EXPECT_TRUE(Near(At(*image, 0, 0), {0.5f, 0.5f, 0.5f}));  // the game screen's own corner
+  }
+}
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.which = 0;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+TEST_F(WindowTest, MouseAndFingersBecomeThePointerInGameScreenPixelsFromTheBottomLeft) {
+  app->SetWindowSize(800, 600);  // wide: bars left and right
+  app->Frame();
+  Rect area = app->ScreenArea();
+  ScreenFit::Size d = app->DrawableSize();
+  ASSERT_GT(area.x, 0);
+  // a click 10 px right of the bar, 20 px below the window's top
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(area.x) + 10, 20));
+  app->Frame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), Vector2(10, static_cast<float>(d.height - 20)));
+  EXPECT_EQ(Input::TouchCount(), 1);
+  Push(MouseButton(SDL_MOUSEBUTTONUP, static_cast<int>(area.x) + 10, 20));
+  app->Frame();
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  Push(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  Push(Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f));  // a second finger only counts
+  app->Frame();
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::TouchCount(), 2);
+  EXPECT_NEAR(Input::PointerPosition().x, d.width * 0.5f - area.x, 1);
+  EXPECT_NEAR(Input::PointerPosition().y, d.height * 0.5f, 1);
+  Push(Finger(SDL_FINGERUP, 2, 0.9f, 0.9f));
+  app->Frame();
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::TouchCount(), 1);
+  Push(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+  app->Frame();
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+SDL_Event WindowEvent(SdlApp& app, Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = app.WindowId();
+  e.window.event = what;
+  return e;
+}
+
+TEST_F(WindowTest, FramesStopWhileTheWindowHasLostFocusAndGoOnWhenItComesBack) {
+  app->Run(3);
+  int frame = Time::FrameCount();
+  Push(WindowEvent(*app, SDL_WINDOWEVENT_FOCUS_LOST));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(app->Frame());
+  EXPECT_TRUE(app->Paused());
+  EXPECT_EQ(Time::FrameCount(), frame);
+  Push(WindowEvent(*app, SDL_WINDOWEVENT_FOCUS_GAINED));
+  app->Frame();
+  EXPECT_FALSE(app->Paused());
+  EXPECT_EQ(Time::FrameCount(), frame + 1);
+  EXPECT_LT(Time::UnscaledDeltaTime(), 0.1f);  // the pause is not one long frame
+}
+
+TEST_F(WindowTest, ClosingTheWindowQuitsAndRunReturns) {
+  Push(WindowEvent(*app, SDL_WINDOWEVENT_CLOSE));
+  EXPECT_EQ(app->Run(1000), 0);
+  EXPECT_TRUE(app->GetEngine().QuitRequested());
+}
+
+TEST_F(WindowTest, QuittingWritesThePreferenceStore) {
+  std::string folder = testsupport::MakeTempFolder("doorrace-window-");
+  app.reset();
+  Paths::SetPersistentFolder(folder);
+  std::string error;
+  app = SdlApp::Open(options, &error);
+  ASSERT_TRUE(app) << error;
+  app->Frame();
+  Prefs::SetInt("Level_Index_Key", 7);  // changed after the last frame
+  Push(SDL_Event{.type = SDL_QUIT});
+  EXPECT_FALSE(app->Frame());
+  app.reset();
+  std::ifstream in(std::filesystem::path(folder) / Prefs::kFileName);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Level_Index_Key"), std::string::npos);
+  Paths::Reset();
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace windowtest
