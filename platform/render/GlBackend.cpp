@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlResourceCache.h"
 #include "platform/render/GlShaders.h"
@@ -14,12 +15,31 @@
 namespace platform {
 namespace {
 
-static_assert(sizeof(Billboard) == 9 * sizeof(float), "billboards are uploaded as they lie in memory");
-
 struct QuadVertex {
   float x, y, u, v;
   Color color;
 };
+
+struct BillboardVertex {
+  Vector3 position;
+  Vector2 uv;
+  Color color;
+};
+
+// Corners in the order quads use: bottom-left, top-left, top-right, bottom-right.
+constexpr Vector2 kCorners[4] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+
+void AppendBillboard(const Billboard& b, Vector3 right, Vector3 up, std::vector<BillboardVertex>& out) {
+  float c = 1, s = 0;
+  if (b.rotation != 0) {
+    c = std::cos(b.rotation * Mathf::Deg2Rad);
+    s = std::sin(b.rotation * Mathf::Deg2Rad);
+  }
+  for (Vector2 k : kCorners) {
+    Vector2 turned{k.x * c - k.y * s, k.x * s + k.y * c};
+    out.push_back({b.position + (right * turned.x + up * turned.y) * b.size, {k.x + 0.5f, k.y + 0.5f}, b.color});
+  }
+}
 
 constexpr uint64_t kCollectEveryFrames = 120;
 
@@ -51,15 +71,16 @@ struct GlBackend::Impl {
   GlProgram billboardProgram{"billboard", GlShaders::kBillboardVertex, GlShaders::kBillboardFragment};
   GlProgram quadProgram{"quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment};
   GLuint instanceBuffer = 0;
-  GLuint billboardVao = 0, billboardCorners = 0, billboardInstances = 0;
+  GLuint billboardVao = 0, billboardVertices = 0;
   GLuint quadVao = 0, quadVertices = 0, quadIndices = 0;
-  size_t quadIndexCapacity = 0;  // quads the index buffer covers
+  size_t quadIndexCapacity = 0;  // quads the index buffer (shared by billboards and 2D quads) covers
   int drawableWidth = 0, drawableHeight = 0;
   Rect area;
   bool areaSet = false;
   int screenWidth = 1, screenHeight = 1;
   std::vector<float> instanceData;
   std::vector<QuadVertex> quadData;
+  std::vector<BillboardVertex> billboardData;
   RenderStats& stats;
 
   explicit Impl(RenderStats& s);
@@ -89,6 +110,7 @@ struct GlBackend::Impl {
 
 GlBackend::Impl::Impl(RenderStats& s) : stats(s) {
   glGenBuffers(1, &instanceBuffer);
+  glGenBuffers(1, &quadIndices);
   SetupBillboards();
   SetupQuads();
   meshProgram.Use();
@@ -101,26 +123,21 @@ GlBackend::Impl::Impl(RenderStats& s) : stats(s) {
 }
 
 GlBackend::Impl::~Impl() {
-  GLuint buffers[] = {instanceBuffer, billboardCorners, billboardInstances, quadVertices, quadIndices};
-  glDeleteBuffers(5, buffers);
+  GLuint buffers[] = {instanceBuffer, billboardVertices, quadVertices, quadIndices};
+  glDeleteBuffers(4, buffers);
   GLuint arrays[] = {billboardVao, quadVao};
   glDeleteVertexArrays(2, arrays);
 }
 
 void GlBackend::Impl::SetupBillboards() {
-  const float corners[] = {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
   glGenVertexArrays(1, &billboardVao);
   glBindVertexArray(billboardVao);
-  glGenBuffers(1, &billboardCorners);
-  glBindBuffer(GL_ARRAY_BUFFER, billboardCorners);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  FloatAttribute(0, 2, 2 * sizeof(float), 0, 0);
-  glGenBuffers(1, &billboardInstances);
-  glBindBuffer(GL_ARRAY_BUFFER, billboardInstances);
-  FloatAttribute(1, 3, sizeof(Billboard), offsetof(Billboard, position), 1);
-  FloatAttribute(2, 1, sizeof(Billboard), offsetof(Billboard, size), 1);
-  FloatAttribute(3, 1, sizeof(Billboard), offsetof(Billboard, rotation), 1);
-  FloatAttribute(4, 4, sizeof(Billboard), offsetof(Billboard, color), 1);
+  glGenBuffers(1, &billboardVertices);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardVertices);
+  FloatAttribute(0, 3, sizeof(BillboardVertex), offsetof(BillboardVertex, position), 0);
+  FloatAttribute(1, 2, sizeof(BillboardVertex), offsetof(BillboardVertex, uv), 0);
+  FloatAttribute(2, 4, sizeof(BillboardVertex), offsetof(BillboardVertex, color), 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
   glBindVertexArray(0);
 }
 
@@ -132,7 +149,6 @@ void GlBackend::Impl::SetupQuads() {
   FloatAttribute(0, 2, sizeof(QuadVertex), offsetof(QuadVertex, x), 0);
   FloatAttribute(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, u), 0);
   FloatAttribute(2, 4, sizeof(QuadVertex), offsetof(QuadVertex, color), 0);
-  glGenBuffers(1, &quadIndices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
   glBindVertexArray(0);
 }
@@ -146,7 +162,7 @@ void GlBackend::Impl::EnsureQuadIndices(size_t quads) {
     uint32_t* i = &indices[q * 6];
     i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v, i[4] = v + 2, i[5] = v + 3;
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);  // the quad vertex array is bound
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);  // a vertex array using it is bound
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   quadIndexCapacity = capacity;
@@ -222,24 +238,26 @@ void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
   billboardProgram.Use();
   Matrix4 viewProjection = pass.projection * pass.view;
   glUniformMatrix4fv(billboardProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
-  glUniform3f(billboardProgram.Uniform("uRight"), pass.cameraRight.x, pass.cameraRight.y, pass.cameraRight.z);
-  glUniform3f(billboardProgram.Uniform("uUp"), pass.cameraUp.x, pass.cameraUp.y, pass.cameraUp.z);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(billboardVao);
   glActiveTexture(GL_TEXTURE0);
   for (const BillboardBatch& batch : pass.billboards) {
     if (batch.billboards.empty()) continue;
+    billboardData.clear();
+    billboardData.reserve(batch.billboards.size() * 4);
+    for (const Billboard& b : batch.billboards) AppendBillboard(b, pass.cameraRight, pass.cameraUp, billboardData);
     const Material* material = batch.material.get();
     std::shared_ptr<Texture> texture = material ? material->MainTexture() : nullptr;
     SetColor(billboardProgram.Uniform("uColor"), material ? material->GetColor() : Color::White());
     glUniform1i(billboardProgram.Uniform("uHasTexture"), texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
     SetBlend(material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent);
-    glBindBuffer(GL_ARRAY_BUFFER, billboardInstances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.billboards.size_bytes()), batch.billboards.data(),
-                 GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.billboards.size()));
+    EnsureQuadIndices(batch.billboards.size());
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardData.size() * sizeof(BillboardVertex)),
+                 billboardData.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.billboards.size() * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.billboards += batch.billboards.size();
   }
@@ -292,6 +310,8 @@ void GlBackend::DrawPass(const CameraPass& pass) {
   glFrontFace(GL_CW);  // clockwise seen from the front in our left-handed world
   g.UseMeshProgram(pass);
   g.DrawMeshes(pass.opaque, false);
+  // Software rasterisers start on what is flushed while this thread prepares the rest.
+  glFlush();
   g.DrawMeshes(pass.transparent, true);
   g.DrawBillboards(pass);
   glDepthMask(GL_TRUE);

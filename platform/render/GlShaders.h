@@ -1,5 +1,5 @@
 // The GLSL 3.30 sources of the GL backend: lit or unlit meshes drawn instanced, camera-facing
-// billboards drawn instanced, and screen-space quads for the UI.
+// billboards, and screen-space quads for the UI.
 #pragma once
 
 namespace platform::GlShaders {
@@ -43,23 +43,18 @@ void main() {
 }
 )";
 
+// Billboards arrive as camera-facing corners already placed in the world: a software
+// rasteriser handles one big draw far better than thousands of four-corner instances.
 inline constexpr const char* kBillboardVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec3 aCentre;
-layout(location = 2) in float aSize;
-layout(location = 3) in float aRotation;
-layout(location = 4) in vec4 aColor;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec3 uRight;
-uniform vec3 uUp;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  float r = radians(aRotation);
-  vec2 c = mat2(cos(r), sin(r), -sin(r), cos(r)) * aCorner;
-  vec3 world = aCentre + (uRight * c.x + uUp * c.y) * aSize;
-  gl_Position = uViewProjection * vec4(world, 1.0);
-  vUv = aCorner + 0.5;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vUv = aUv;
   vColor = aColor;
 }
 )";

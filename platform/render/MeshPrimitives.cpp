@@ -13,8 +13,10 @@
 namespace platform::MeshPrimitives {
 namespace {
 
-constexpr int kSegments = 24;  // around the axis of round shapes
-constexpr int kRings = 12;     // from pole to pole of a sphere
+// Low-poly like the rest of the art, and cheap for software rasterisers: triangles, not pixels,
+// are what a frame of many small round things costs there.
+constexpr int kSegments = 12;  // around the axis of round shapes
+constexpr int kRings = 6;      // from pole to pole of a sphere
 
 class Builder {
  public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/device/Device.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -24,6 +25,14 @@ const Material& DefaultMaterial() {
 }
 
 Vector3 BoundsCentre(const Mesh& mesh) { return (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f; }
+
+// A sphere around the mesh's bounds as placed by `model` (the largest axis scale counts).
+float BoundsRadius(const Mesh& mesh, const Matrix4& model) {
+  float scale = 0;
+  for (int column = 0; column < 3; ++column)
+    scale = std::max(scale, Vector3{model(0, column), model(1, column), model(2, column)}.Magnitude());
+  return (mesh.BoundsMax() - mesh.BoundsMin()).Magnitude() * 0.5f * scale;
+}
 
 }  // namespace
 
@@ -67,6 +76,7 @@ CameraPass Renderer::BuildPass(const Camera& camera) const {
 void Renderer::CollectMeshes(const Camera& camera, CameraPass& pass) const {
   const Transform& eye = camera.GetTransform();
   Vector3 eyePosition = eye.Position(), eyeForward = eye.Forward();
+  Frustum view(pass.projection * pass.view);
   for (MeshRenderer* renderer : meshRenderers_) {
     if (!Sees(camera, renderer->layer)) continue;
     MeshFilter* filter = renderer->GetComponent<MeshFilter>();
@@ -74,14 +84,18 @@ void Renderer::CollectMeshes(const Camera& camera, CameraPass& pass) const {
     if (!mesh || mesh->Indices().empty()) continue;
     const Material* material = renderer->SharedMaterial() ? renderer->SharedMaterial().get() : &DefaultMaterial();
     MeshDraw draw{mesh, material, renderer->GetTransform().LocalToWorldMatrix(), 0};
-    draw.viewDepth = Vector3::Dot(draw.model.MultiplyPoint(BoundsCentre(*mesh)) - eyePosition, eyeForward);
+    Vector3 centre = draw.model.MultiplyPoint(BoundsCentre(*mesh));
+    if (!view.Intersects(centre, BoundsRadius(*mesh, draw.model))) continue;
+    draw.viewDepth = Vector3::Dot(centre - eyePosition, eyeForward);
     (material->Blend() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
   }
-  // Opaque draws grouped by material and mesh so a backend can batch them; blended ones from
-  // far to near, additive ones last (their order does not change the result).
+  // Opaque draws grouped by material and mesh so a backend can batch them, near to far within a
+  // group so hidden pixels fail the depth test before they are shaded; blended ones from far to
+  // near, additive ones last (their order does not change the result).
   std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
-    return a.mesh->Id() < b.mesh->Id();
+    if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+    return a.viewDepth < b.viewDepth;
   });
   std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
     bool aAdd = a.material->Blend() == BlendMode::Additive, bAdd = b.material->Blend() == BlendMode::Additive;

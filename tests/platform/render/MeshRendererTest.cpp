@@ -88,6 +88,27 @@ TEST_F(MeshRendererTest, CamerasSeeOnlyTheLayersInTheirMask) {
   EXPECT_TRUE(Renderer::Get().BuildPass(*camera).opaque.empty());
 }
 
+TEST_F(MeshRendererTest, MeshesWhollyOutsideTheViewAreLeftOut) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+    float scale;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"Ahead", {0, 0, 0}, 1, true},         {"Behind", {0, 0, -20}, 1, false},
+      {"FarLeft", {-40, 0, 0}, 1, false},    {"BigAndLeft", {-40, 0, 0}, 70, true},
+      {"PastFarPlane", {0, 0, 2000}, 1, false}, {"AtTheEdge", {0, 5.9f, 0}, 1, true},
+  };
+  for (const Case& c : cases) {
+    MeshRenderer* r = MakeCube(c.name, 0, nullptr);
+    r->GetTransform().SetPosition(c.at);
+    r->GetTransform().SetLocalScale(Vector3::One() * c.scale);
+    EXPECT_EQ(Renderer::Get().BuildPass(*camera).opaque.size(), c.seen ? 1u : 0u) << c.name;
+    r->GetSceneObject().SetActive(false);
+  }
+}
+
 TEST_F(MeshRendererTest, ThePassCarriesTheFirstLightAndTheCamerasSettings) {
   SceneObject* sun = SceneObject::Create("Sun");
   sun->GetTransform().SetEulerAngles({90, 0, 0});  // shining straight down
