@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/assets/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/VirtualCamera.h"
@@ -144,6 +145,32 @@ TEST_F(VirtualCameraTest, WithNoLiveVirtualCameraTheCameraStaysWhereItIs) {
   world.Step(10);
   EXPECT_EQ(brain->ActiveVirtualCamera(), nullptr);
   EXPECT_EQ(CameraPosition(), Vector3(3, 0, 0));
+}
+
+TEST_F(VirtualCameraTest, TemplateFieldsSetTheViewAndTheBlend) {
+  const std::string json = R"({"name": "Level", "children": [
+    {"name": "Player", "transform": {"position": [0, 0, 30]}},
+    {"name": "NearVCam", "components": [{"type": "VirtualCamera", "priority": 12, "follow": {"ref": "Player"},
+      "followOffset": [0, 2, -3], "lookAt": {"ref": "Player"}, "lookAtOffset": [0, 1, 0], "fieldOfView": 45}]},
+    {"name": "Brain", "components": [{"type": "CameraBrain", "blendTime": 0.25, "useUnscaledTime": true}]}]})";
+  auto level = Template::Parse(std::vector<uint8_t>(json.begin(), json.end()), "Level.json");
+  ASSERT_TRUE(level);
+  SceneObject* root = level->Instantiate();
+  ASSERT_TRUE(root);
+  auto* v = root->GetTransform().Find("NearVCam")->GetSceneObject().GetComponent<VirtualCamera>();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->priority, 12);
+  EXPECT_EQ(v->follow.Get(), root->GetTransform().Find("Player"));
+  EXPECT_EQ(v->followOffset, Vector3(0, 2, -3));
+  EXPECT_EQ(v->lookAt.Get(), root->GetTransform().Find("Player"));
+  EXPECT_FLOAT_EQ(v->fieldOfView, 45);
+  auto* b = root->GetTransform().Find("Brain")->GetSceneObject().GetComponent<CameraBrain>();
+  ASSERT_TRUE(b);
+  EXPECT_FLOAT_EQ(b->blendTime, 0.25f);
+  EXPECT_TRUE(b->useUnscaledTime);
+  world.Step();
+  EXPECT_EQ(CameraPosition(), Vector3(0, 2, 27));
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 45);
 }
 
 }  // namespace
