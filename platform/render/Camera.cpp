@@ -11,13 +11,22 @@
 
 namespace platform {
 
+namespace {
+// Like every lookup, the main camera passes over what is being destroyed.
+bool Leaving(const Camera& c) { return c.IsDestroying() || c.GetSceneObject().IsDestroying(); }
+}  // namespace
+
 Camera* Camera::Main() {
   Engine* engine = Engine::TryCurrent();
   Renderer* renderer = engine ? engine->FindService<Renderer>() : nullptr;
-  if (!renderer || renderer->Cameras().empty()) return nullptr;
-  for (Camera* c : renderer->Cameras())
+  if (!renderer) return nullptr;
+  Camera* first = nullptr;
+  for (Camera* c : renderer->Cameras()) {
+    if (Leaving(*c)) continue;
     if (c->GetSceneObject().CompareTag(kMainCameraTag)) return c;
-  return renderer->Cameras().front();
+    if (!first) first = c;
+  }
+  return first;
 }
 
 std::vector<Camera*> Camera::AllCameras() {

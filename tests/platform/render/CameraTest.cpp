@@ -34,6 +34,9 @@ TEST(CameraMain, PrefersTheEnabledCameraTaggedMainCameraElseTheFirst) {
   main->SetEnabled(true);
   main->GetSceneObject().SetActive(false);
   EXPECT_EQ(Camera::Main(), ui);
+  main->GetSceneObject().SetActive(true);
+  main->GetSceneObject().Destroy();  // gone at the end of the frame, passed over at once
+  EXPECT_EQ(Camera::Main(), ui);
 }
 
 TEST(CameraMain, AllCamerasAreInDepthOrder) {
