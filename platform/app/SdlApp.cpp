@@ -45,6 +45,12 @@ struct SdlApp::Sdl {
   GlBackend* backend = nullptr;  // owned by the engine's renderer
   SdlPointer pointer;
   FramePacer pacer;
+  bool vsync = false;
+  int refreshRate = 0;  // of the window's display; 0 when unknown
+
+  // Waiting for the display's refresh already keeps to the rate: sleeping on top of it would
+  // now and then miss a refresh and halve the rate for a frame.
+  bool VsyncKeepsTo(int fps) const { return vsync && refreshRate > 0 && refreshRate <= fps + 1; }
 
   ~Sdl() {
     if (context) SDL_GL_DeleteContext(context);
@@ -70,7 +76,11 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   if (!sdl->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-  if (SDL_GL_SetSwapInterval(1) != 0) Log::Message("No vsync here; frames are paced by the clock alone");
+  sdl->vsync = SDL_GL_SetSwapInterval(1) == 0;
+  if (!sdl->vsync) Log::Message("No vsync here; frames are paced by the clock alone");
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(sdl->window)), &mode) == 0)
+    sdl->refreshRate = mode.refresh_rate;
   try {
     return std::unique_ptr<SdlApp>(new SdlApp(options, std::move(sdl)));
   } catch (const std::exception& e) {
@@ -156,7 +166,7 @@ SdlApp::FrameResult SdlApp::StepFrame(std::optional<FrameImage>* capture) {
   engine_->Step(sdl_->pacer.BeginFrame(fps));
   if (capture) *capture = engine_->Service<Renderer>().CaptureFrame();
   SDL_GL_SwapWindow(sdl_->window);
-  sdl_->pacer.WaitForFrameEnd(fps);
+  if (!sdl_->VsyncKeepsTo(fps)) sdl_->pacer.WaitForFrameEnd(fps);
   return FrameResult::Ran;
 }
 

@@ -148,6 +148,16 @@ TEST_F(WindowTest, FramesStopWhileTheWindowHasLostFocusAndGoOnWhenItComesBack) {
   EXPECT_LT(Time::UnscaledDeltaTime(), 0.1f);  // the pause is not one long frame
 }
 
+// Only a lower bound: a loaded machine may run slower, never faster than the target.
+TEST_F(WindowTest, FramesKeepToTheTargetFrameRate) {
+  Device::SetTargetFrameRate(30);
+  app->Run(2);
+  double start = Time::RealtimeSinceStartup();
+  app->Run(15);
+  EXPECT_GE(Time::RealtimeSinceStartup() - start, 14.5 / 30);
+  EXPECT_GE(Time::UnscaledDeltaTime(), 0.029f);
+}
+
 TEST_F(WindowTest, ClosingTheWindowQuitsAndRunReturns) {
   Push(WindowEvent(*app, SDL_WINDOWEVENT_CLOSE));
   EXPECT_EQ(app->Run(1000), 0);
