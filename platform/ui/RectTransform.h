@@ -1,7 +1,7 @@
 // The transform of every UI element: a rectangle placed by anchors on its parent's rectangle, a
 // pivot, an anchored position and a size delta. The rectangle drives the plain transform's local
 // position. Each rectangle keeps its own rect; a change re-places it at once, and its children
-// only when its rect (their parent's rect) moved or changed size.
+// only when its rect changed (a new size or pivot): a rectangle that merely moves leaves them be.
 #pragma once
 #include <array>
 
