@@ -10,12 +10,16 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngCodec.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Renderer2D.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
 
 void InstallRenderRoom(Engine& engine) {
-  (void)engine;
+  // Made now rather than on first use, so their stages run from the very first frame.
+  engine.Service<Renderer>();
+  engine.Service<Renderer2D>();
   ResourceStore::RegisterDecoder<Texture>(".png", &PngCodec::Decode);
   ResourceStore::RegisterDecoder<Mesh>(".mesh", &Mesh::FromFile);
   ResourceStore::RegisterDecoder<Material>(".mat", &Material::FromFile);

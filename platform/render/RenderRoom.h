@@ -1,5 +1,6 @@
 // The render room's wiring: decoders for PNG textures (.png), mesh files (.mesh) and material
-// files (.mat), and the registry entries of Camera, MeshFilter, MeshRenderer and Light.
+// files (.mat), the registry entries of Camera, MeshFilter, MeshRenderer and Light, and the
+// renderer and 2D draw list of the new engine.
 #pragma once
 
 namespace platform {

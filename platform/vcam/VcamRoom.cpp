@@ -4,10 +4,12 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/VirtualCamera.h"
+#include "platform/vcam/VirtualCameraSystem.h"
 
 namespace platform {
 
-void InstallVcamRoom(Engine&) {
+void InstallVcamRoom(Engine& engine) {
+  engine.Service<VirtualCameraSystem>();  // its stage runs from the first frame
   ComponentRegistry::Register<VirtualCamera>("VirtualCamera");
   ComponentRegistry::Register<CameraBrain>("CameraBrain");
 }
