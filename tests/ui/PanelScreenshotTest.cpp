@@ -65,6 +65,45 @@ class PanelScreenshotTest : public ::testing::Test {
     return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
   }
 
+  // Captures the next frame (the game screen without letterbox) and keeps a copy to look at.
+  void Capture(const std::string& file) {
+    app_->Frame();
+    image_ = app_->FrameAndCapture();
+    ASSERT_TRUE(image_) << "the window lost its focus";
+    PngCodec::Write(file, image_->width, image_->height, image_->rgba);
+    ASSERT_EQ(image_->width, static_cast<int>(app_->ScreenArea().width));
+  }
+
+  void ExpectPanelPixels() {
+    EXPECT_TRUE(Near(AtDesign({0, 300}), kPicture)) << "the picture's centre";
+    EXPECT_TRUE(Near(AtDesign({-140, 390}), kPicture)) << "inside the picture's top-left corner";
+    EXPECT_TRUE(Near(AtDesign({-160, 300}), kBackground)) << "left of the picture";
+    EXPECT_TRUE(Near(AtDesign({0, -350}), kButton)) << "the button's centre";
+    EXPECT_TRUE(Near(AtDesign({140, -300}), kButton)) << "inside the button's top-right corner";
+    EXPECT_TRUE(Near(AtDesign({0, -420}), kBackground)) << "below the button";
+    EXPECT_TRUE(Near(At(2, 2), kBackground)) << "the panel covers the screen";
+
+    // "Level 1" in 80-unit type across the middle: some of its box is ink, the band above it none.
+    int ink = 0, inkAbove = 0, samples = 0;
+    for (float x = -200; x <= 200; x += 2) {
+      for (float y = -40; y <= 40; y += 2, ++samples) ink += !Near(AtDesign({x, y}), kBackground, 8);
+      inkAbove += !Near(AtDesign({x, 80}), kBackground, 8);
+    }
+    EXPECT_GT(ink, samples / 10) << "text pixels differ from the background";
+    EXPECT_EQ(inkAbove, 0);
+    Pixel brightest{0, 0, 0};
+    for (float x = -200; x <= 200; x += 1)
+      if (Pixel p = AtDesign({x, 0}); p.r > brightest.r) brightest = p;
+    EXPECT_GT(brightest.r, 200) << "the text is white";
+
+    // The frame-rate label: red ink near the top-left corner, over the panel.
+    int red = 0;
+    for (int x = 100; x < 260; ++x)
+      for (int y = image_->height - 45; y < image_->height - 5; ++y)
+        if (Pixel p = At(x, y); p.r > 150 && p.g < 100) ++red;
+    EXPECT_GT(red, 50);
+  }
+
   std::string persistent_;
   std::unique_ptr<SdlApp> app_;
   std::optional<FrameImage> image_;
@@ -82,39 +121,14 @@ TEST_F(PanelScreenshotTest, PictureTextAndButtonShowWhereTheCanvasPutsThem) {
   for (int i = 0; i < 300 && !manager->GetExistPanel(path); ++i) app_->Frame();
   ASSERT_TRUE(manager->GetExistPanel(path));
   SceneObject::Create("FPS")->AddComponent<qlFW::ShowFPS>()->isShowFPS = true;
-  app_->Frame();
-  image_ = app_->FrameAndCapture();
-  ASSERT_TRUE(image_) << "the window lost its focus";
-  PngCodec::Write("/tmp/doorrace-ui-panel.png", image_->width, image_->height, image_->rgba);
-  ASSERT_EQ(image_->width, static_cast<int>(app_->ScreenArea().width));
-
-  EXPECT_TRUE(Near(AtDesign({0, 300}), kPicture)) << "the picture's centre";
-  EXPECT_TRUE(Near(AtDesign({-140, 390}), kPicture)) << "inside the picture's top-left corner";
-  EXPECT_TRUE(Near(AtDesign({-160, 300}), kBackground)) << "left of the picture";
-  EXPECT_TRUE(Near(AtDesign({0, -350}), kButton)) << "the button's centre";
-  EXPECT_TRUE(Near(AtDesign({140, -300}), kButton)) << "inside the button's top-right corner";
-  EXPECT_TRUE(Near(AtDesign({0, -420}), kBackground)) << "below the button";
-  EXPECT_TRUE(Near(At(2, 2), kBackground)) << "the panel covers the screen";
-
-  // "Level 1" in 80-unit type across the middle: some of its box is ink, the band above it none.
-  int ink = 0, inkAbove = 0, samples = 0;
-  for (float x = -200; x <= 200; x += 2) {
-    for (float y = -40; y <= 40; y += 2, ++samples) ink += !Near(AtDesign({x, y}), kBackground, 8);
-    inkAbove += !Near(AtDesign({x, 80}), kBackground, 8);
-  }
-  EXPECT_GT(ink, samples / 10) << "text pixels differ from the background";
-  EXPECT_EQ(inkAbove, 0);
-  Pixel brightest{0, 0, 0};
-  for (float x = -200; x <= 200; x += 1)
-    if (Pixel p = AtDesign({x, 0}); p.r > brightest.r) brightest = p;
-  EXPECT_GT(brightest.r, 200) << "the text is white";
-
-  // The frame-rate label: red ink near the top-left corner, over the panel.
-  int red = 0;
-  for (int x = 100; x < 260; ++x)
-    for (int y = image_->height - 45; y < image_->height - 5; ++y)
-      if (Pixel p = At(x, y); p.r > 150 && p.g < 100) ++red;
-  EXPECT_GT(red, 50);
+  Capture("/tmp/doorrace-ui-panel.png");
+  ExpectPanelPixels();
+  // A landscape window letterboxes a smaller portrait screen: the panel scales down into it.
+  int fullWidth = image_->width;
+  app_->SetWindowSize(1000, 700);
+  Capture("/tmp/doorrace-ui-panel-letterboxed.png");
+  EXPECT_LT(image_->width, fullWidth);
+  ExpectPanelPixels();
 }
 
 }  // namespace
