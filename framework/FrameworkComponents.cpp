@@ -1,0 +1,16 @@
+// The framework's component registrations, part by part.
+#include "framework/FrameworkComponents.h"
+
+#include "framework/core/CoreComponents.h"
+#include "framework/res/ResComponents.h"
+#include "framework/ui/UiComponents.h"
+
+namespace qlFW {
+
+void RegisterFrameworkComponents() {
+  RegisterCoreComponents();
+  Res::RegisterResComponents();
+  RegisterUiComponents();
+}
+
+}  // namespace qlFW
