@@ -1,5 +1,6 @@
 // Door Race: picks the windowed or the headless runner, reads the desktop flags, and runs.
-// The game's scenes are not built yet: both runners show an empty scene with a camera.
+// The game's scenes are not built yet: both runners show the showroom scene (the two roads and
+// their doors, data/Scenes/Showroom.json) until they are.
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -22,12 +23,9 @@ using doorrace::RunnerOptions;
 
 constexpr long kHeadlessDefaultFrames = 600;
 
-void BuildEmptyScene() {
-  platform::SceneObject* cameraObject = platform::SceneObject::Create("Main Camera");
-  cameraObject->SetTag(platform::Camera::kMainCameraTag);
-  cameraObject->GetTransform().SetPosition({0, 3, -8});
-  cameraObject->AddComponent<platform::Camera>();
-}
+constexpr const char* kFirstScene = "Showroom";
+
+void LoadFirstScene(platform::Engine& engine) { engine.Scenes().LoadScene(kFirstScene); }
 
 bool WriteScreenshot(const std::string& path, const std::optional<platform::FrameImage>& image) {
   if (!image) {
@@ -46,7 +44,7 @@ int RunHeadless(const RunnerOptions& o) {
   }
   platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
   platform::HeadlessApp app;
-  BuildEmptyScene();
+  LoadFirstScene(app.GetEngine());
   long ran = app.Run(o.frames.value_or(kHeadlessDefaultFrames));
   std::printf("headless run: %ld frames\n", ran);
   return 0;
@@ -62,7 +60,7 @@ int RunWindowed(const RunnerOptions& o) {
                  error.c_str());
     return 1;
   }
-  BuildEmptyScene();
+  LoadFirstScene(app->GetEngine());
   bool shotOk = true;
   if (o.frames) {
     app->Run(*o.frames - 1);
@@ -102,6 +100,6 @@ int main(int argc, char** argv) {
   qlFW::RegisterFrameworkComponents();
   if (o.autoplay)
     std::printf("--autoplay: the autoplay bot is not available yet (the game's levels are still being built); "
-                "running the empty scene instead\n");
+                "running the showroom scene instead\n");
   return o.headless ? RunHeadless(o) : RunWindowed(o);
 }
