@@ -13,7 +13,7 @@ void OperationClickGuide::Init() {
 }
 
 void OperationClickGuide::ShowGuide() {
-  ShowSequence(seq, [this] {
+  ShowSequence([this] {
     Transform& hand = imgPointer->GetTransform();
     Transform& ring = imgBg->GetTransform();
     Sequence s = Sequence::Create();

@@ -7,15 +7,11 @@
 class OperationClickGuide : public OperationGuideBase {
  public:
   void ShowGuide() override;
-  void StopGuide() override { StopSequence(seq); }
-  void KillGuide() override { KillSequence(seq); }
 
  protected:
   void Init() override;
-  void OnClose() override { KillGuide(); }
 
  private:
   platform::Ref<platform::Image> imgBg;
   platform::Ref<platform::Image> imgPointer;
-  platform::Sequence seq;
 };

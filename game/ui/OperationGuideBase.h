@@ -7,22 +7,25 @@
 class OperationGuideBase : public qlFW::ViewBase {
  public:
   virtual void ShowGuide() {}
-  virtual void StopGuide() {}
-  virtual void KillGuide() {}
+  virtual void StopGuide() {
+    if (seq.IsActive()) seq.Pause();
+  }
+  virtual void KillGuide() {
+    if (seq.IsActive()) seq.Kill();
+  }
 
  protected:
-  // What the three guides share: restart the loop if it was built, else build it.
+  void OnClose() override { KillGuide(); }
+
+  // Restarts the loop if it was built, else builds it.
   template <class Build>
-  void ShowSequence(platform::Sequence& seq, Build&& build) {
+  void ShowSequence(Build&& build) {
     if (seq.IsActive())
       seq.Restart(true);
     else
       seq = build();
   }
-  static void StopSequence(platform::Sequence& seq) {
-    if (seq.IsActive()) seq.Pause();
-  }
-  static void KillSequence(platform::Sequence& seq) {
-    if (seq.IsActive()) seq.Kill();
-  }
+
+ private:
+  platform::Sequence seq;  // the guide's loop
 };

@@ -11,5 +11,5 @@ void OperationSlideGuide::Init() {
 void OperationSlideGuide::ShowGuide() {
   platform::RectTransform* hand = imgPointer ? imgPointer->Rectangle() : nullptr;
   if (!hand) return;
-  ShowSequence(seq, [&] { return MakeSlideGuideLoop(*hand, SlideAxis::X, startXPos, endXPos, 1.3f, 1.4f); });
+  ShowSequence([&] { return MakeSlideGuideLoop(*hand, SlideAxis::X, startXPos, endXPos, 1.3f, 1.4f); });
 }

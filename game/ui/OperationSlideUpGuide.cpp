@@ -11,5 +11,5 @@ void OperationSlideUpGuide::Init() {
 void OperationSlideUpGuide::ShowGuide() {
   platform::RectTransform* hand = imgPointer ? imgPointer->Rectangle() : nullptr;
   if (!hand) return;
-  ShowSequence(seq, [&] { return MakeSlideGuideLoop(*hand, SlideAxis::Y, startYPos, endYPos, 0.8f, 0.9f); });
+  ShowSequence([&] { return MakeSlideGuideLoop(*hand, SlideAxis::Y, startYPos, endYPos, 0.8f, 0.9f); });
 }

@@ -9,14 +9,10 @@ class OperationSlideUpGuide : public OperationGuideBase {
   float endYPos = -40;
 
   void ShowGuide() override;
-  void StopGuide() override { StopSequence(seq); }
-  void KillGuide() override { KillSequence(seq); }
 
  protected:
   void Init() override;
-  void OnClose() override { KillGuide(); }
 
  private:
   platform::Ref<platform::Image> imgPointer;
-  platform::Sequence seq;
 };
