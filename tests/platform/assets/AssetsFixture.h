@@ -3,7 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +10,7 @@
 #include "platform/assets/BytesAsset.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ResourceStore.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/World.h"
+#include "tests/support/DataFolderTest.h"
 
 namespace assetstest {
 
@@ -49,33 +47,14 @@ struct Probe : platform::Component {
   }
 };
 
-class AssetsTest : public ::testing::Test {
+class AssetsTest : public testsupport::DataFolderTest {
  protected:
-  AssetsTest() : world_(Options(folder_.Path())) {
+  AssetsTest() : DataFolderTest("doorrace-assets-") {
     platform::ComponentRegistry::Register<Probe>("Probe", &Probe::Read);
     Probe::created.clear();
   }
 
-  // Writes a file under the data folder ("Resources/UI/Panel.json").
-  void Write(const std::string& relative, const std::string& content) const { folder_.Write(relative, content); }
-  void WriteResource(const std::string& relative, const std::string& content) const { Write("Resources/" + relative, content); }
-  bool StepUntilAnswered(const std::function<bool()>& done, double seconds = 10) {
-    return world_.StepUntilAnswered(done, seconds);
-  }
-
   platform::ResourceStore& Store() { return platform::ResourceStore::Current(); }
-  testsupport::World& GetWorld() { return world_; }
-  const std::string& DataFolder() const { return folder_.Path(); }
-
- private:
-  static testsupport::World::Options Options(const std::string& folder) {
-    testsupport::World::Options o;
-    o.dataFolder = folder;
-    return o;
-  }
-
-  testsupport::TempFolder folder_{"doorrace-assets-"};
-  testsupport::World world_;
 };
 
 }  // namespace assetstest
