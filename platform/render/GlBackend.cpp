@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/math/Mathf.h"
 #include "platform/render/GlProgram.h"
@@ -98,8 +100,8 @@ struct GlBackend::Impl {
     out[3] = std::max(0, static_cast<GLint>(std::lround(y1)) - out[1]);
   }
 
-  void SetupBillboards();
-  void SetupQuads();
+  void SetupVertexArray(GLuint& vao, GLuint& vertices, GLsizei stride,
+                        std::initializer_list<std::pair<GLint, size_t>> attributes);
   void Clear(const CameraPass& pass);
   void UseMeshProgram(const CameraPass& pass);
   void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
@@ -111,8 +113,11 @@ struct GlBackend::Impl {
 GlBackend::Impl::Impl(RenderStats& s) : stats(s) {
   glGenBuffers(1, &instanceBuffer);
   glGenBuffers(1, &quadIndices);
-  SetupBillboards();
-  SetupQuads();
+  SetupVertexArray(billboardVao, billboardVertices, sizeof(BillboardVertex),
+                   {{3, offsetof(BillboardVertex, position)}, {2, offsetof(BillboardVertex, uv)},
+                    {4, offsetof(BillboardVertex, color)}});
+  SetupVertexArray(quadVao, quadVertices, sizeof(QuadVertex),
+                   {{2, offsetof(QuadVertex, x)}, {2, offsetof(QuadVertex, u)}, {4, offsetof(QuadVertex, color)}});
   meshProgram.Use();
   glUniform1i(meshProgram.Uniform("uMainTex"), 0);
   billboardProgram.Use();
@@ -129,26 +134,16 @@ GlBackend::Impl::~Impl() {
   glDeleteVertexArrays(2, arrays);
 }
 
-void GlBackend::Impl::SetupBillboards() {
-  glGenVertexArrays(1, &billboardVao);
-  glBindVertexArray(billboardVao);
-  glGenBuffers(1, &billboardVertices);
-  glBindBuffer(GL_ARRAY_BUFFER, billboardVertices);
-  FloatAttribute(0, 3, sizeof(BillboardVertex), offsetof(BillboardVertex, position), 0);
-  FloatAttribute(1, 2, sizeof(BillboardVertex), offsetof(BillboardVertex, uv), 0);
-  FloatAttribute(2, 4, sizeof(BillboardVertex), offsetof(BillboardVertex, color), 0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
-  glBindVertexArray(0);
-}
-
-void GlBackend::Impl::SetupQuads() {
-  glGenVertexArrays(1, &quadVao);
-  glBindVertexArray(quadVao);
-  glGenBuffers(1, &quadVertices);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
-  FloatAttribute(0, 2, sizeof(QuadVertex), offsetof(QuadVertex, x), 0);
-  FloatAttribute(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, u), 0);
-  FloatAttribute(2, 4, sizeof(QuadVertex), offsetof(QuadVertex, color), 0);
+// A vertex array over a fresh vertex buffer of float attributes 0, 1, 2 (position, uv, colour),
+// drawn with the shared quad indices.
+void GlBackend::Impl::SetupVertexArray(GLuint& vao, GLuint& vertices, GLsizei stride,
+                                       std::initializer_list<std::pair<GLint, size_t>> attributes) {
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glGenBuffers(1, &vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  GLuint index = 0;
+  for (auto [size, offset] : attributes) FloatAttribute(index++, size, stride, offset, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
   glBindVertexArray(0);
 }
