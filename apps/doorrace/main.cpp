@@ -7,6 +7,7 @@
 
 #include "apps/doorrace/RunnerOptions.h"
 #include "framework/FrameworkComponents.h"
+#include "game/GameComponents.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
 #include "platform/core/Log.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   if (!PrepareFolders(o)) return 2;
   if (o.seed) platform::Random::Seed(*o.seed);
   qlFW::RegisterFrameworkComponents();
+  RegisterGameComponents();
   if (o.autoplay)
     std::printf("--autoplay: the autoplay bot is not available yet (the game's levels are still being built); "
                 "running the showroom scene instead\n");

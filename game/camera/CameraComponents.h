@@ -1,0 +1,4 @@
+// Makes the level cameras' components known to scene and template files.
+#pragma once
+
+void RegisterCameraComponents();
