@@ -32,6 +32,9 @@ class Template {
   explicit Template(std::shared_ptr<const TemplateTree> tree);
   ~Template();
 
+  // The parsed form, for the assets room's own building of placed templates.
+  const TemplateTree& Tree() const { return *tree_; }
+
  private:
   std::shared_ptr<const TemplateTree> tree_;
 };

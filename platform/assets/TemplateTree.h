@@ -18,9 +18,11 @@ struct TemplateNode {
     const nlohmann::ordered_json* fields;  // the component's object, "type" included
   };
 
-  std::string name;
-  std::string tag;  // empty: left as the engine's default
+  std::string name;  // for a placed template: empty keeps its root's own name
+  std::string tag;   // empty: left as the engine's default (or the placed root's tag)
   bool active = true;
+  bool activeGiven = false;     // a placed template keeps its root's flag unless the node sets one
+  std::string placedTemplate;   // the asset path of a template placed here, or empty
   std::string transformKind;                          // empty: the plain Transform
   const nlohmann::ordered_json* transform = nullptr;  // the "transform" object, if any
   std::vector<ComponentPart> components;
@@ -42,11 +44,14 @@ struct TemplateTree {
   static std::shared_ptr<const TemplateTree> ParseScene(const std::vector<uint8_t>& bytes, const std::string& source);
 
   // Builds every root under `parent` (nullptr: roots of the active scene). Answers the roots, or
-  // nothing (errors logged, nothing left behind) when a component or a field is wrong.
+  // nothing (errors logged, nothing left behind) when a component, a field or a placed template
+  // is wrong. Placed templates are loaded from the running engine's resource store.
   std::vector<SceneObject*> Build(Transform* parent) const;
 
   // "Root/Child/Leaf", for messages.
   std::string PathOf(size_t node) const;
+  // A node's name; for a placed template without one, the template's file name.
+  std::string Label(size_t node) const;
 };
 
 }  // namespace platform
