@@ -2,9 +2,11 @@
 #include "game/GameComponents.h"
 
 #include "game/camera/CameraComponents.h"
+#include "game/model/ModelComponents.h"
 #include "game/ui/UiGameComponents.h"
 
 void RegisterGameComponents() {
+  RegisterModelComponents();
   RegisterCameraComponents();
   RegisterUiGameComponents();
 }

@@ -2,7 +2,7 @@
 #include "game/camera/LevelVCamMgr.h"
 
 #include "framework/core/EventManager.h"
-#include "game/flow/EventDefine.h"
+#include "game/model/EventDefine.h"
 #include "platform/core/Log.h"
 
 using platform::Action;

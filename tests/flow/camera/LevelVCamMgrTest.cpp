@@ -4,7 +4,7 @@
 
 #include "framework/core/EventManager.h"
 #include "game/camera/LevelVCamMgr.h"
-#include "game/flow/EventDefine.h"
+#include "game/model/EventDefine.h"
 #include "platform/render/Camera.h"
 #include "platform/vcam/CameraBrain.h"
 #include "tests/support/World.h"

@@ -1,0 +1,97 @@
+// Appending the event lines: one write per line on a file opened for appending, so lines of two
+// runs sharing a save folder interleave whole, and nothing waits in a user-space buffer.
+#include "framework/sdk/AnalyticsEventLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
+
+namespace qlFW::SDK {
+
+namespace {
+
+std::string UtcNow() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const long millis = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[96];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+  return text;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string AnalyticsEventLog::FilePath() {
+  return (std::filesystem::path(platform::Paths::PersistentFolder()) / kFolder / kFileName).string();
+}
+
+std::string AnalyticsEventLog::ToJsonLine(const AnalyticsEvent& event) {
+  nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : event.parameters) parameters[key] = value;
+  nlohmann::ordered_json line = {{"time", UtcNow()},
+                                 {"service", event.service},
+                                 {"kind", event.kind},
+                                 {"name", event.name},
+                                 {"parameters", std::move(parameters)}};
+  // Names and values come from the game, but a broken UTF-8 sequence must not cost the line.
+  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void AnalyticsEventLog::Record(const AnalyticsEvent& event) {
+  std::string line = ToJsonLine(event);
+  if (Append(line + "\n")) {
+    writeFailing = false;
+  }
+  if (collector) collector->Enqueue(std::move(line));
+}
+
+bool AnalyticsEventLog::Append(const std::string& line) {
+  const std::filesystem::path path = FilePath();
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && WriteAll(fd, line);
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!ok && !writeFailing) {
+    platform::Log::Error("analytics: cannot append to " + path.string() + ": " + std::strerror(error));
+    writeFailing = true;
+  }
+  return ok;
+}
+
+void AnalyticsEventLog::UseCollector(AnalyticsCollector::Options options) {
+  collector.reset();
+  if (!options.url.empty()) collector = std::make_unique<AnalyticsCollector>(std::move(options));
+}
+
+void AnalyticsEventLog::Dispose() {
+  collector.reset();
+  Singleton::Dispose();
+}
+
+}  // namespace qlFW::SDK

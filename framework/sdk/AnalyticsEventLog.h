@@ -1,0 +1,40 @@
+// The local analytics back end: every event becomes one JSON line (time, service, kind, name,
+// parameters) appended to "analytics/events.jsonl" in the persistent data folder, handed to the
+// kernel at once so that a killed process loses nothing it had sent. Lines also go to the
+// collector when one is configured.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/core/Singleton.h"
+#include "framework/sdk/AnalyticsCollector.h"
+#include "framework/sdk/AnalyticsEvent.h"
+
+namespace qlFW::SDK {
+
+class AnalyticsEventLog : public Singleton<AnalyticsEventLog> {
+ public:
+  static constexpr const char* kFolder = "analytics";
+  static constexpr const char* kFileName = "events.jsonl";
+
+  // Main thread. A line that cannot be written is logged; the game goes on.
+  void Record(const AnalyticsEvent& event);
+
+  // Where the lines go, in the persistent folder of the moment.
+  static std::string FilePath();
+  static std::string ToJsonLine(const AnalyticsEvent& event);
+
+  // Posts every later event to a collector as well (an empty address stops posting).
+  void UseCollector(AnalyticsCollector::Options options);
+  AnalyticsCollector* Collector() const { return collector.get(); }
+
+  void Dispose() override;
+
+ private:
+  bool Append(const std::string& line);
+
+  std::unique_ptr<AnalyticsCollector> collector;
+  bool writeFailing = false;  // log a failing disk once, not on every event
+};
+
+}  // namespace qlFW::SDK

@@ -1,0 +1,75 @@
+// Progress through the levels, saved in the preference store.
+#include "game/model/LevelModel.h"
+
+#include "game/config/DoorConfigDataMgr.h"
+#include "game/config/GameConfig.h"
+#include "game/config/LevelConfigDataMgr.h"
+#include "game/model/GameDataRecorder.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+LevelModel::LevelModel() { LevelDataInit(); }
+
+void LevelModel::LevelDataInit() {
+  LevelIndex = GetLevelIndex();
+  diamond = GetDiamond();
+  auto levels = GameConfig::Get<LevelConfigDataMgr>();
+  curLevelConfig = levels ? levels->GetLevelConfig(LevelIndex) : nullptr;
+  if (!curLevelConfig) platform::Log::Error("level " + std::to_string(LevelIndex) + " has no level config");
+}
+
+void LevelModel::LevelStart() {
+  if (isFailLevel && LevelIndex == FailLevelId)
+    GameDataRecorder::Instance().LevelRestart(LevelIndex);
+  else
+    GameDataRecorder::Instance().LevelStart(LevelIndex);
+  Score = 0;
+  Multiple = 1;
+  LevelProgress = 0;
+}
+
+void LevelModel::LevelFinish() {
+  FailLevelId = 0;
+  isFailLevel = false;
+  ++LevelIndex;
+  SaveLevelIndex();
+  GameDataRecorder::Instance().levelPassTimeData.Send();
+}
+
+void LevelModel::LevelFailed() {
+  isFailLevel = true;
+  FailLevelId = LevelIndex;
+  GameDataRecorder::Instance().LevelFail(LevelIndex);
+}
+
+void LevelModel::SetScore(int score, int multiple) {
+  Score = score;
+  Multiple = multiple;
+}
+
+void LevelModel::SaveScore() {
+  diamond += Score * Multiple;
+  SaveDiamond();
+}
+
+void LevelModel::SaveDiamond() { platform::Prefs::SetInt(LevelDiamondKey, diamond); }
+
+bool LevelModel::IsWeaponOk() const {
+  if (!currWeaponCfg || !CurrDoorCfg) return false;
+  return CurrDoorCfg->Id == currWeaponCfg->Door;
+}
+
+std::shared_ptr<const DoorConfigData> LevelModel::GetDoor(int index) const {
+  if (!curLevelConfig || index < 0 || index >= curLevelConfig->Count()) {
+    platform::Log::Error("level " + std::to_string(LevelIndex) + " has no door at " + std::to_string(index));
+    return nullptr;
+  }
+  auto doors = GameConfig::Get<DoorConfigDataMgr>();
+  return doors ? doors->GetConfig(static_cast<EDoorType>(curLevelConfig->Doors[static_cast<size_t>(index)])) : nullptr;
+}
+
+int LevelModel::GetLevelIndex() { return platform::Prefs::GetInt(levelIndexKey, 1); }
+
+int LevelModel::GetDiamond() { return platform::Prefs::GetInt(LevelDiamondKey, 0); }
+
+void LevelModel::SaveLevelIndex() const { platform::Prefs::SetInt(levelIndexKey, LevelIndex); }

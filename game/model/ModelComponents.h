@@ -1,0 +1,4 @@
+// Registration of the shared-state room's components.
+#pragma once
+
+void RegisterModelComponents();
