@@ -3,10 +3,14 @@
 
 #include "game/camera/CameraComponents.h"
 #include "game/model/ModelComponents.h"
+#include "game/roles/RoleComponents.h"
+#include "game/track/TrackComponents.h"
 #include "game/ui/UiGameComponents.h"
 
 void RegisterGameComponents() {
   RegisterModelComponents();
   RegisterCameraComponents();
   RegisterUiGameComponents();
+  RegisterTrackComponents();
+  RegisterRoleComponents();
 }
