@@ -16,8 +16,17 @@
 // nothing in that tree is created or enabled any more (switching off still works); until the end
 // of the frame the object and its components still answer. A component switched off while the
 // engine walks a hook list is skipped from then on; one enabled during a walk waits for the next.
+//
+// Live copies (SceneObject::Instantiate of an object in the scene) copy each component through
+// its Copy hook. A class opts in with one line, when its copy constructor copies the right
+// things:  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
+// A copy carries the current field values and the enabled flag, and none of the original's
+// engine state (hooks run anew for the copy). References into the copied tree are fixed up in
+// OnCopied; the others keep pointing where they did.
 #pragma once
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -26,6 +35,26 @@ namespace platform {
 
 class SceneObject;
 class Transform;
+
+// Original -> copy, for every object and component of a tree being copied.
+class CopyMap {
+ public:
+  void Add(const Object& original, Object& copy) { copies_[&original] = &copy; }
+  // The copy of `original`, or nullptr when it lies outside the copied tree.
+  Object* Find(const Object* original) const {
+    auto it = copies_.find(original);
+    return it == copies_.end() ? nullptr : it->second;
+  }
+  // Points a reference at the copy of its target when the target was copied too.
+  template <class R>
+  void Remap(R& ref) const {
+    using T = std::remove_pointer_t<decltype(ref.Get())>;
+    if (Object* copy = Find(ref.Get())) ref = dynamic_cast<T*>(copy);
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> copies_;
+};
 
 class Component : public Object {
  public:
@@ -54,6 +83,18 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // For Copy: the enabled flag is copied, the engine's bookkeeping starts afresh.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+  // A new component with this one's current values, not yet on any object; nullptr when the
+  // class cannot be copied (the default).
+  virtual std::unique_ptr<Component> Copy() const { return nullptr; }
+  // Called on the copy once the whole tree is copied, before any of its hooks run.
+  virtual void OnCopied(const CopyMap& /*map*/) {}
+  template <class C>
+  static std::unique_ptr<Component> CopyOf(const C& original) {
+    return std::unique_ptr<Component>(new C(original));
+  }
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}

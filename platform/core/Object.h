@@ -20,7 +20,6 @@ class Object {
  public:
   Object();
   virtual ~Object();
-  Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   // False once the object has been destroyed (memory freed at the end of its frame).
@@ -29,6 +28,8 @@ class Object {
   const std::shared_ptr<ObjectLife>& Life() const { return life_; }
 
  protected:
+  // A copy is a new object: its own identity and life, nothing of the original's.
+  Object(const Object&) : Object() {}
   void MarkDead() { life_->alive = false; }
 
  private:

@@ -1,9 +1,14 @@
 // Scene objects: creation, activation and ownership of children and components.
 #include "platform/core/SceneObject.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -20,6 +25,81 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
   object->SetTransform(std::make_unique<Transform>());
   return Attach(std::move(object), parent);
+}
+
+namespace {
+
+// "Image" for platform::Image: the class as people write it in files.
+std::string ClassName(const Component& c) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(c).name();
+  std::free(demangled);
+  if (size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+  return name;
+}
+
+std::string PathOf(const SceneObject& object) {
+  std::string path = object.Name();
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent()) path = o->Name() + "/" + path;
+  return path;
+}
+
+}  // namespace
+
+SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent) {
+  CopyMap map;
+  std::string error;
+  std::unique_ptr<SceneObject> copy = CopyTree(original, map, error);
+  if (!copy) {
+    Log::Error("Cannot copy '" + PathOf(original) + "': " + error);
+    return nullptr;
+  }
+  // Attached switched off, so that the fix-ups come before any hook and activation runs the
+  // hooks of the whole copy in the usual order.
+  bool active = copy->activeSelf_;
+  copy->activeSelf_ = false;
+  SceneObject* root = Attach(std::move(copy), parent);
+  std::vector<SceneObject*> walk{root};
+  while (!walk.empty()) {
+    SceneObject* at = walk.back();
+    walk.pop_back();
+    for (auto& c : at->components_) c->OnCopied(map);
+    for (auto& child : at->children_) walk.push_back(child.get());
+  }
+  root->SetActive(active);
+  return root;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original, CopyMap& map, std::string& error) {
+  std::unique_ptr<SceneObject> copy(new SceneObject(original.name_));
+  copy->tag_ = original.tag_;
+  copy->activeSelf_ = original.activeSelf_;
+  map.Add(original, *copy);
+  for (auto& c : original.components_) {
+    if (c->IsDestroying()) continue;
+    std::unique_ptr<Component> made = c->Copy();
+    // A class that inherits its base's Copy would come out as the base: not a copy.
+    if (!made || typeid(*made) != typeid(*c)) {
+      error = "its component '" + ClassName(*c) + "' on '" + PathOf(original) + "' cannot be copied";
+      return nullptr;
+    }
+    map.Add(*c, *made);
+    made->owner_ = copy.get();
+    if (c.get() == original.transform_) {
+      copy->transform_ = static_cast<Transform*>(made.get());
+      made->created_ = true;
+    }
+    copy->components_.push_back(std::move(made));
+  }
+  for (auto& child : original.children_) {
+    if (child->destroying_) continue;
+    std::unique_ptr<SceneObject> childCopy = CopyTree(*child, map, error);
+    if (!childCopy) return nullptr;
+    childCopy->parent_ = copy.get();
+    copy->children_.push_back(std::move(childCopy));
+  }
+  return copy;
 }
 
 void SceneObject::SetTransform(std::unique_ptr<Transform> t) {

@@ -21,6 +21,12 @@ class SceneObject : public Object {
   template <class TTransform>
   static SceneObject* CreateWith(std::string name, Transform* parent = nullptr);
 
+  // A live copy of `original` and everything below it under `parent` (nullptr: a root of the
+  // active scene): names, tags, active flags, transforms and every component with its current
+  // values. The copy is whole before any of its hooks runs. nullptr, with an error naming the
+  // component class and the object, when a component cannot be copied; nothing is left behind.
+  static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+
   ~SceneObject() override;
 
   const std::string& Name() const { return name_; }
@@ -66,6 +72,8 @@ class SceneObject : public Object {
   friend class Engine;
 
   explicit SceneObject(std::string name);
+  // The detached copy of a subtree, or nullptr with `error` set.
+  static std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& map, std::string& error);
   static SceneObject* Attach(std::unique_ptr<SceneObject> object, Transform* parent);
   Component* AddComponentInternal(std::unique_ptr<Component> c);
   void SetTransform(std::unique_ptr<Transform> t);

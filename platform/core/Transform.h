@@ -65,6 +65,7 @@ class Transform : public Component {
 
  protected:
   bool TakesFrameHooks() const override { return false; }
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
   // Derived transforms (UI rectangles) hear of changes to the pose or the parent.
   virtual void OnTransformChanged() {}
   virtual void OnParentChanged() {}

@@ -19,6 +19,7 @@ class MeshFilter : public Component {
 
  protected:
   bool TakesFrameHooks() const override { return false; }
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
 
  private:
   std::shared_ptr<const Mesh> mesh_;

@@ -17,6 +17,14 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   ownsMaterial_ = false;
 }
 
+// A renderer with a material of its own gives the copy one of its own too.
+std::unique_ptr<Component> MeshRenderer::Copy() const {
+  std::unique_ptr<Component> copy = CopyOf(*this);
+  auto& renderer = static_cast<MeshRenderer&>(*copy);
+  if (ownsMaterial_ && material_) renderer.material_ = material_->Clone();
+  return copy;
+}
+
 const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
   if (!ownsMaterial_) {
     material_ = material_ ? material_->Clone() : Material::Create();

@@ -28,6 +28,7 @@ class MeshRenderer : public Component {
   void ReadFields(const FieldReader& fields);
 
  protected:
+  std::unique_ptr<Component> Copy() const override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameHooks() const override { return false; }

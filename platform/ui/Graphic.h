@@ -37,6 +37,10 @@ class Graphic : public Component {
   virtual void Populate(const GraphicContext& context, GraphicQuads& out) const = 0;
 
  protected:
+  Graphic() = default;
+  // Copies the look, not the cached rectangle of the original's object.
+  Graphic(const Graphic& other)
+      : Component(other), color_(other.color_), tint_(other.tint_), raycastTarget_(other.raycastTarget_) {}
   bool TakesFrameHooks() const override { return false; }
   // The fields every graphic has: "color" and "raycastTarget".
   void ReadGraphicFields(const FieldReader& fields);

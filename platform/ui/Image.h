@@ -19,6 +19,9 @@ class Image : public Graphic {
 
   void Populate(const GraphicContext& context, GraphicQuads& out) const override;
 
+ protected:
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
+
  private:
   std::shared_ptr<Sprite> sprite_;
 };

@@ -52,6 +52,7 @@ class RectTransform : public Transform {
   void Relayout();
 
  protected:
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
   void OnTransformChanged() override;
   void OnParentChanged() override;
 

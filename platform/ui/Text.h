@@ -39,6 +39,9 @@ class Text : public Graphic {
   // The font in use: the text's own, else the default one (empty if that cannot be loaded).
   std::shared_ptr<Font> EffectiveFont() const;
 
+ protected:
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
+
  private:
   TextSettings Settings() const;
 
