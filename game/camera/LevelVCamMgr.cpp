@@ -10,9 +10,10 @@ using platform::Ref;
 using platform::VirtualCamera;
 
 void LevelVCamMgr::OnCreate() {
-  mainVCamera = FindChildCamera("MainVCam");
-  nearVCamera = FindChildCamera("NearVCam");
-  winVCamera = FindChildCamera("WinVCam");
+  // A scene may name the cameras; those it leaves out are its children's.
+  if (!mainVCamera) mainVCamera = FindChildCamera("MainVCam");
+  if (!nearVCamera) nearVCamera = FindChildCamera("NearVCam");
+  if (!winVCamera) winVCamera = FindChildCamera("WinVCam");
   qlFW::EventManager& events = qlFW::EventManager::Instance();
   events.RegisterEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
   events.RegisterEvent<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));

@@ -6,8 +6,19 @@
 #include "game/ui/OperationSlideUpGuide.h"
 #include "platform/assets/ComponentRegistry.h"
 
+using platform::ComponentRegistry;
+using platform::FieldReader;
+
 void RegisterUiGameComponents() {
-  platform::ComponentRegistry::Register<OperationClickGuide>("OperationClickGuide");
-  platform::ComponentRegistry::Register<OperationSlideGuide>("OperationSlideGuide");
-  platform::ComponentRegistry::Register<OperationSlideUpGuide>("OperationSlideUpGuide");
+  // The guides find their "Hand" (and "Bg") by name; only the slide lengths are values.
+  ComponentRegistry::Register<OperationClickGuide>("OperationClickGuide");
+  ComponentRegistry::Register<OperationSlideGuide>("OperationSlideGuide", [](OperationSlideGuide& g, const FieldReader& f) {
+    f.Read("startXPos", g.startXPos);
+    f.Read("endXPos", g.endXPos);
+  });
+  ComponentRegistry::Register<OperationSlideUpGuide>("OperationSlideUpGuide",
+                                                     [](OperationSlideUpGuide& g, const FieldReader& f) {
+                                                       f.Read("startYPos", g.startYPos);
+                                                       f.Read("endYPos", g.endYPos);
+                                                     });
 }
