@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth fonts-dejavu-core
   vorbis-tools
+  librsvg2-bin zlib1g-dev
 )
 
 missing=()

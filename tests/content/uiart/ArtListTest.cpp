@@ -1,0 +1,78 @@
+// The generator's own checks: the art list's mistakes name their line, template holes must match
+// their values, and packed sprites never overlap.
+#include <gtest/gtest.h>
+
+#include "platform/core/Random.h"
+#include "tools/atlaspack/ArtList.h"
+#include "tools/atlaspack/Packer.h"
+#include "tools/atlaspack/Rasteriser.h"
+
+TEST(ArtList, ReadsEntriesAndNamesTheLineOfEachMistake) {
+  std::string error;
+  auto list = atlaspack::ParseArtList(
+      "# comment\natlas UI/CommonAtlas\nsprite a_1 x/a.svg fill=#FF0000 text=7\nicons Icons/Common a_1\n"
+      "appicon Icons/App/g app.svg 32 64\n",
+      "art.txt", error);
+  ASSERT_TRUE(list) << error;
+  EXPECT_EQ(list->atlas, "UI/CommonAtlas");
+  ASSERT_EQ(list->sprites.size(), 1u);
+  EXPECT_EQ(list->sprites[0].params.at("fill"), "#FF0000");
+  EXPECT_EQ(list->sprites[0].line, 3);
+  EXPECT_EQ(list->appIcons[0].sizes, (std::vector<int>{32, 64}));
+
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"sprite a x.svg\n", "art.txt:0: no atlas entry"},
+      {"atlas A\nsprite a x.svg\nsprite a y.svg\n", "art.txt:3: sprite 'a' is listed twice"},
+      {"atlas A\nsprite a-b x.svg\n", "art.txt:2: sprite name 'a-b'"},
+      {"atlas A\nsprite a ../x.svg\n", "art.txt:2: source '../x.svg' must be a path inside"},
+      {"atlas A\nsprite a x.svg fill\n", "art.txt:2: 'fill' is not key=value"},
+      {"atlas A\nicons Icons/Common b\n", "art.txt:2: icon 'b' names no sprite"},
+      {"atlas A\nappicon P a.svg 8\n", "art.txt:2: icon size '8'"},
+      {"atlas A\nsheet x\n", "art.txt:2: unknown entry 'sheet'"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(atlaspack::ParseArtList(c.text, "art.txt", error)) << c.text;
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+  }
+}
+
+TEST(ArtList, TemplateHolesAndValuesMustMatch) {
+  std::string error;
+  EXPECT_EQ(atlaspack::FillTemplate("<t>{{a}}{{b}}{{a}}</t>", {{"a", "1"}, {"b", "2"}}, error), "<t>121</t>");
+  EXPECT_FALSE(atlaspack::FillTemplate("{{a}}", {}, error));
+  EXPECT_NE(error.find("{{a}} has no value"), std::string::npos);
+  EXPECT_FALSE(atlaspack::FillTemplate("plain", {{"fil", "#fff"}}, error));
+  EXPECT_NE(error.find("'fil' fills no hole"), std::string::npos);
+  EXPECT_FALSE(atlaspack::FillTemplate("{{a", {{"a", "1"}}, error));
+}
+
+TEST(Packer, SpritesLieInsideThePictureApartByThePadding) {
+  platform::RandomSource random(7);
+  std::vector<atlaspack::Size> sizes;
+  for (int i = 0; i < 120; ++i) sizes.push_back({random.Range(8, 400), random.Range(8, 300)});
+  sizes.push_back({1500, 40});
+  const int padding = 2;
+  auto layout = atlaspack::Pack(sizes, padding);
+  ASSERT_TRUE(layout);
+  long used = 0;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto p = layout->positions[i];
+    ASSERT_GE(p.x, padding);
+    ASSERT_GE(p.y, padding);
+    ASSERT_LE(p.x + sizes[i].width + padding, layout->width);
+    ASSERT_LE(p.y + sizes[i].height + padding, layout->height);
+    used += static_cast<long>(sizes[i].width + 2 * padding) * (sizes[i].height + 2 * padding);
+    for (size_t j = 0; j < i; ++j) {
+      const auto q = layout->positions[j];
+      const bool apart = p.x + sizes[i].width + 2 * padding <= q.x || q.x + sizes[j].width + 2 * padding <= p.x ||
+                         p.y + sizes[i].height + 2 * padding <= q.y || q.y + sizes[j].height + 2 * padding <= p.y;
+      ASSERT_TRUE(apart) << i << " overlaps " << j;
+    }
+  }
+  // Skyline packing of mixed boxes stays well above two thirds full.
+  EXPECT_GT(static_cast<double>(used) / (static_cast<double>(layout->width) * layout->height), 0.7);
+  EXPECT_FALSE(atlaspack::Pack({{5000, 10}}, padding));
+}

@@ -1,0 +1,95 @@
+// Reading the art list.
+#include "tools/atlaspack/ArtList.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <sstream>
+
+namespace atlaspack {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  if (!words.empty() && words[0].front() == '#') words.clear();
+  return words;
+}
+
+bool IsName(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+// Relative paths that stay inside their folder: the list may only point at its own sources.
+bool IsSafePath(const std::string& s) {
+  return !s.empty() && s.front() != '/' && s.find("..") == std::string::npos && s.find('\\') == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<ArtList> ParseArtList(std::string_view text, const std::string& file, std::string& error) {
+  ArtList list;
+  std::set<std::string> names;
+  std::istringstream in{std::string(text)};
+  int number = 0;
+  auto fail = [&](const std::string& what) {
+    error = file + ":" + std::to_string(number) + ": " + what;
+    return std::nullopt;
+  };
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    const std::string& kind = words[0];
+    if (kind == "atlas") {
+      if (words.size() != 2 || !IsSafePath(words[1])) return fail("expected: atlas ASSET_PATH");
+      if (!list.atlas.empty()) return fail("a second atlas; the list makes one");
+      list.atlas = words[1];
+    } else if (kind == "sprite") {
+      if (words.size() < 3) return fail("expected: sprite NAME SOURCE.svg [key=value ...]");
+      SpriteSource s{words[1], words[2], {}, number};
+      if (!IsName(s.name)) return fail("sprite name '" + s.name + "' may hold only letters, digits and '_'");
+      if (!names.insert(s.name).second) return fail("sprite '" + s.name + "' is listed twice");
+      if (!IsSafePath(s.svg)) return fail("source '" + s.svg + "' must be a path inside the list's folder");
+      for (size_t i = 3; i < words.size(); ++i) {
+        const auto eq = words[i].find('=');
+        if (eq == std::string::npos || eq == 0) return fail("'" + words[i] + "' is not key=value");
+        s.params[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+      }
+      list.sprites.push_back(std::move(s));
+    } else if (kind == "icons") {
+      if (words.size() < 3 || !IsSafePath(words[1])) return fail("expected: icons FOLDER SPRITE ...");
+      IconSet set{words[1], {words.begin() + 2, words.end()}};
+      for (const auto& sprite : set.sprites) {
+        if (!names.count(sprite)) return fail("icon '" + sprite + "' names no sprite listed above");
+      }
+      list.icons.push_back(std::move(set));
+    } else if (kind == "appicon") {
+      if (words.size() < 4 || !IsSafePath(words[1]) || !IsSafePath(words[2])) {
+        return fail("expected: appicon ASSET_PATH SOURCE.svg SIZE ...");
+      }
+      AppIcon icon{words[1], words[2], {}};
+      for (size_t i = 3; i < words.size(); ++i) {
+        int size = 0;
+        const auto [end, ec] = std::from_chars(words[i].data(), words[i].data() + words[i].size(), size);
+        if (ec != std::errc() || end != words[i].data() + words[i].size() || size < 16 || size > 1024) {
+          return fail("icon size '" + words[i] + "' must be a whole number from 16 to 1024");
+        }
+        icon.sizes.push_back(size);
+      }
+      list.appIcons.push_back(std::move(icon));
+    } else {
+      return fail("unknown entry '" + kind + "' (atlas, sprite, icons, appicon)");
+    }
+  }
+  if (list.atlas.empty()) {
+    number = 0;
+    return fail("no atlas entry");
+  }
+  return list;
+}
+
+}  // namespace atlaspack

@@ -1,0 +1,20 @@
+// The atlas's picture and description from the rendered sprites and their layout.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/atlaspack/Packer.h"
+#include "tools/atlaspack/Picture.h"
+
+namespace atlaspack {
+
+// Every sprite copied to its place. Transparent pixels around the art take the colour of the art
+// beside them, so the filter blends edges with their own colour instead of black.
+Picture ComposeAtlas(const std::vector<Picture>& sprites, const Layout& layout, int padding);
+
+// The engine's atlas description: {"sprites": {NAME: {"x", "y", "w", "h"}}}, sorted by name, one
+// sprite a line so changes read well in a diff.
+std::string AtlasDescription(const std::vector<std::string>& names, const std::vector<Picture>& sprites,
+                             const Layout& layout);
+
+}  // namespace atlaspack
