@@ -1,0 +1,38 @@
+// Base64 over OpenSSL's block coder, with the strictness its decoder leaves out.
+#include "platform/crypto/Base64.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+namespace platform {
+
+std::string Base64::Encode(std::span<const uint8_t> bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+  int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(written));
+  return out;
+}
+
+std::string Base64::Encode(std::string_view text) {
+  return Encode(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  size_t padding = 0;
+  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
+  // The block decoder skips blanks and reads "=" inside the text; neither is Base64 here.
+  auto isAlphabet = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  };
+  if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), isAlphabet)) return std::nullopt;
+  std::vector<uint8_t> out(text.size() / 4 * 3);
+  if (text.empty()) return out;
+  int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (written < 0) return std::nullopt;
+  out.resize(static_cast<size_t>(written) - padding);
+  return out;
+}
+
+}  // namespace platform
