@@ -5,6 +5,7 @@
 #include "framework/core/qlFWBase.h"
 #include "framework/lang/LanguageManager.h"
 #include "framework/res/TemplateLoader.h"
+#include "framework/sdk/AdConfigStartup.h"
 #include "framework/ui/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@ void qlFWStart::AfterDownLoadInit() {
   qlFW::LanguageManager::Instance().Init("", "");
   qlFW::Res::TemplateLoader::Instance().Init();
   qlFW::SoundVibrationManager::Instance().Init();
+  qlFW::SDK::AdConfigStartup::Start();  // in the background; nothing without a configuration server
   if (initializedCallBack) {
     // Emptied first: a continuation that starts the framework again gets its own call.
     platform::Action<> callback = std::move(initializedCallBack);
