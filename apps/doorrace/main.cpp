@@ -54,6 +54,7 @@ int RunHeadless(const RunnerOptions& o) {
 int RunWindowed(const RunnerOptions& o) {
   platform::WindowOptions window;
   window.design = {o.screenWidth, o.screenHeight};
+  window.icon = platform::Paths::DataFolder() + "/Resources/Icons/App/doorrace_64.png";
   std::string error;
   std::unique_ptr<platform::SdlApp> app = platform::SdlApp::Open(window, &error);
   if (!app) {

@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/app/FramePacer.h"
@@ -13,12 +15,34 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlBackend.h"
+#include "platform/render/PngCodec.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 namespace {
 
 constexpr int kPausedWaitMs = 50;
+
+// A missing or damaged icon file leaves the system's default icon (the codec logs the fault).
+void SetWindowIcon(SDL_Window* window, const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (file.empty() || !in) return;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto texture = PngCodec::Decode(bytes, file);
+  if (!texture) return;
+  // Textures keep the bottom row first; the window system wants the top row first.
+  const int w = texture->Width(), h = texture->Height();
+  std::vector<uint8_t> rows(texture->Pixels().size());
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(texture->Pixels().begin() + static_cast<std::ptrdiff_t>(y) * w * 4, w * 4,
+                rows.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w * 4);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
 
 void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -74,6 +98,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   sdl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                  size.height, flags);
   if (!sdl->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  SetWindowIcon(sdl->window, options.icon);
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
   sdl->vsync = SDL_GL_SetSwapInterval(1) == 0;

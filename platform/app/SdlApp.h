@@ -22,6 +22,7 @@ struct WindowOptions {
   ScreenFit::Size design{750, 1334};  // the screen's shape, and the window's size when it fits
   std::string title = "Door Race";
   bool hidden = false;  // never shown: it draws and reads back, but takes no focus (tests)
+  std::string icon;     // a PNG for the window's icon; empty or unreadable: the system's own
 };
 
 class SdlApp {
