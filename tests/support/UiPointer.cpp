@@ -3,33 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/SceneObject.h"
-#include "platform/ui/CanvasSpace.h"
-#include "platform/ui/CanvasSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLocator.h"
 
 namespace testsupport {
 
 using platform::Vector2;
 
-namespace {
-platform::RectTransform* Find(const std::string& path) {
-  platform::SceneObject* object = platform::Engine::Current().Scenes().Find(path);
-  return object ? dynamic_cast<platform::RectTransform*>(&object->GetTransform()) : nullptr;
-}
-}  // namespace
-
-bool UiPointer::Exists(const std::string& path) { return Find(path) != nullptr; }
+bool UiPointer::Exists(const std::string& path) { return platform::UiLocator::Find(path) != nullptr; }
 
 Vector2 UiPointer::ScreenPointOf(const std::string& path) {
-  platform::RectTransform* rect = Find(path);
-  if (!rect) {
-    ADD_FAILURE() << "no UI element at '" << path << "'";
-    return {};
-  }
-  // Canvases are laid out at the start of each frame; a tree made since then needs it now.
-  platform::Engine::Current().Service<platform::CanvasSystem>().LayoutAll();
-  return platform::CanvasSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
+  std::optional<Vector2> point = platform::UiLocator::ScreenPointOf(path);
+  if (!point) ADD_FAILURE() << "no UI element at '" << path << "'";
+  return point.value_or(Vector2{});
 }
 
 void UiPointer::Press(Vector2 at) {

@@ -14,8 +14,8 @@ class UiPointer {
  public:
   explicit UiPointer(World& world) : world_(world), finger_(world.GetEngine()) {}
 
-  // The screen point at the centre of the element's rectangle; fails the test (and answers the
-  // origin) when the path names no UI element.
+  // The screen point at the centre of the element's rectangle (platform::UiLocator); fails the
+  // test (and answers the origin) when the path names no UI element.
   static platform::Vector2 ScreenPointOf(const std::string& path);
   static bool Exists(const std::string& path);
 

@@ -4,6 +4,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/ui/UiLocator.h"
 #include "tests/platform/ui/UiTestTree.h"
 #include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
@@ -71,3 +72,19 @@ TEST(Canvas, AnElementMadeDuringPlayIsDrawnOnItsParentInTheNextFrame) {
 }
 
 }  // namespace
+
+TEST(UiLocator, FindsAnElementByItsPathAndGivesItsCentreOnTheScreen) {
+  World world;
+  Device::SetScreenSize(1500, 2668);  // two pixels per design unit
+  Canvas* canvas = uitest::MakeCanvas("UIRoot");
+  RectTransform* panel = uitest::Rect("Panel", &canvas->GetTransform(), {100, -200}, {400, 200});
+  uitest::Rect("Item2", panel, {50, 0}, {20, 20});  // made this frame: not laid out yet
+  std::optional<Vector2> point = platform::UiLocator::ScreenPointOf("UIRoot/Panel/Item2");
+  ASSERT_TRUE(point);
+  EXPECT_NEAR(point->x, (375 + 100 + 50) * 2, 1e-3);
+  EXPECT_NEAR(point->y, (667 - 200) * 2, 1e-3);
+  EXPECT_EQ(platform::UiLocator::Find("UIRoot/Panel"), panel);
+  EXPECT_FALSE(platform::UiLocator::ScreenPointOf("UIRoot/Panel/Item3"));
+  SceneObject::Create("Plain", &canvas->GetTransform());
+  EXPECT_FALSE(platform::UiLocator::Find("UIRoot/Plain")) << "an object without a rectangle is no UI element";
+}
