@@ -18,6 +18,7 @@
 #include "platform/render/PngCodec.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/storage/Prefs.h"
 
 namespace platform {
 namespace {
@@ -161,7 +162,11 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
     engine_->RequestQuit();
   } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == WindowId()) {
     switch (e.window.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A phone may end an app it has sent to the background without a word.
+        focusLost_ = true;
+        engine_->Service<Prefs>().Flush();
+        break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
       case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
       default: break;

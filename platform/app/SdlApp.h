@@ -1,7 +1,8 @@
 // The windowed runner: an SDL2 window with an OpenGL 3.3 core context, the game's portrait
 // screen letterboxed inside it (resizable, high-DPI: the screen the game sees is measured in
 // drawable pixels), mouse and touch as the pointer, frames paced to the target frame rate with
-// vsync where the driver has it. Frames stop while the window is minimised or has lost focus.
+// vsync where the driver has it. Frames stop while the window is minimised or has lost focus;
+// losing focus also puts the preference store's newest state on disk.
 // Closing the window asks the engine to quit; the engine is destroyed before the context, so
 // the preference store finishes writing and GPU copies are freed.
 #pragma once

@@ -1,60 +1,19 @@
-// Preference store persistence: JSON, replaced atomically at the end of each frame that changed it.
+// Preference store persistence: JSON snapshots handed to the writer at the end of each frame that changed it.
 #include "platform/storage/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonInt32.h"
 #include "platform/storage/Paths.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// temp file in the same folder, fsync, rename over, fsync the folder
-bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string& error) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::string("cannot create ") + temp + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (!ok) error = std::string("cannot write ") + temp + ": " + std::strerror(errno);
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    error = std::string("cannot replace ") + path + ": " + std::strerror(errno);
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  int dir = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
 
 std::string ReadFile(const std::string& path, bool& exists) {
   std::ifstream in(path, std::ios::binary);
@@ -66,25 +25,30 @@ std::string ReadFile(const std::string& path, bool& exists) {
 
 }  // namespace
 
-Prefs::Prefs(Engine& engine) {
-  path_ = (fs::path(Paths::PersistentFolder()) / kFileName).string();
+Prefs::Prefs(Engine& engine)
+    : writer_((fs::path(Paths::PersistentFolder()) / kFileName).string(), "Preference store") {
   Load();
-  engine.AddStage(FrameStage::EndOfFrame, 1000, [this] { Flush(); });
+  engine.AddStage(FrameStage::EndOfFrame, 1000, [this] { HandOver(); });
 }
 
-Prefs::~Prefs() { Flush(); }
+// The writer's destructor writes the snapshot that still waits.
+Prefs::~Prefs() { HandOver(); }
 
 Prefs& Prefs::Get() { return Engine::Current().Service<Prefs>(); }
 
 void Prefs::Load() {
+  const std::string& path = writer_.Path();
   bool exists = false;
-  std::string text = ReadFile(path_, exists);
+  std::string text = ReadFile(path, exists);
   if (!exists) return;
   try {
     auto doc = nlohmann::ordered_json::parse(text);
     if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
     for (auto& [key, v] : doc.items()) {
-      if (v.is_number_integer())
+      if (v.is_number_integer() && !IsInt32(v))
+        Log::Error("Preference store " + path + ": key '" + key + "' holds " + v.dump() +
+                   ", outside the Int32 range; it reads as the default");
+      else if (v.is_number_integer())
         values_[key] = v.get<int>();
       else if (v.is_string())
         values_[key] = v.get<std::string>();
@@ -94,16 +58,16 @@ void Prefs::Load() {
   } catch (const std::exception& e) {
     values_.clear();
     auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::string aside = (fs::path(path_).parent_path() / ("prefs.damaged-" + std::to_string(stamp) + ".json")).string();
+    std::string aside = (fs::path(path).parent_path() / ("prefs.damaged-" + std::to_string(stamp) + ".json")).string();
     std::error_code ec;
-    fs::rename(path_, aside, ec);
-    Log::Error("Preference store " + path_ + " is damaged (" + e.what() + "); kept aside as " + aside +
+    fs::rename(path, aside, ec);
+    Log::Error("Preference store " + path + " is damaged (" + e.what() + "); kept aside as " + aside +
                " and starting from defaults");
   }
 }
 
-bool Prefs::Flush() {
-  if (!dirty_) return true;
+void Prefs::HandOver() {
+  if (!dirty_ && !writer_.Failing()) return;
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   for (auto& [key, v] : values_) {
     if (auto* i = std::get_if<int>(&v))
@@ -111,18 +75,13 @@ bool Prefs::Flush() {
     else
       doc[key] = std::get<std::string>(v);
   }
-  std::error_code ec;
-  fs::create_directories(fs::path(path_).parent_path(), ec);
-  std::string error;
-  if (!ReplaceFileAtomically(path_, doc.dump(1), error)) {
-    if (!writeFailing_) Log::Error("Preference store not saved, the old file stays as it was: " + error);
-    writeFailing_ = true;
-    return false;  // still dirty: the next frame tries again
-  }
-  if (writeFailing_) Log::Message("Preference store saved again after earlier failures");
-  writeFailing_ = false;
+  writer_.Hand(doc.dump(1));
   dirty_ = false;
-  return true;
+}
+
+bool Prefs::Flush() {
+  HandOver();
+  return writer_.Drain();
 }
 
 void Prefs::Set(const std::string& key, Value v) {

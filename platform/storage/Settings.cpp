@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonInt32.h"
 #include "platform/storage/Paths.h"
 
 namespace platform {
@@ -93,12 +93,7 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 int Settings::GetInt(std::string_view key, int fallback) {
   return Lookup<int>(
       key, fallback, "a whole number in the Int32 range",
-      [](const Json& v) {
-        if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
-        if (!v.is_number_integer()) return false;
-        int64_t n = v.get<int64_t>();
-        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-      },
+      [](const Json& v) { return IsInt32(v); },
       [](const Json& v) { return static_cast<int>(v.get<int64_t>()); });
 }
 

@@ -1,7 +1,8 @@
-// The preference store: values by key, on disk by the end of the frame, atomic replacement,
-// damaged files kept aside.
+// The preference store: values by key, written by a worker that the frame never waits for, the
+// newest state on disk on quit and on Save, whole files after a kill, damaged files kept aside.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,24 +48,47 @@ TEST(Prefs, KeepsIntsAndStringsByKey) {
   EXPECT_FALSE(Prefs::HasKey("Level_Index_Key"));
 }
 
-TEST(Prefs, ChangesAreOnDiskByTheEndOfTheFrameAndReadBackInANewRun) {
+TEST(Prefs, ChangesReachTheDiskSoonAfterTheirFrameAndAreKeptOnQuit) {
   testsupport::TempFolder temp;
   const std::string& folder = temp.Path();
+  fs::path file = fs::path(folder) / Prefs::kFileName;
   {
     World world(InFolder(folder));
     Prefs::SetInt("Level_Diamond_Key", 120);
-    EXPECT_FALSE(fs::exists(fs::path(folder) / Prefs::kFileName)) << "nothing written inside the frame";
+    EXPECT_FALSE(fs::exists(file)) << "nothing handed over inside the frame";
     world.Step();
-    EXPECT_NE(ReadText(fs::path(folder) / Prefs::kFileName).find("120"), std::string::npos);
-    EXPECT_FALSE(fs::exists(fs::path(folder) / "prefs.json.tmp"));
+    EXPECT_TRUE(world.StepUntilAnswered([&] { return ReadText(file).find("120") != std::string::npos; }))
+        << "the writer has it on disk without being asked";
+    Prefs::SetString("Name", "door");  // no frame ends after this: quitting writes it
   }
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "prefs.json.tmp"));
   {
     World world(InFolder(folder));
     EXPECT_EQ(Prefs::GetInt("Level_Diamond_Key"), 120);
+    EXPECT_EQ(Prefs::GetString("Name"), "door");
   }
 }
 
-TEST(Prefs, SurvivesAProcessKilledRightAfterTheFrameOfAChange) {
+// The temp file is a named pipe nobody reads, so the writer's open blocks like a stalled disk.
+TEST(Prefs, TheFrameNeverWaitsForTheDiskAndTheNewestSnapshotWins) {
+  testsupport::TempFolder temp;
+  fs::path pipe = fs::path(temp.Path()) / "prefs.json.tmp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  World world(InFolder(temp.Path()));
+  for (int level = 1; level <= 5; ++level) {
+    Prefs::SetInt("Level_Index_Key", level);
+    world.Step();  // returns although the first write is stuck
+  }
+  // Reading lets the stuck write through (it then fails: a pipe has no fsync). Which snapshot it
+  // was depends on when the writer woke; had a frame waited for it, this test would hang.
+  std::string stalled = ReadText(pipe);
+  EXPECT_NE(stalled.find("\"Level_Index_Key\": "), std::string::npos) << stalled;
+  EXPECT_TRUE(Prefs::Get().Flush());
+  std::string saved = ReadText(fs::path(temp.Path()) / Prefs::kFileName);
+  EXPECT_NE(saved.find("\"Level_Index_Key\": 5"), std::string::npos) << saved;
+}
+
+TEST(Prefs, SaveWaitsUntilTheNewestStateIsOnDisk) {
   testsupport::TempFolder temp;
   const std::string& folder = temp.Path();
   pid_t child = fork();
@@ -72,16 +96,60 @@ TEST(Prefs, SurvivesAProcessKilledRightAfterTheFrameOfAChange) {
   if (child == 0) {
     World world(InFolder(folder));
     Prefs::SetInt("Level_Index_Key", 42);
-    world.Step();
+    Prefs::Save();
     raise(SIGKILL);  // no destructors, no flush at exit
   }
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  {
+  World world(InFolder(folder));
+  EXPECT_EQ(Prefs::GetInt("Level_Index_Key"), 42);
+}
+
+// A process killed at any moment leaves a whole file: one of the states it handed over.
+TEST(Prefs, AKillAtAnyMomentLeavesAWholeFile) {
+  testsupport::TempFolder temp;
+  const std::string& folder = temp.Path();
+  for (int delayMs : {5, 20, 60}) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      World world(InFolder(folder));
+      int start = Prefs::GetInt("Level_Index_Key");
+      ssize_t said = write(ready[1], "r", 1);
+      for (int frame = 1; said == 1; ++frame) {
+        Prefs::SetInt("Level_Index_Key", start + frame);
+        Prefs::SetString("Padding", std::string(static_cast<size_t>(frame % 4096), 'x'));
+        world.Step();
+      }
+      _exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    usleep(static_cast<useconds_t>(delayMs * 1000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
     World world(InFolder(folder));
-    EXPECT_EQ(Prefs::GetInt("Level_Index_Key"), 42);
+    EXPECT_FALSE(world.Log().Contains("is damaged")) << "killed after " << delayMs << " ms";
+    EXPECT_GE(Prefs::GetInt("Level_Index_Key", -1), 0);
   }
+}
+
+TEST(Prefs, ANumberOutsideTheInt32RangeIsLoggedAndReadsAsTheDefault) {
+  testsupport::TempFolder temp;
+  std::ofstream(fs::path(temp.Path()) / Prefs::kFileName)
+      << R"({"Level_Index_Key": 99999999999, "Level_Diamond_Key": -99999999999, "Sound_Mute_Settings_Key": 1})";
+  World world(InFolder(temp.Path()));
+  EXPECT_EQ(Prefs::GetInt("Level_Index_Key", 1), 1) << "not wrapped to 1215752191";
+  EXPECT_EQ(Prefs::GetInt("Level_Diamond_Key", 0), 0);
+  EXPECT_EQ(Prefs::GetInt("Sound_Mute_Settings_Key"), 1) << "the other keys are kept";
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "key 'Level_Index_Key' holds 99999999999, outside the Int32 range"));
+  EXPECT_FALSE(world.Log().Contains("is damaged"));
 }
 
 TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -101,7 +169,6 @@ TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
       }
     EXPECT_EQ(kept, 1);
     Prefs::SetInt("Level_Index_Key", 1);
-    world.Step();
   }
   {
     World world(InFolder(folder));
@@ -117,10 +184,13 @@ TEST(Prefs, AFailedWriteIsLoggedOnceAndRetriedUntilItWorks) {
     World world(InFolder(blocked.string()));
     Prefs::SetInt("Sound_Mute_Settings_Key", 1);
     world.Step(3);
+    EXPECT_FALSE(Prefs::Get().Flush());
+    world.Step(3);
+    EXPECT_FALSE(Prefs::Get().Flush());
     EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 1u);
     fs::remove(blocked);
     world.Step();
-    EXPECT_TRUE(fs::exists(blocked / Prefs::kFileName));
+    EXPECT_TRUE(world.StepUntilAnswered([&] { return fs::exists(blocked / Prefs::kFileName); }));
     EXPECT_TRUE(world.Log().Contains("saved again"));
   }
 }

@@ -164,21 +164,28 @@ TEST_F(WindowTest, ClosingTheWindowQuitsAndRunReturns) {
   EXPECT_TRUE(app->GetEngine().QuitRequested());
 }
 
-TEST_F(WindowTest, QuittingWritesThePreferenceStore) {
+// Changed after the last frame ran: only the flush on focus loss, or on quit, puts it on disk.
+TEST_F(WindowTest, LosingFocusAndQuittingWriteThePreferenceStore) {
   std::string folder = testsupport::MakeTempFolder("doorrace-window-");
   app.reset();
   Paths::SetPersistentFolder(folder);
   std::string error;
   app = SdlApp::Open(options, &error);
   ASSERT_TRUE(app) << error;
+  auto saved = [&] {
+    std::ifstream in(std::filesystem::path(folder) / Prefs::kFileName);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
   app->Frame();
-  Prefs::SetInt("Level_Index_Key", 7);  // changed after the last frame
+  Prefs::SetInt("Level_Index_Key", 7);
+  Push(WindowEvent(*app, SDL_WINDOWEVENT_FOCUS_LOST));
+  app->Frame();
+  EXPECT_NE(saved().find("\"Level_Index_Key\": 7"), std::string::npos) << "on disk as the focus went";
+  Prefs::SetInt("Level_Index_Key", 8);
   Push(SDL_Event{.type = SDL_QUIT});
   EXPECT_FALSE(app->Frame());
   app.reset();
-  std::ifstream in(std::filesystem::path(folder) / Prefs::kFileName);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("Level_Index_Key"), std::string::npos);
+  EXPECT_NE(saved().find("\"Level_Index_Key\": 8"), std::string::npos);
   Paths::Reset();
   std::filesystem::remove_all(folder);
 }
