@@ -79,7 +79,11 @@ void Prefs::HandOver() {
   dirty_ = false;
 }
 
+// A write that was already running when we came may have failed with the newest state in it:
+// that one is tried once more.
 bool Prefs::Flush() {
+  HandOver();
+  if (writer_.Drain()) return true;
   HandOver();
   return writer_.Drain();
 }

@@ -117,7 +117,9 @@ TEST(Prefs, AKillAtAnyMomentLeavesAWholeFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       World world(InFolder(folder));
-      int start = Prefs::GetInt("Level_Index_Key");
+      int start = Prefs::GetInt("Level_Index_Key") + 1;
+      Prefs::SetInt("Level_Index_Key", start);
+      Prefs::Save();
       ssize_t said = write(ready[1], "r", 1);
       for (int frame = 1; said == 1; ++frame) {
         Prefs::SetInt("Level_Index_Key", start + frame);
@@ -136,7 +138,7 @@ TEST(Prefs, AKillAtAnyMomentLeavesAWholeFile) {
     close(ready[1]);
     World world(InFolder(folder));
     EXPECT_FALSE(world.Log().Contains("is damaged")) << "killed after " << delayMs << " ms";
-    EXPECT_GE(Prefs::GetInt("Level_Index_Key", -1), 0);
+    EXPECT_GE(Prefs::GetInt("Level_Index_Key", -1), 1);
   }
 }
 
@@ -191,6 +193,7 @@ TEST(Prefs, AFailedWriteIsLoggedOnceAndRetriedUntilItWorks) {
     fs::remove(blocked);
     world.Step();
     EXPECT_TRUE(world.StepUntilAnswered([&] { return fs::exists(blocked / Prefs::kFileName); }));
+    EXPECT_TRUE(Prefs::Get().Flush());
     EXPECT_TRUE(world.Log().Contains("saved again"));
   }
 }
