@@ -3,16 +3,6 @@
 
 namespace qlFW::SDK {
 
-std::string_view ToString(EAdReqProcess process) {
-  switch (process) {
-    case EAdReqProcess::REQUEST: return "REQUEST";
-    case EAdReqProcess::SHOW: return "SHOW";
-    case EAdReqProcess::END: return "END";
-    case EAdReqProcess::FAILED: return "FAILED";
-  }
-  return "UNKNOWN";
-}
-
 ADReqEventArgs::ADReqEventArgs(std::string requset, std::string show, std::string end, std::string failed)
     : Requset(std::move(requset)), Show(std::move(show)), End(std::move(end)), Failed(std::move(failed)) {
   eventDict[EAdReqProcess::REQUEST] = Requset;
