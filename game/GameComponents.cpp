@@ -2,6 +2,7 @@
 #include "game/GameComponents.h"
 
 #include "game/camera/CameraComponents.h"
+#include "game/flow/FlowComponents.h"
 #include "game/model/ModelComponents.h"
 #include "game/roles/RoleComponents.h"
 #include "game/track/TrackComponents.h"
@@ -13,4 +14,5 @@ void RegisterGameComponents() {
   RegisterUiGameComponents();
   RegisterTrackComponents();
   RegisterRoleComponents();
+  RegisterFlowComponents();
 }

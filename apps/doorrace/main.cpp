@@ -1,13 +1,14 @@
 // Door Race: picks the windowed or the headless runner, reads the desktop flags, and runs.
-// The game's scenes are not built yet: both runners show the showroom scene (the two roads and
-// their doors, data/Scenes/Showroom.json) until they are.
+// Both runners open the first scene "Start", whose entry component starts the game.
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "apps/doorrace/RunnerOptions.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/sdk/BriskoSDkHelper.h"
 #include "game/GameComponents.h"
+#include "game/flow/StartupStatus.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PngCodec.h"
 #include "platform/storage/Paths.h"
+#include "platform/tasks/Task.h"
 
 namespace {
 
@@ -24,9 +26,13 @@ using doorrace::RunnerOptions;
 
 constexpr long kHeadlessDefaultFrames = 600;
 
-constexpr const char* kFirstScene = "Showroom";
+constexpr const char* kFirstScene = "Start";
 
-void LoadFirstScene(platform::Engine& engine) { engine.Scenes().LoadScene(kFirstScene); }
+// The analytics services start once the engine exists, before anything of the game runs.
+void LoadFirstScene(platform::Engine& engine) {
+  qlFW::SDK::BriskoSDkHelper::OnGameStart();
+  engine.Scenes().LoadScene(kFirstScene);
+}
 
 bool WriteScreenshot(const std::string& path, const std::optional<platform::FrameImage>& image) {
   if (!image) {
@@ -46,8 +52,13 @@ int RunHeadless(const RunnerOptions& o) {
   platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
   platform::HeadlessApp app;
   LoadFirstScene(app.GetEngine());
-  long ran = app.Run(o.frames.value_or(kHeadlessDefaultFrames));
-  std::printf("headless run: %ld frames\n", ran);
+  app.RunUntil([] { return !StartupStatus::Failure().empty(); }, o.frames.value_or(kHeadlessDefaultFrames));
+  // A start-up that cannot read its data never gets to a level: say why and end as bad input.
+  if (std::string failure = StartupStatus::Failure(); !failure.empty()) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return 2;
+  }
+  std::printf("headless run: %ld frames\n", app.GetEngine().GetClock().frameCount);
   return 0;
 }
 
@@ -99,10 +110,11 @@ int main(int argc, char** argv) {
   if (!o.logFile.empty()) platform::Log::LogToFile(o.logFile);
   if (!PrepareFolders(o)) return 2;
   if (o.seed) platform::Random::Seed(*o.seed);
+  platform::Task::SetMainThread();
   qlFW::RegisterFrameworkComponents();
   RegisterGameComponents();
   if (o.autoplay)
     std::printf("--autoplay: the autoplay bot is not available yet (the game's levels are still being built); "
-                "running the showroom scene instead\n");
+                "running the game without it\n");
   return o.headless ? RunHeadless(o) : RunWindowed(o);
 }

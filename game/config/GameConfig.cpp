@@ -8,16 +8,18 @@
 #include "game/config/tables/DamageConfig.h"
 #include "game/config/tables/DoorConfig.h"
 #include "game/config/tables/LevelConfig.h"
+#include "game/config/tables/TableTexts.h"
 #include "game/config/tables/WeaponConfig.h"
 #include "platform/core/Log.h"
 
 namespace {
 
 template <typename TTableMgr, typename TDataMgr>
-bool Fill() {
+bool Fill(std::vector<std::string>* failedFiles) {
   auto table = TTableMgr::GetData();
   if (!table) {
     platform::Log::Error("the table " + std::string(TTableMgr::tableName) + " is not loaded; its config stays empty");
+    if (failedFiles) failedFiles->push_back(TableTexts::TableFilePath(TTableMgr::tableName));
     return false;
   }
   GameConfig::Get<TDataMgr>()->AddConfig(table->GetDataDic().Values());
@@ -33,12 +35,12 @@ void GameConfig::Init() {
   RegConfigMgr<int, WeaponConfigData>(std::make_shared<WeaponConfigDataMgr>());
 }
 
-bool GameConfig::InitFromTables() {
+bool GameConfig::InitFromTables(std::vector<std::string>* failedFiles) {
   Init();
-  const bool levels = Fill<LevelConfigMgr, LevelConfigDataMgr>();
-  const bool doors = Fill<DoorConfigMgr, DoorConfigDataMgr>();
-  const bool tools = Fill<WeaponConfigMgr, WeaponConfigDataMgr>();
-  const bool damage = Fill<DamageConfigMgr, DamageConfigDataMgr>();
+  const bool levels = Fill<LevelConfigMgr, LevelConfigDataMgr>(failedFiles);
+  const bool doors = Fill<DoorConfigMgr, DoorConfigDataMgr>(failedFiles);
+  const bool tools = Fill<WeaponConfigMgr, WeaponConfigDataMgr>(failedFiles);
+  const bool damage = Fill<DamageConfigMgr, DamageConfigDataMgr>(failedFiles);
   LevelConfigMgr::Clear();
   DoorConfigMgr::Clear();
   WeaponConfigMgr::Clear();

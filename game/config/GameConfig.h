@@ -4,6 +4,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <typeindex>
 
 #include "game/config/ConfigDataMgr.h"
@@ -16,8 +18,9 @@ class GameConfig {
   // The start-up's hand-over once the table files are read: Init, fill the managers from the
   // loaded raw tables (levels, doors, tools, damage rules), then release the raw tables. A
   // table that did not load is logged and leaves its manager empty; the result says whether
-  // all four were there.
-  static bool InitFromTables();
+  // all four were there, and `failedFiles` (when given) gets the data-folder path of each table
+  // file that was missing or damaged ("Config/LevelConfig.bytes").
+  static bool InitFromTables(std::vector<std::string>* failedFiles = nullptr);
 
   // Registers a manager under its run-time class; a second one of a class replaces the first.
   template <ConfigKey TKey, typename TValue>

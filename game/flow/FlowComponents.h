@@ -1,0 +1,4 @@
+// Registration of the flow room's components.
+#pragma once
+
+void RegisterFlowComponents();

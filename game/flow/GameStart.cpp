@@ -1,0 +1,74 @@
+// The start-up chain, in its fixed order.
+#include "game/flow/GameStart.h"
+
+#include "framework/core/qlFWStart.h"
+#include "game/config/ConfigLoader.h"
+#include "game/config/GameConfig.h"
+#include "game/flow/StartupStatus.h"
+#include "game/ui/LoadPanel.h"
+#include "game/ui/UIMaker.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/routine/RoutineWaits.h"
+
+std::string GameStart::TablesFailedMessage(const std::vector<std::string>& files) {
+  std::string message = "The game cannot start.\nThese table files are missing or damaged:";
+  for (const std::string& file : files) message += "\n" + file;
+  return message + "\nReinstall the game to repair its data.";
+}
+
+std::string GameStart::SceneFailedMessage(const std::string& scene) {
+  return "The game cannot start.\nThe scene file Scenes/" + scene + ".json is missing or damaged.\nReinstall the game to repair its data.";
+}
+
+void GameStart::OnCreate() {
+  platform::Device::SetTargetFrameRate(kTargetFrameRate);
+  platform::Device::SetSleepTimeout(kNeverSleep);
+  GetSceneObject().AddComponent<qlFWStart>()->Init(platform::Action<>(this, &GameStart::OnFrameworkStarted));
+}
+
+void GameStart::OnFrameworkStarted() {
+  platform::RoutineScheduler::Current().Start(
+      *this, ConfigLoader::LoadAllConfig(platform::Action<>(this, &GameStart::OnConfigLoaded)), "LoadAllConfig");
+}
+
+void GameStart::OnConfigLoaded() {
+  std::vector<std::string> failedFiles;
+  // Without every table there is no level to build: the load panel stays with the reason, and
+  // nothing reads or writes the saved progress.
+  if (!GameConfig::InitFromTables(&failedFiles)) {
+    const std::string message = TablesFailedMessage(failedFiles);
+    StartupStatus::Fail(message);
+    ShowLoadPanel(message);
+    return;
+  }
+  platform::RoutineScheduler::Current().Start(*this, LoadGameScene(), "LoadGameScene");
+  ShowLoadPanel({});
+}
+
+void GameStart::ShowLoadPanel(const std::string& failure) {
+  qlFW::UIManager::PanelOpened opened;
+  if (!failure.empty())
+    opened = qlFW::UIManager::PanelOpened([failure](qlFW::PanelBase* panel) {
+      if (auto* load = dynamic_cast<LoadPanel*>(panel)) load->ShowError(failure);
+    });
+  UIMaker::Instance().ShowPanel<LoadPanel>(EUIName::Load, {}, std::move(opened));
+}
+
+platform::Routine GameStart::LoadGameScene() {
+  co_await platform::NextFrame{};
+  asyncOperation = platform::Engine::Current().Scenes().LoadSceneAsync(kMainScene);
+  asyncOperation->SetAllowSceneActivation(false);
+  while (true) {
+    if (asyncOperation->IsDone()) {
+      if (asyncOperation->Failed()) StartupStatus::Fail(SceneFailedMessage(kMainScene));
+      co_return;
+    }
+    if (asyncOperation->Progress() >= kActivationProgress) {
+      asyncOperation->SetAllowSceneActivation(true);
+      co_return;
+    }
+    co_await platform::NextFrame{};
+  }
+}

@@ -1,0 +1,51 @@
+// The load panel's fills.
+#include "game/ui/LoadPanel.h"
+
+#include "platform/core/Log.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/ui/UiTweens.h"
+
+namespace {
+const std::string kNoMessage;
+}
+
+void LoadPanel::Init() {
+  slider = Find<platform::Slider>("Slider");
+  if (platform::Transform* line = FindTransform("Text")) text = line->GetSceneObject().GetComponent<platform::Text>();
+}
+
+void LoadPanel::OnData(const qlFW::PanelArgs&) { ShowProgress(); }
+
+void LoadPanel::ShowProgress() {
+  slider->SetValue(0);
+  sliderTween = FillTo(kFirstFill, kFirstFillSeconds).SetEase(platform::Ease::InSine);
+}
+
+platform::Tween LoadPanel::FillTo(float end, float seconds) { return platform::TweenValue(*slider, end, seconds); }
+
+void LoadPanel::SetFullAndClose() {
+  if (sliderTween.IsPlaying()) sliderTween.Kill();
+  platform::RoutineScheduler::Current().Start(*this, FullAndClose(), "FullAndClose");
+}
+
+platform::Routine LoadPanel::FullAndClose() {
+  FillTo(1, kFullSeconds).SetEase(platform::Ease::Linear);
+  co_await platform::WaitForSeconds{kFullSeconds};
+  co_await platform::NextFrame{};
+  Close();
+}
+
+void LoadPanel::ShowError(const std::string& message) {
+  if (sliderTween.IsPlaying()) sliderTween.Kill();
+  // A bar that will never fill says nothing; the message takes its place.
+  slider->GetSceneObject().SetActive(false);
+  if (!text) {
+    platform::Log::Error("the load panel has no line for the message: " + message);
+    return;
+  }
+  text->SetFontSize(kErrorFontSize);
+  text->SetText(message);
+}
+
+const std::string& LoadPanel::Message() const { return text ? text->GetText() : kNoMessage; }

@@ -1,0 +1,192 @@
+// The start-up through the real frame loop: the first scene, the framework, the tables, the
+// background load of the level scene behind the load panel, and the level scene's first frame.
+// And a start-up over damaged tables: no level, the load panel saying which files, the headless
+// runner ending with status 2, the saved progress as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "framework/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "game/GameComponents.h"
+#include "game/config/LevelConfigDataMgr.h"
+#include "game/config/tables/LevelConfig.h"
+#include "game/flow/GameMain.h"
+#include "game/flow/GameStart.h"
+#include "game/flow/StartupStatus.h"
+#include "game/model/EventDefine.h"
+#include "game/ui/LoadPanel.h"
+#include "game/ui/UIMaker.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+#include "tests/flow/FlowTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using platform::SceneObject;
+
+void RegisterEverything() {
+  qlFW::RegisterFrameworkComponents();
+  RegisterGameComponents();
+}
+
+LoadPanel* OpenLoadPanel() {
+  qlFW::PanelBase* panel = nullptr;
+  return UIMaker::Instance().TryGetExistPanel(EUIName::Load, panel) ? dynamic_cast<LoadPanel*>(panel) : nullptr;
+}
+
+std::vector<std::string> PersistentRootNames(testsupport::World& world) {
+  std::vector<std::string> names;
+  for (SceneObject* root : world.Scenes().PersistentScene().RootObjects()) names.push_back(root->Name());
+  return names;
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    RegisterEverything();
+    flowtest::ForgetRunState();
+    flowtest::StartServices();
+  }
+  testsupport::World world;
+};
+
+TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLoadPanel) {
+  struct AtNewGame {
+    int count = 0;
+    bool gameMainUp = false;
+    bool loadPanelOpen = false;
+    std::vector<std::string> eventsSent;
+  } atNewGame;
+  platform::Action<> onNewGame([&] {
+    ++atNewGame.count;
+    atNewGame.gameMainUp = GameMain::Instance() != nullptr;
+    atNewGame.loadPanelOpen = OpenLoadPanel() != nullptr;
+    for (const auto& e : flowtest::ReadEventLog()) atNewGame.eventsSent.push_back(e.name);
+  });
+  qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelNewGameEvent, onNewGame);
+
+  world.Scenes().LoadScene("Start");
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return world.Scenes().Find("GameStart") != nullptr; }));
+  EXPECT_EQ(platform::Device::TargetFrameRate(), 60);
+  EXPECT_EQ(platform::Device::SleepTimeout(), -1);
+  // The framework came up in its order: the UI root kept, then the pump, localisation, the
+  // template loader, the sound manager.
+  std::vector<std::string> roots = PersistentRootNames(world);
+  std::vector<std::string> framework;
+  for (const std::string& name : roots)
+    if (name == "UIRoot" || name == "qlFWBase" || name == "LanguageManager" || name == "TemplateLoader" ||
+        name == "SoundVibrationManager")
+      framework.push_back(name);
+  EXPECT_EQ(framework, (std::vector<std::string>{"UIRoot", "qlFWBase", "LanguageManager", "TemplateLoader",
+                                                 "SoundVibrationManager"}));
+  ASSERT_TRUE(world.Scenes().Find("UIRoot")->GetComponent<qlFW::UIManager>());
+
+  // The tables, then the load panel over the first scene while the level scene loads.
+  ASSERT_TRUE(world.StepUntilAnswered([] { return OpenLoadPanel() != nullptr; }));
+  EXPECT_EQ(GameConfig::Get<LevelConfigDataMgr>()->Count() > 0, true);
+  EXPECT_EQ(LevelConfigMgr::GetData(), nullptr);  // the raw table released
+  EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Start");
+  platform::Ref<LoadPanel> loadPanel = OpenLoadPanel();
+
+  // Activation is let in only once the load stands at 0.9 (where it waits until allowed).
+  std::shared_ptr<platform::SceneLoadOperation> load;
+  bool activatedEarly = false;
+  ASSERT_TRUE(world.StepUntilAnswered([&] {
+    if (SceneObject* start = world.Scenes().Find("GameStart")) load = start->GetComponent<GameStart>()->AsyncOperation();
+    if (load && !load->IsDone() && load->AllowSceneActivation() && load->Progress() < 0.9f) activatedEarly = true;
+    return GameMain::Instance() != nullptr;
+  }));
+  ASSERT_TRUE(load);
+  EXPECT_FALSE(activatedEarly);
+  EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Main");
+  EXPECT_TRUE(loadPanel) << "the load panel survives the scene change";
+
+  // GameMain's first frame: launch reports, the load panel filling to close, the first new game.
+  world.Step();
+  EXPECT_EQ(atNewGame.count, 1);
+  EXPECT_TRUE(atNewGame.gameMainUp);
+  EXPECT_TRUE(atNewGame.loadPanelOpen);
+  EXPECT_EQ(atNewGame.eventsSent,
+            (std::vector<std::string>{"app_activation", "FirstAppLaunch", "AppLaunch", "game_start"}));
+  ASSERT_TRUE(loadPanel);
+  world.StepSeconds(LoadPanel::kFullSeconds);
+  EXPECT_FLOAT_EQ(loadPanel->GetSlider()->Value(), 1);
+  world.Step(2);
+  EXPECT_EQ(OpenLoadPanel(), nullptr);
+  EXPECT_EQ(atNewGame.count, 1);
+  EXPECT_TRUE(StartupStatus::Failure().empty());
+  qlFW::EventManager::Instance().RemoveEvent(EventDefine::LevelNewGameEvent, onNewGame);
+}
+
+// A copy of the shipped data with the level table damaged and the door table gone, and a save
+// folder holding a player's progress.
+class DamagedTablesTest : public ::testing::Test {
+ protected:
+  DamagedTablesTest() {
+    std::filesystem::copy(testsupport::RepoDataFolder(), data.Path(), std::filesystem::copy_options::recursive);
+    data.Write("Config/LevelConfig.bytes", "not a table");
+    std::filesystem::remove(data / "Config/DoorConfig.bytes");
+    save.Write(platform::Prefs::kFileName, R"({"Level_Index_Key": 5, "Level_Diamond_Key": 7})");
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  testsupport::TempFolder data{"doorrace-damaged-data-"};
+  testsupport::TempFolder save{"doorrace-damaged-save-"};
+};
+
+TEST_F(DamagedTablesTest, NoLevelStartsAndTheLoadPanelNamesTheFiles) {
+  testsupport::World::Options options;
+  options.dataFolder = data.Path();
+  options.persistentFolder = save.Path();
+  testsupport::World world(options);
+  RegisterEverything();
+  flowtest::ForgetRunState();
+  flowtest::StartServices();
+
+  world.Scenes().LoadScene("Start");
+  ASSERT_TRUE(world.StepUntilAnswered([] { return !StartupStatus::Failure().empty(); }));
+  world.StepSeconds(3);
+  EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Start");
+  EXPECT_EQ(GameMain::Instance(), nullptr);
+  LoadPanel* panel = OpenLoadPanel();
+  ASSERT_TRUE(panel) << "the load panel stays";
+  EXPECT_EQ(panel->Message(), StartupStatus::Failure());
+  EXPECT_NE(panel->Message().find("Config/LevelConfig.bytes"), std::string::npos);
+  EXPECT_NE(panel->Message().find("Config/DoorConfig.bytes"), std::string::npos);
+  EXPECT_EQ(panel->Message().find("Config/WeaponConfig.bytes"), std::string::npos);
+  EXPECT_FALSE(panel->GetSlider()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), 5);
+  EXPECT_EQ(platform::Prefs::GetInt(LevelModel::LevelDiamondKey), 7);
+  EXPECT_TRUE(flowtest::Names(flowtest::ReadEventLog(), "design").empty()) << "no launch was reported";
+}
+
+TEST_F(DamagedTablesTest, TheHeadlessRunnerEndsWithStatusTwoAndTheMessageOnStandardError) {
+  const std::string runner = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "doorrace").string();
+  ASSERT_TRUE(std::filesystem::exists(runner)) << runner << " is built with the suite";
+  const std::string command = "'" + runner + "' --headless --frames 100000 --data '" + data.Path() + "' --save-dir '" +
+                              save.Path() + "' 2>&1 >/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string errors;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) errors.append(buffer, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(errors.find(GameStart::TablesFailedMessage({"Config/LevelConfig.bytes", "Config/DoorConfig.bytes"})),
+            std::string::npos)
+      << errors;
+  const std::string prefs = ReadFile(save / platform::Prefs::kFileName);
+  EXPECT_NE(prefs.find("\"Level_Index_Key\": 5"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("\"Level_Diamond_Key\": 7"), std::string::npos) << prefs;
+}
+
+}  // namespace
