@@ -50,7 +50,8 @@ Picture ComposeAtlas(const std::vector<Picture>& sprites, const Layout& layout, 
     const Picture before = atlas;
     for (size_t i = 0; i < sprites.size(); ++i) {
       const auto [x, y] = layout.positions[i];
-      BleedOnce(atlas, before, x - padding, y - padding, x + sprites[i].width + padding, y + sprites[i].height + padding);
+      BleedOnce(atlas, before, x - padding, y - padding, x + sprites[i].width + padding,
+                y + sprites[i].height + padding);
     }
   }
   return atlas;

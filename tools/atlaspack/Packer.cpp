@@ -85,7 +85,9 @@ std::optional<Layout> Pack(const std::vector<Size>& sizes, int padding) {
     return sizes[a].width > sizes[b].width;
   });
   // The smallest longest side wins (what texture limits care about), then the smallest area.
-  auto score = [](const Layout& l) { return std::pair{std::max(l.width, l.height), static_cast<long>(l.width) * l.height}; };
+  auto score = [](const Layout& l) {
+    return std::pair{std::max(l.width, l.height), static_cast<long>(l.width) * l.height};
+  };
   std::optional<Layout> best;
   for (int width = 256; width <= kMaxSide; width *= 2) {
     auto layout = PackInWidth(sizes, order, padding, width);

@@ -43,6 +43,24 @@ std::optional<Picture> ReadPng(const std::filesystem::path& path) {
 
 namespace {
 
+// PNG's five row filters predict a byte from its left (a), upper (b) and upper-left (c) neighbours.
+int Predict(uint8_t type, int a, int b, int c) {
+  switch (type) {
+    case 1:
+      return a;
+    case 2:
+      return b;
+    case 3:
+      return (a + b) / 2;
+    case 4: {
+      const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+      return (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+    }
+    default:
+      return 0;
+  }
+}
+
 // Each row takes the PNG filter whose output has the smallest sum of magnitudes, the usual guess
 // for what deflates best; flat art shrinks by about a third against unfiltered rows.
 std::vector<uint8_t> FilteredRows(const Picture& p) {
@@ -59,18 +77,7 @@ std::vector<uint8_t> FilteredRows(const Picture& p) {
       long cost = 0;
       for (size_t i = 0; i < stride; ++i) {
         const int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
-        int predicted = 0;
-        switch (type) {
-          case 1: predicted = a; break;
-          case 2: predicted = b; break;
-          case 3: predicted = (a + b) / 2; break;
-          case 4: {
-            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-            predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
-            break;
-          }
-          default: break;
-        }
+        const int predicted = Predict(type, a, b, c);
         candidate[i] = static_cast<uint8_t>(row[i] - predicted);
         cost += std::abs(static_cast<int8_t>(candidate[i]));
       }
@@ -150,8 +157,8 @@ void BlendOver(Picture& dst, const Picture& src, int x, int y) {
 }
 
 Picture ShrinkToFit(const Picture& src, int maxWidth, int maxHeight) {
-  const double scale = std::min({1.0, static_cast<double>(maxWidth) / src.width,
-                                 static_cast<double>(maxHeight) / src.height});
+  const double scale =
+      std::min({1.0, static_cast<double>(maxWidth) / src.width, static_cast<double>(maxHeight) / src.height});
   if (scale >= 1.0) return src;
   const int w = std::max(1, static_cast<int>(std::lround(src.width * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(src.height * scale)));

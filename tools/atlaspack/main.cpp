@@ -2,21 +2,27 @@
 // makes the interface art: see data-src/ui/README.md.
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tools/atlaspack/Rasteriser.h"
 #include "tools/atlaspack/UiArt.h"
 
 int main(int argc, char** argv) {
+  static const std::set<std::string> known{"--source", "--resources", "--sheet", "--font"};
   std::map<std::string, std::string> flags;
-  for (int i = 1; i + 1 < argc; i += 2) flags[argv[i]] = argv[i + 1];
-  if (argc % 2 == 0 || !flags.count("--source") || !flags.count("--resources") ||
-      flags.count("--sheet") != flags.count("--font") || flags.size() != (flags.count("--sheet") ? 4u : 2u)) {
+  bool usable = argc % 2 == 1;
+  for (int i = 1; usable && i + 1 < argc; i += 2)
+    usable = known.count(argv[i]) && flags.emplace(argv[i], argv[i + 1]).second;
+  usable = usable && flags.count("--source") && flags.count("--resources") &&
+           flags.count("--sheet") == flags.count("--font");
+  if (!usable) {
     std::cerr << "usage: atlaspack --source DIR --resources DIR [--sheet FILE.png --font FILE.ttf]\n";
     return 2;
   }
   if (!atlaspack::RasteriserAvailable()) {
-    std::cerr << "atlaspack: rsvg-convert is not installed (Debian package librsvg2-bin; scripts/deps.sh installs it)\n";
+    std::cerr
+        << "atlaspack: rsvg-convert is not installed (Debian package librsvg2-bin; scripts/deps.sh installs it)\n";
     return 1;
   }
   atlaspack::UiArtOptions options{flags["--source"], flags["--resources"], flags["--sheet"], flags["--font"]};

@@ -86,13 +86,14 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
   const fs::path resources = out / "Resources", sheet = out / "ui-atlas.png";
   atlaspack::UiArtResult result;
   std::string error;
-  ASSERT_TRUE(atlaspack::BuildUiArt({kRepo / "data-src/ui", resources, sheet, kRepo / "data/Resources/Fonts/DejaVuSans.ttf"},
-                                    result, error))
+  ASSERT_TRUE(atlaspack::BuildUiArt(
+      {kRepo / "data-src/ui", resources, sheet, kRepo / "data/Resources/Fonts/DejaVuSans.ttf"}, result, error))
       << error;
 
   for (const auto& made : result.written) {
     const fs::path relative = fs::relative(made, made == sheet ? fs::path(out.Path()) : resources);
-    const fs::path committed = made == sheet ? kRepo / "docs/content/ui-atlas.png" : kRepo / "data/Resources" / relative;
+    const fs::path committed =
+        made == sheet ? kRepo / "docs/content/ui-atlas.png" : kRepo / "data/Resources" / relative;
     if (made.filename() == "CommonAtlas.png") {
       ExpectSamePicture(made, committed, AtlasRegions(committed.parent_path() / "CommonAtlas.atlas.json"));
     } else if (made.extension() == ".png") {

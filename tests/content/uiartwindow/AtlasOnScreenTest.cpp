@@ -100,8 +100,11 @@ TEST_F(AtlasOnScreenTest, SpritesShowTheirOwnArtTheRightWayUp) {
   const struct {
     const char* name;
     Vector2 centre;
-  } placed[] = {{"gauge_face", {0, 380}}, {"win_title", {0, 0}}, {"flamethrower", {-200, -330}},
-                {"guide_hand", {0, -330}}, {"lockpick", {200, -330}}};
+  } placed[] = {{"gauge_face", {0, 380}},
+                {"win_title", {0, 0}},
+                {"flamethrower", {-200, -330}},
+                {"guide_hand", {0, -330}},
+                {"lockpick", {200, -330}}};
   for (const auto& p : placed) {
     Image* image = uitest::MakeImage(p.name, &canvas->GetSceneObject().GetTransform(), p.centre, {1, 1});
     image->SetSprite(atlas->GetSprite(p.name));
