@@ -4,6 +4,8 @@
 #include "game/ui/OperationClickGuide.h"
 #include "game/ui/OperationSlideGuide.h"
 #include "game/ui/OperationSlideUpGuide.h"
+#include "game/ui/PasswordNumScroll2.h"
+#include "game/ui/PasswordNumScrollItemView.h"
 #include "platform/assets/ComponentRegistry.h"
 
 using platform::ComponentRegistry;
@@ -21,4 +23,6 @@ void RegisterUiGameComponents() {
                                                        f.Read("startYPos", g.startYPos);
                                                        f.Read("endYPos", g.endYPos);
                                                      });
+  ComponentRegistry::Register<PasswordNumScroll2>("PasswordNumScroll2");
+  ComponentRegistry::Register<PasswordNumScrollItemView>("PasswordNumScrollItemView");
 }

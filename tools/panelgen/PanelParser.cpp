@@ -125,8 +125,7 @@ Json Value(const std::string& s, const std::string& where) {
   if (s == "false") return false;
   if (IsNumber(s)) return Number(s);
   if (auto list = NumberList(s)) return *list;
-  if (s.front() == '"') return Json::parse(s);
-  if (s.front() == '[' || s.front() == '{') {
+  if (s.front() == '"' || s.front() == '[' || s.front() == '{') {
     try {
       return Json::parse(s);
     } catch (const std::exception& e) {
@@ -271,7 +270,7 @@ struct Reader {
     if (widgetName) {
       PanelNode probe;
       for (auto& [k, v] : keys)
-        if (!ApplyLayout(probe, k, v, where)) params[k] = v;
+        if (!ApplyLayout(probe, k, v, where)) params[k] = v.front() == '"' ? Value(v, where).get<std::string>() : v;
       node = widget(*widgetName, params, where);
     }
     node.name = NodeName(line.tokens[0]);

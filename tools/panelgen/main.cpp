@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   } catch (const panelgen::PanelError& e) {
     std::cerr << e.what() << "\n";
     return 2;
-  } catch (const std::filesystem::filesystem_error& e) {
+  } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;
   }

@@ -1,0 +1,35 @@
+// The wood door's dial: a pointer that drifts away from upright at 20° a second towards the end of
+// its ±64° range on the side it leans to, and that the player holds and drags back (half a degree
+// per pixel). Every crossing of the ±7° window around upright is reported once.
+#pragma once
+#include "game/ui/BaseOperation.h"
+#include "platform/delegate/MulticastAction.h"
+
+class AligningOperation : public BaseOperation {
+ public:
+  static constexpr float maxZAngle = 64;
+  static constexpr float aligningZAngle = 7;
+  static constexpr float kDriftSecondsPerDegree = 0.05f;
+
+  platform::MulticastAction<bool> OnAligningChange;
+
+  // The pointer's angle in (-180, 180]; 0 is upright.
+  float PointerAngle() const;
+  bool IsAligning() const { return isAligning; }
+  platform::RectTransform* Pointer() const { return pointer.Get(); }
+
+ protected:
+  void Init() override;
+  void OnReadyShow() override;
+  void OnSlideShowed() override;
+  void OnFrame() override;
+
+ private:
+  void PointerSlide();
+  void SetAngle(float z);
+
+  int direction = 1;
+  platform::Ref<platform::RectTransform> pointer;
+  platform::Tween pointerTween;
+  bool isAligning = true;
+};

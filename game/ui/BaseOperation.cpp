@@ -1,0 +1,47 @@
+// Sliding an operation in and out.
+#include "game/ui/BaseOperation.h"
+
+#include "framework/ui/UIManager.h"
+
+using namespace platform;
+
+void BaseOperation::Init() {
+  defaultRectPos = UIRectTransform()->AnchoredPosition3D();
+  hideYPos = defaultRectPos.y - qlFW::UIManager::Instance().CanvasSize().y * 0.5f;
+  guideBase = GetSceneObject().GetComponentInChildren<OperationGuideBase>();
+}
+
+Tween BaseOperation::SlideTo(float y) {
+  Ref<RectTransform> rect(UIRectTransform());
+  return Tween::To<float>(
+             [rect] { return rect ? rect->AnchoredPosition3D().y : 0.0f; },
+             [rect](float v) {
+               if (!rect) return;
+               Vector3 p = rect->AnchoredPosition3D();
+               rect->SetAnchoredPosition3D({p.x, v, p.z});
+             },
+             y, kSlideSeconds)
+      .SetEase(Ease::OutQuad)
+      .SetTarget(GetSceneObject());
+}
+
+void BaseOperation::SlideShow() {
+  OnReadyShow();
+  Show();
+  SlideTo(defaultRectPos.y).OnComplete([this] { OnSlideShowed(); });
+}
+
+void BaseOperation::SlideHide() {
+  SlideTo(hideYPos).OnComplete([this] { Hide(); });
+}
+
+void BaseOperation::OnSlideShowed() {
+  if (guideBase) guideBase->ShowGuide();
+}
+
+void BaseOperation::Hide() {
+  OnSlideHide();
+  ViewBase::Hide();
+  if (guideBase) guideBase->StopGuide();
+  UIRectTransform()->SetAnchoredPosition3D({defaultRectPos.x, hideYPos, defaultRectPos.z});
+}

@@ -1,0 +1,73 @@
+// Picking, showing and hiding the operations, and relaying their results.
+#include "game/ui/LevelOperationView.h"
+
+#include "framework/audio/SoundVibrationManager.h"
+#include "game/config/DamageConfigDataMgr.h"
+#include "game/config/GameConfig.h"
+#include "game/model/EventDispatch.h"
+#include "platform/core/Log.h"
+
+using namespace platform;
+using qlFW::SoundVibrationManager;
+
+void LevelOperationView::Init() {
+  speedOperation = AddSubView<SpeedOperation2>("Speed");
+  strengthOperation = AddSubView<StrengthOperation>("Strength");
+  aligningOperation = AddSubView<AligningOperation>("Aligning");
+  lockOperation = AddSubView<LockOperation>("Lock");
+  passwordOperation = AddSubView<PasswordOperation2>("Password2");
+  operations = {speedOperation.Get(), strengthOperation.Get(), aligningOperation.Get(), lockOperation.Get(),
+                passwordOperation.Get()};
+  operationDict = {{EDoorType::Wood_Door, aligningOperation.Get()},
+                   {EDoorType::Glass_Door, speedOperation.Get()},
+                   {EDoorType::Brick_Wall, strengthOperation.Get()},
+                   {EDoorType::Security_Door, lockOperation.Get()},
+                   {EDoorType::Password_Door, passwordOperation.Get()}};
+
+  speedOperation->OnGetValue.Add([](int v) { EventDispatch::LevelOperationSpeedChange(v); });
+  strengthOperation->OnGetValue.Add([](int v) { EventDispatch::LevelOperationSpeedChange(v); });
+  aligningOperation->OnAligningChange.Add([](bool v) { EventDispatch::LevelOperationAligningChange(v); });
+  lockOperation->OnUnlocked.Add([] {
+    SoundVibrationManager::Instance().VibrateContinuous();
+    EventDispatch::LevelOperationUnlockEvent();
+  });
+  lockOperation->OnStepUp.Add([] { SoundVibrationManager::Instance().VibrateLight(); });
+  passwordOperation->OnPasswordCorrect.Add([] {
+    SoundVibrationManager::Instance().VibrateContinuous();
+    EventDispatch::LevelOperationPassword();
+  });
+  passwordOperation->OnStepUp.Add([] { SoundVibrationManager::Instance().VibrateLight(); });
+  SetAllViewVisable(false);
+}
+
+BaseOperation* LevelOperationView::OperationOf(EDoorType doorType) const {
+  auto it = operationDict.find(doorType);
+  return it == operationDict.end() ? nullptr : it->second.Get();
+}
+
+void LevelOperationView::ShowOperation(EDoorType doorType) {
+  auto damages = GameConfig::Get<DamageConfigDataMgr>();
+  auto config = damages ? damages->GetConfig(doorType) : nullptr;
+  BaseOperation* operation = OperationOf(doorType);
+  if (!operation) {
+    Log::Error("LevelOperationView: no operation for the door type " + std::to_string(static_cast<int>(doorType)));
+    return;
+  }
+  if (!config)
+    Log::Warning("LevelOperationView: no damage config for the door type " + std::to_string(static_cast<int>(doorType)));
+  currOperation = operation;
+  operation->interval = config ? config->Interval : 0;
+  operation->SlideShow();
+}
+
+void LevelOperationView::HideOperation() {
+  if (BaseOperation* operation = currOperation.Get()) {
+    operation->SlideHide();
+    currOperation = nullptr;
+  }
+}
+
+void LevelOperationView::SetAllViewVisable(bool value) {
+  for (auto& operation : operations)
+    if (BaseOperation* o = operation.Get()) value ? o->Show() : o->Hide();
+}

@@ -1,0 +1,96 @@
+// The level panel's set-up and its door sequence.
+#include "game/ui/LevelPanel.h"
+
+#include "framework/core/EventManager.h"
+#include "game/model/EventDefine.h"
+#include "game/model/IGamePhases.h"
+#include "game/model/LevelModel.h"
+#include "game/ui/DiamondView.h"
+#include "game/ui/FollowObjView.h"
+#include "game/ui/LevelOperationView.h"
+#include "game/ui/LevelWeaponView.h"
+#include "platform/core/Engine.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/routine/RoutineWaits.h"
+
+using namespace platform;
+using qlFW::EventManager;
+
+void LevelPanel::Init() {
+  diamondView = AddSubView<DiamondView>("Diamond");
+  operationView = AddSubView<LevelOperationView>("LevelOperation");
+  weaponView = AddSubView<LevelWeaponView>("LevelWeaponView");
+  auto* follow = AddSubView<FollowObjView>("Info/Player");
+  SceneObject* sign = Engine::Current().Scenes().Find(kPlayerSignPath);
+  follow->SetInfo(sign ? &sign->GetTransform() : nullptr, {10, 60});
+  sliderProgress = Find<Slider>("progress");
+  txtLevelId = Find<Text>("Level");
+  FindButton("Exit/ReturnBtn", Action<>(this, &LevelPanel::ReturnCallback));
+}
+
+void LevelPanel::OnData(const qlFW::PanelArgs&) {
+  LevelModel& model = LevelModel::Instance();
+  diamondView->SetNum(model.diamond);
+  sliderProgress->SetValue(0);
+  txtLevelId->SetText("Level " + std::to_string(model.LevelIndex));
+  weaponView->SlideShow();
+}
+
+void LevelPanel::RegisterEvent() {
+  EventManager& events = EventManager::Instance();
+  events.RegisterEvent<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
+                                        Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
+  events.RegisterEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
+  events.RegisterEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelPanel::OnLevelBreakDoor));
+  events.RegisterEvent<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
+                                            Action<WeaponChangePayload>(this, &LevelPanel::OnLevelWeaponChange));
+  events.RegisterEvent(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelPanel::OnLevelGameLose));
+}
+
+void LevelPanel::UnregisterEvent() {
+  EventManager& events = EventManager::Instance();
+  events.RemoveEvent<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
+                                      Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
+  events.RemoveEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
+  events.RemoveEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelPanel::OnLevelBreakDoor));
+  events.RemoveEvent<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
+                                          Action<WeaponChangePayload>(this, &LevelPanel::OnLevelWeaponChange));
+  events.RemoveEvent(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelPanel::OnLevelGameLose));
+}
+
+void LevelPanel::ReturnCallback() {
+  if (IGamePhases* phases = IGamePhases::Instance()) phases->Abandon();
+}
+
+void LevelPanel::OnLevelHitDoor(HitDoorPayload doorType) {
+  currDoorType = doorType;
+  isHitDoor = true;
+  if (LevelModel::Instance().IsWeaponOk()) {
+    isHitDoor = false;
+    operationView->ShowOperation(doorType);
+  }
+}
+
+void LevelPanel::OnLevelWeaponChange(WeaponChangePayload) {
+  if (isHitDoor && LevelModel::Instance().IsWeaponOk()) operationView->ShowOperation(currDoorType);
+}
+
+void LevelPanel::OnLevelBreakDoor() {
+  isHitDoor = false;
+  operationView->HideOperation();
+  const LevelModel& model = LevelModel::Instance();
+  if (model.CurLevelConfig() && model.DoorIndex < model.CurLevelConfig()->Count())
+    RoutineScheduler::Current().Start(*this, ShowWeaponLater(), "ShowWeaponLater");
+}
+
+Routine LevelPanel::ShowWeaponLater() {
+  co_await WaitForSeconds{kWeaponBackSeconds};
+  weaponView->SlideShow();
+}
+
+void LevelPanel::OnLevelGameLose() {
+  weaponView->Hide();
+  operationView->Hide();
+}
+
+void LevelPanel::OnLevelGrameProgress(ProgressPayload v) { sliderProgress->SetValue(v); }

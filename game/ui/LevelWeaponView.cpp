@@ -1,0 +1,83 @@
+// The weapon offer, the choice and the slide-out at the door.
+#include "game/ui/LevelWeaponView.h"
+
+#include "framework/core/EventManager.h"
+#include "game/config/GameConfig.h"
+#include "game/config/WeaponConfigDataMgr.h"
+#include "game/model/EventDefine.h"
+#include "game/model/EventDispatch.h"
+#include "game/model/LevelModel.h"
+#include "game/ui/UIMaker.h"
+#include "platform/core/Log.h"
+
+#include <stdexcept>
+
+using namespace platform;
+
+void LevelWeaponView::Init() {
+  BaseOperation::Init();
+  for (int i = 0; i < kItems; ++i) {
+    std::string item = "Item" + std::to_string(i + 1);
+    FindButton(item, [this, i] { OnBtnSelect(i); });
+    imgList[static_cast<size_t>(i)] = Find<Image>(item + "/Icon");
+  }
+  Hide();
+}
+
+void LevelWeaponView::RegisterEvent() {
+  qlFW::EventManager::Instance().RegisterEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent,
+                                                               Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
+}
+
+void LevelWeaponView::UnregisterEvent() {
+  qlFW::EventManager::Instance().RemoveEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent,
+                                                             Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
+}
+
+// The offer is made for the door the model says the player is at or heading to (the track keeps
+// it there), so the choice needs nothing of the track itself.
+void LevelWeaponView::OnReadyShow() {
+  selectIndex = -1;
+  const auto& door = LevelModel::Instance().CurrDoorCfg;
+  auto weapons = GameConfig::Get<WeaponConfigDataMgr>();
+  if (!door || !weapons) {
+    Log::Error("LevelWeaponView: no current door to make an offer for");
+    weaponList.clear();
+    return;
+  }
+  currDoorType = door->Id;
+  try {
+    weaponList = weapons->GetRandomConfigs(currDoorType);
+  } catch (const std::out_of_range& e) {
+    Log::Error(std::string("LevelWeaponView: no offer for the door: ") + e.what());
+    weaponList.clear();
+    return;
+  }
+  for (size_t i = 0; i < imgList.size() && i < weaponList.size(); ++i)
+    if (Image* icon = imgList[i].Get()) UIMaker::Instance().GetCommonSprite2(weaponList[i]->Icon, *icon, false);
+}
+
+void LevelWeaponView::OnBtnSelect(int index) {
+  if (index < 0 || index >= static_cast<int>(weaponList.size())) return;
+  selectIndex = index;
+  const auto& weapon = weaponList[static_cast<size_t>(index)];
+  LevelModel::Instance().SetCurrWeaponCfg(weapon);
+  EventDispatch::LevelWeaponChange(weapon);
+  CheckDoor();
+}
+
+void LevelWeaponView::OnLevelHitDoor(EDoorType) {
+  isHitDoor = true;
+  CheckDoor();
+}
+
+void LevelWeaponView::CheckDoor() {
+  if (isHitDoor && CheckSelect()) {
+    SlideHide();
+    isHitDoor = false;
+  }
+}
+
+bool LevelWeaponView::CheckSelect() const {
+  return selectIndex >= 0 && weaponList[static_cast<size_t>(selectIndex)]->Door == currDoorType;
+}

@@ -1,0 +1,34 @@
+// The security door's lock: a board turned away from upright by 2 to 6 steps of 30° either way,
+// and a cylinder. A horizontal drag turns both (half a degree per pixel, to the right clockwise);
+// every 30° step the cylinder crosses clicks; a release snaps both down to their step, and a board
+// resting upright 0.15 s later opens the lock.
+#pragma once
+#include "game/ui/BaseOperation.h"
+#include "platform/delegate/MulticastAction.h"
+#include "platform/routine/Routine.h"
+
+class LockOperation : public BaseOperation {
+ public:
+  static constexpr int minOffset = 2;
+  static constexpr int maxOffset = 12;
+  static constexpr int AngleStep = 30;
+
+  platform::MulticastAction<> OnUnlocked;
+  platform::MulticastAction<> OnStepUp;
+
+  platform::RectTransform* Board() const { return rectBoard.Get(); }
+  platform::RectTransform* Cylinder() const { return rectCylinder.Get(); }
+
+ protected:
+  void Init() override;
+  void OnReadyShow() override;
+
+ private:
+  void Turn(float dx);
+  void Release();
+  platform::Routine CheckUnlock();
+
+  platform::Ref<platform::RectTransform> rectBoard;
+  platform::Ref<platform::RectTransform> rectCylinder;
+  int step = 0;
+};

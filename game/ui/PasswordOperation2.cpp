@@ -1,0 +1,44 @@
+// The code, the wheels' rests and the success.
+#include "game/ui/PasswordOperation2.h"
+
+#include "game/ui/PasswordNumScroll2.h"
+#include "platform/core/Random.h"
+
+using namespace platform;
+
+void PasswordOperation2::Init() {
+  BaseOperation::Init();
+  for (size_t i = 0; i < kWheels; ++i) {
+    PasswordNumScroll2* wheel = Find<PasswordNumScroll2>("ScrollView" + std::to_string(i));
+    int index = static_cast<int>(i);
+    wheel->OnPickNum.Add([this, index](int v) { ScrollSelectNum(index, v); });
+    wheel->OnOneStep.Add(Action<>(this, &PasswordOperation2::OnOneStep));
+    numScrolls[i] = wheel;
+  }
+}
+
+void PasswordOperation2::OnReadyShow() {
+  selectNums = {};
+  CreateCode();
+}
+
+void PasswordOperation2::CreateCode() {
+  for (size_t i = 0; i < kWheels; ++i) {
+    codeNums[i] = Random::Range(1, 10);
+    if (PasswordNumScroll2* wheel = numScrolls[i].Get()) wheel->targetValue = codeNums[i];
+  }
+}
+
+void PasswordOperation2::ScrollSelectNum(int index, int num) {
+  selectNums[static_cast<size_t>(index)] = num;
+  if (selectNums == codeNums) OnPasswordCorrect.Invoke();
+}
+
+void PasswordOperation2::OnOneStep() {
+  if (!OnStepUp.Empty()) OnStepUp.Invoke();
+}
+
+void PasswordOperation2::OnSlideHide() {
+  for (auto& wheel : numScrolls)
+    if (wheel) wheel->ResetNum();
+}

@@ -1,0 +1,36 @@
+// The password door's combination lock: three digit wheels ("ScrollView0".."ScrollView2") and a
+// new hidden code of three digits 1..9 at every slide-in. A wheel marks its digit when it is centred
+// on its code digit; all three resting on the code report the password correct. Every digit that
+// passes a wheel's centre clicks.
+#pragma once
+#include <array>
+
+#include "game/ui/BaseOperation.h"
+#include "platform/delegate/MulticastAction.h"
+
+class PasswordNumScroll2;
+
+class PasswordOperation2 : public BaseOperation {
+ public:
+  static constexpr size_t kWheels = 3;
+
+  platform::MulticastAction<> OnPasswordCorrect;
+  platform::MulticastAction<> OnStepUp;
+
+  void CreateCode();
+  void ScrollSelectNum(int index, int num);
+  const std::array<int, kWheels>& CodeNums() const { return codeNums; }
+  PasswordNumScroll2* Wheel(size_t index) const { return numScrolls[index].Get(); }
+
+ protected:
+  void Init() override;
+  void OnReadyShow() override;
+  void OnSlideHide() override;
+
+ private:
+  void OnOneStep();
+
+  std::array<int, kWheels> codeNums{};
+  std::array<int, kWheels> selectNums{};
+  std::array<platform::Ref<PasswordNumScroll2>, kWheels> numScrolls;
+};

@@ -1,0 +1,9 @@
+// The strength gauge's rest.
+#include "game/ui/StrengthOperation.h"
+
+#include "platform/routine/RoutineWaits.h"
+
+platform::Routine StrengthOperation::DealyBeat(int) {
+  co_await platform::WaitForSeconds{interval + 0.1f};
+  isReady = true;
+}
