@@ -1,13 +1,34 @@
-// The world the panel suites start from: the headless world with every component that templates
-// name registered, the UI root with its manager, and the framework's managers the panels use.
+// The world the panel and operation suites start from, as the game's start-up leaves it: every
+// component that templates name registered, the UI root with the framework started on it (UI
+// manager, sound and vibration), the shipped tables read, a fresh level model, a main camera and
+// the player's marker "Player/Sign". Panels open through the catalogue and the real frame loop.
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/FrameworkComponents.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/qlFWStart.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameComponents.h"
+#include "game/config/ConfigLoader.h"
+#include "game/config/DoorConfigDataMgr.h"
+#include "game/config/GameConfig.h"
+#include "game/config/WeaponConfigDataMgr.h"
+#include "game/model/EventDefine.h"
+#include "game/model/EventDispatch.h"
+#include "game/model/LevelModel.h"
+#include "game/ui/UIMaker.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/render/Camera.h"
+#include "platform/routine/RoutineHost.h"
+#include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
 
 namespace screentest {
@@ -16,5 +37,106 @@ inline void RegisterComponents() {
   qlFW::RegisterFrameworkComponents();
   RegisterGameComponents();
 }
+
+// The layer folder a catalogue entry's panel sits in, as a path under the UI root.
+inline std::string PanelPath(EUIName name) {
+  static const std::map<qlFW::EUILayer, std::string> layers = {{qlFW::EUILayer::Bottom, "Bottom"},
+                                                              {qlFW::EUILayer::Normal, "Normal"},
+                                                              {qlFW::EUILayer::Up, "Up"},
+                                                              {qlFW::EUILayer::Top, "Top"}};
+  const qlFW::UIInfo& info = UIMaker::Instance().GetInfo(name);
+  std::string path = info.uiResPath;
+  return "UIRoot/Canvas/" + layers.at(info.uiLayer) + "/" + path.substr(path.rfind('/') + 1);
+}
+
+// Counts the raises of the named events the operations and panels send.
+class EventLog {
+ public:
+  EventLog() {
+    auto& events = qlFW::EventManager::Instance();
+    for (const char* name : {EventDefine::LevelOperationUnlockEvent, EventDefine::LevelOperationPasswordEvent}) {
+      std::string n = name;
+      platform::Action<> record = [this, n] { names.push_back(n); };
+      events.RegisterEvent(name, record);
+      untyped.emplace_back(n, record);
+    }
+    events.RegisterEvent<SpeedPayload>(EventDefine::LevelOperationSpeedChangeEvent, [this](int v) { speeds.push_back(v); });
+    events.RegisterEvent<AligningPayload>(EventDefine::LevelOperationAligningChangeEvent,
+                                          [this](bool v) { aligned.push_back(v); });
+    events.RegisterEvent<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
+                                              [this](const WeaponChangePayload& w) { weapons.push_back(w); });
+  }
+  // Untyped handlers outlive the typed tables the world clears, so they leave with the log.
+  ~EventLog() {
+    for (auto& [name, action] : untyped) qlFW::EventManager::Instance().RemoveEvent(name, action);
+  }
+  size_t Count(const std::string& name) const {
+    size_t n = 0;
+    for (auto& s : names) n += s == name;
+    return n;
+  }
+
+  std::vector<std::string> names;
+  std::vector<int> speeds;
+  std::vector<bool> aligned;
+  std::vector<WeaponChangePayload> weapons;
+
+ private:
+  std::vector<std::pair<std::string, platform::Action<>>> untyped;
+};
+
+class ScreenWorld : public testsupport::World {
+ public:
+  ScreenWorld() : finger(*this) {
+    RegisterComponents();
+    qlFW::EventManager::Instance().Clear();
+    platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
+    auto* start = platform::SceneObject::Create("GameStart");
+    start->AddComponent<qlFWStart>()->Init({});
+    LoadTables(*start);
+    LevelModel::Instance().Dispose();
+    auto* camera = platform::SceneObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<platform::Camera>();
+    platform::SceneObject* player = platform::SceneObject::Create("Player");
+    platform::SceneObject::Create("Sign", &player->GetTransform())->GetTransform().SetLocalPosition({0, 2, 10});
+  }
+
+  // Puts the model at door `index` of the current level (what the track does as the role runs).
+  void AtDoor(int index) {
+    LevelModel& model = LevelModel::Instance();
+    model.DoorIndex = index;
+    auto doors = GameConfig::Get<DoorConfigDataMgr>();
+    const auto& level = model.CurLevelConfig();
+    model.CurrDoorCfg = level && index < level->Count() ? doors->GetConfig(static_cast<EDoorType>(level->Doors[index])) : nullptr;
+  }
+  void AtDoorOfType(EDoorType type) { LevelModel::Instance().CurrDoorCfg = GameConfig::Get<DoorConfigDataMgr>()->GetConfig(type); }
+
+  template <class T>
+  T* Open(EUIName name) {
+    UIMaker::Instance().ShowPanel<T>(name);
+    bool opened = StepUntil([&] { return qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath); }, 600);
+    if (!opened) {
+      std::string log;
+      for (const auto& entry : Log().Entries()) log += entry.text + "\n";
+      ADD_FAILURE() << "the panel did not open:\n" << log;
+      return nullptr;
+    }
+    Step();  // the panel's first frame
+    return dynamic_cast<T*>(qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath));
+  }
+
+  platform::HapticsRecorder& Haptics() { return platform::Haptics::Current().Recorder(); }
+
+  testsupport::UiPointer finger;
+
+ private:
+  void LoadTables(platform::SceneObject& host) {
+    bool done = false;
+    host.AddComponent<platform::RoutineHost>()->StartRoutine(ConfigLoader::LoadAllConfig([&done] { done = true; }));
+    EXPECT_TRUE(StepUntilAnswered([&] { return done; }));
+    GameConfig::InitFromTables();
+  }
+};
 
 }  // namespace screentest

@@ -1,0 +1,104 @@
+// The lock on the level panel: where the board starts, what a release snaps to and when the lock
+// opens, and the cylinder's clicks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "game/ui/LockOperation.h"
+#include "game/ui/OperationAngles.h"
+#include "tests/operations/OperationWorld.h"
+
+using namespace platform;
+using optest::OperationWorld;
+
+namespace {
+
+const std::string kTouch = optest::kOperations + "Lock/Touch";
+
+float Angle(const RectTransform& disc) { return NormalizedAngle(disc.LocalEulerAngles().z); }
+
+size_t LightClicks(screentest::ScreenWorld& world) {
+  size_t n = 0;
+  for (const auto& r : world.Haptics().Requests())
+    n += r.kind == HapticRequest::Kind::Impact && r.impact == HapticImpact::Light;
+  return n;
+}
+
+// Drags sideways from the touch area's centre by dx pixels (half a degree each) and holds there.
+void DragBy(OperationWorld& world, float dx, int steps = 12, float fromX = -1) {
+  Vector2 at = testsupport::UiPointer::ScreenPointOf(kTouch);
+  if (fromX >= 0) at.x = fromX;
+  world.finger.Press(at);
+  for (int i = 1; i <= steps; ++i) world.finger.MoveTo({at.x + dx * static_cast<float>(i) / static_cast<float>(steps), at.y});
+}
+
+TEST(Lock, TheBoardStartsAtLeastTwoStepsFromUprightEitherWay) {
+  OperationWorld world(EDoorType::Security_Door);
+  auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
+  std::set<int> starts;
+  for (int show = 0; show < 60; ++show) {
+    lock->Hide();
+    lock->SlideShow();
+    float board = Angle(*lock->Board());
+    int steps = static_cast<int>(std::lround(board / 30));
+    EXPECT_NEAR(board, steps * 30.0f, 1e-3f);
+    EXPECT_GE(std::abs(steps), 2) << board;
+    EXPECT_LE(std::abs(steps), 6) << board;
+    EXPECT_NEAR(Angle(*lock->Cylinder()), 0, 1e-3f);
+    starts.insert(steps == 6 ? -6 : steps);  // -180° reads back as 180°
+  }
+  EXPECT_GE(starts.size(), 6u) << "the starts vary";
+}
+
+struct ReleaseCase {
+  float board;    // where the drag leaves the board, in [0, 360)
+  float snapped;  // where the release snaps it
+  bool opens;
+};
+
+TEST(Lock, AReleaseSnapsBothDiscsDownToTheirStepAndUprightOpens) {
+  const ReleaseCase cases[] = {{29.5f, 0, true}, {30, 30, false}, {359, 330, false}, {0.2f, 0, true}};
+  for (const ReleaseCase& c : cases) {
+    OperationWorld world(EDoorType::Security_Door);
+    auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
+    float start = Angle(*lock->Board());
+    // The shorter way round from the start to the wanted angle.
+    float turn = std::remainder(start - c.board, 360.0f);
+    DragBy(world, 2 * turn);
+    ASSERT_NEAR(std::fmod(lock->Board()->LocalEulerAngles().z + 360, 360), c.board, 1e-2f) << "dragged to " << c.board;
+    EXPECT_NEAR(Angle(*lock->Cylinder()), NormalizedAngle(std::fmod(-turn + 720, 360)), 1e-2f) << "both turn together";
+    world.finger.Release();
+    world.StepSeconds(0.12f);
+    EXPECT_NEAR(std::fmod(lock->Board()->LocalEulerAngles().z + 360.0001f, 360), c.snapped, 1e-2f) << c.board;
+    float cylinder = std::fmod(lock->Cylinder()->LocalEulerAngles().z + 360.0001f, 360);
+    EXPECT_NEAR(std::fmod(cylinder, 30), 0, 1e-2f) << "the cylinder snaps to a step too";
+    EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 0u) << "not before 0.15 s";
+    world.StepSeconds(0.06f);
+    EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), c.opens ? 1u : 0u) << c.board;
+    bool continuous = !world.Haptics().Requests().empty() &&
+                      world.Haptics().Requests().back().kind == HapticRequest::Kind::Continuous;
+    EXPECT_EQ(continuous, c.opens) << "opening vibrates";
+  }
+}
+
+TEST(Lock, AReleaseWithoutADragAtTheStartDoesNotOpen) {
+  OperationWorld world(EDoorType::Security_Door);
+  world.finger.TapOn(kTouch);
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 0u);
+}
+
+TEST(Lock, AFullTurnOfTheCylinderClicksTwelveTimesAndASmallOneNone) {
+  OperationWorld world(EDoorType::Security_Door);
+  size_t before = LightClicks(world);
+  DragBy(world, -20);  // 10° anticlockwise: still the first step
+  world.finger.Release();
+  world.StepSeconds(0.2f);
+  EXPECT_EQ(LightClicks(world), before);
+  DragBy(world, 720, 72, 15);  // the touch area spans the screen's width
+  EXPECT_EQ(LightClicks(world), before + 12);
+  world.finger.Release();
+}
+
+}  // namespace
