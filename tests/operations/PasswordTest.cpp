@@ -1,0 +1,145 @@
+// The password wheels on the level panel: the code's digits, the marks on the centred digits, the
+// clicks, and one success when the third wheel comes to rest on its code.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/ui/PasswordNumScroll2.h"
+#include "game/ui/PasswordNumScrollItemView.h"
+#include "game/ui/PasswordOperation2.h"
+#include "tests/operations/OperationWorld.h"
+
+using namespace platform;
+using optest::OperationWorld;
+
+namespace {
+
+const float kItem = 120;  // the wheels' item size in design units, which are the test screen's pixels
+
+std::string WheelPath(int i) { return optest::kOperations + "Password2/ScrollView" + std::to_string(i); }
+
+size_t LightClicks(screentest::ScreenWorld& world) {
+  size_t n = 0;
+  for (const auto& r : world.Haptics().Requests())
+    n += r.kind == HapticRequest::Kind::Impact && r.impact == HapticImpact::Light;
+  return n;
+}
+
+class PasswordTest : public ::testing::Test {
+ protected:
+  OperationWorld world{EDoorType::Password_Door};
+  PasswordOperation2* password = world.Operation<PasswordOperation2>(EDoorType::Password_Door);
+
+  // The finger scrolls the wheel up by `items` digits, holds still so it does not fling, and lets
+  // go: the wheel snaps and comes to rest.
+  void Scroll(int wheel, float items, bool waitForRest = true) {
+    Vector2 at = testsupport::UiPointer::ScreenPointOf(WheelPath(wheel));
+    world.finger.Press(at);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) world.finger.MoveTo({at.x, at.y + items * kItem * static_cast<float>(i) / steps});
+    world.Step(20);
+    world.finger.Release();
+    if (waitForRest) world.StepSeconds(1.5f);
+  }
+
+  PasswordNumScrollItemView* Centred(int wheel) {
+    LoopListView* list = password->Wheel(static_cast<size_t>(wheel))->ListView();
+    for (int j = 0; j < list->ShownItemCount(); ++j) {
+      LoopListViewItem* item = list->GetShownItemByIndex(j);
+      if (item && item->ItemIndex() == list->NearestItemIndex()) return item->GetSceneObject().GetComponent<PasswordNumScrollItemView>();
+    }
+    return nullptr;
+  }
+
+  int MarkedCount(int wheel) {
+    LoopListView* list = password->Wheel(static_cast<size_t>(wheel))->ListView();
+    int n = 0;
+    for (int j = 0; j < list->ShownItemCount(); ++j)
+      n += list->GetShownItemByIndex(j)->GetSceneObject().GetComponent<PasswordNumScrollItemView>()->IsMarked();
+    return n;
+  }
+};
+
+TEST_F(PasswordTest, EveryCodeDigitIsOneToNine) {
+  std::set<int> seen;
+  for (int show = 0; show < 40; ++show) {
+    password->Hide();
+    password->SlideShow();
+    for (size_t i = 0; i < 3; ++i) {
+      int digit = password->CodeNums()[i];
+      EXPECT_GE(digit, 1);
+      EXPECT_LE(digit, 9);
+      EXPECT_EQ(password->Wheel(i)->targetValue, digit);
+      seen.insert(digit);
+    }
+  }
+  EXPECT_EQ(seen.size(), 9u);
+}
+
+TEST_F(PasswordTest, ACentredCodeDigitShowsItsLetterUntilItLeaves) {
+  int code = password->CodeNums()[0];
+  EXPECT_EQ(Centred(0)->Value, 0);
+  EXPECT_EQ(MarkedCount(0), 0);
+  Scroll(0, static_cast<float>(code));
+  PasswordNumScrollItemView* centred = Centred(0);
+  ASSERT_TRUE(centred);
+  EXPECT_EQ(centred->Value, code);
+  EXPECT_TRUE(centred->IsMarked());
+  EXPECT_EQ(centred->TextOf()->GetText(), std::string(1, static_cast<char>('A' + code)));
+  EXPECT_EQ(centred->TextOf()->GetColor(), PasswordNumScrollItemView::kMarkColor);
+  EXPECT_EQ(MarkedCount(0), 1) << "only the centred digit is marked";
+  Scroll(0, 1);
+  EXPECT_EQ(Centred(0)->Value, (code + 1) % 10);
+  EXPECT_EQ(MarkedCount(0), 0) << "the mark leaves with the digit";
+  EXPECT_EQ(centred->TextOf()->GetText().size(), 1u);
+}
+
+TEST_F(PasswordTest, TheWheelRunsRoundWithoutEnd) {
+  Scroll(1, -1);
+  EXPECT_EQ(Centred(1)->Value, 9) << "before 0 comes 9";
+  Scroll(1, 1);
+  Scroll(1, 9);
+  EXPECT_EQ(Centred(1)->Value, 9);
+  Scroll(1, 1);
+  EXPECT_EQ(Centred(1)->Value, 0) << "after 9 comes 0";
+}
+
+TEST_F(PasswordTest, OnlyAllThreeRestingOnTheCodeAreCorrectAndOnlyOnce) {
+  const auto code = password->CodeNums();
+  Scroll(0, static_cast<float>(code[0]));
+  Scroll(1, static_cast<float>(code[1]));
+  Scroll(2, static_cast<float>(code[2] % 9 + 1));  // a digit that is not its code
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationPasswordEvent), 0u) << "two of three is nothing";
+  int now = Centred(2)->Value;
+  Scroll(2, static_cast<float>(code[2] - now));
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationPasswordEvent), 1u);
+  ASSERT_FALSE(world.Haptics().Requests().empty());
+  EXPECT_EQ(world.Haptics().Requests().back().kind, HapticRequest::Kind::Continuous);
+}
+
+TEST_F(PasswordTest, PassingDigitsClickWithoutARestAndTheFirstPlacementIsSilent) {
+  EXPECT_EQ(LightClicks(world), 0u) << "placing the wheels makes no click";
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(password->Wheel(static_cast<size_t>(i))->IsInited());
+  std::vector<int> rests;
+  password->Wheel(0)->OnPickNum.Add([&](int v) { rests.push_back(v); });
+  Vector2 at = testsupport::UiPointer::ScreenPointOf(WheelPath(0));
+  world.finger.Press(at);
+  for (int i = 1; i <= 12; ++i) world.finger.MoveTo({at.x, at.y + 3 * kItem * static_cast<float>(i) / 12});
+  EXPECT_EQ(LightClicks(world), 3u) << "three digits passed the centre";
+  EXPECT_TRUE(rests.empty()) << "nothing came to rest while the finger holds it";
+  world.Step(20);
+  world.finger.Release();
+  world.StepSeconds(1.5f);
+  EXPECT_EQ(rests, std::vector<int>{3});
+}
+
+TEST_F(PasswordTest, SlidingOutTurnsTheWheelsBackToZeroAndANewShowMakesANewCode) {
+  Scroll(0, 4);
+  password->SlideHide();
+  world.StepSeconds(1.5f);
+  password->SlideShow();
+  world.StepSeconds(1.5f);
+  EXPECT_EQ(Centred(0)->Value, 0);
+}
+
+}  // namespace

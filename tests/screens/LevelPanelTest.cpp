@@ -1,0 +1,220 @@
+// The level panel through the real frame loop: the weapon offer and its slide-out, the door
+// sequence with the operations, the diamond counter, the label over the player and the return.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/model/IGamePhases.h"
+#include "game/ui/DiamondView.h"
+#include "game/ui/FollowObjView.h"
+#include "game/ui/LevelOperationView.h"
+#include "game/ui/LevelPanel.h"
+#include "game/ui/LevelWeaponView.h"
+#include "platform/storage/Prefs.h"
+#include "tests/screens/ScreenWorld.h"
+
+using namespace platform;
+using screentest::ScreenWorld;
+
+namespace {
+
+const std::string kPanel = "UIRoot/Canvas/Normal/LevelPanel";
+const std::string kItems = kPanel + "/LevelWeaponView/Item";
+
+// The phases the panels call; records what was asked.
+class RecordingPhases : public IGamePhases {
+ public:
+  RecordingPhases() { Register(this); }
+  ~RecordingPhases() override { Withdraw(this); }
+  void Play() override { calls.push_back("Play"); }
+  void Win() override { calls.push_back("Win"); }
+  void Lose() override { calls.push_back("Lose"); }
+  void Continue() override { calls.push_back("Continue"); }
+  void Restart() override { calls.push_back("Restart"); }
+  void Abandon() override { calls.push_back("Abandon"); }
+  std::vector<std::string> calls;
+};
+
+class LevelPanelTest : public ::testing::Test {
+ protected:
+  // Level 2 has a wood door and then a glass door.
+  void OpenAtLevel(int level) {
+    Prefs::SetInt(LevelModel::levelIndexKey, level);
+    LevelModel::Instance().LevelDataInit();
+    world.AtDoor(0);
+    panel = world.Open<LevelPanel>(EUIName::Level);
+    ASSERT_TRUE(panel);
+    weapons = panel->WeaponView();
+    operations = panel->OperationView();
+    world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
+  }
+  // The button whose weapon opens (or does not open) the current door; 1-based as its name.
+  int Item(bool fits) {
+    for (int i = 0; i < 3; ++i)
+      if ((weapons->WeaponList()[static_cast<size_t>(i)]->Door == LevelModel::Instance().CurrDoorCfg->Id) == fits) return i + 1;
+    return 0;
+  }
+  void Tap(int item) { world.finger.TapOn(kItems + std::to_string(item)); }
+  bool Active(BaseOperation* view) { return view->GetSceneObject().ActiveSelf(); }
+
+  ScreenWorld world;
+  screentest::EventLog events;
+  LevelPanel* panel = nullptr;
+  LevelWeaponView* weapons = nullptr;
+  LevelOperationView* operations = nullptr;
+};
+
+TEST_F(LevelPanelTest, EachOfferHasThreeDifferentToolsOneOfWhichFitsWithTheirIcons) {
+  OpenAtLevel(1);
+  for (EDoorType door : {EDoorType::Wood_Door, EDoorType::Glass_Door, EDoorType::Brick_Wall, EDoorType::Security_Door,
+                         EDoorType::Password_Door}) {
+    for (int offer = 0; offer < 8; ++offer) {
+      world.AtDoorOfType(door);
+      weapons->Hide();
+      weapons->SlideShow();
+      EXPECT_EQ(weapons->SelectIndex(), -1);
+      EXPECT_EQ(weapons->CurrDoorType(), door);
+      const auto& list = weapons->WeaponList();
+      ASSERT_EQ(list.size(), 3u);
+      std::set<int> ids;
+      int fitting = 0;
+      for (const auto& w : list) {
+        ids.insert(w->Id);
+        fitting += w->Door == door;
+        EXPECT_NE(w->weapon, EWeaponType::Diamond) << "the excluded tool is never offered";
+      }
+      EXPECT_EQ(ids.size(), 3u);
+      EXPECT_EQ(fitting, 1);
+    }
+    world.Step(3);  // the icons come from the atlas on a later frame
+    for (int i = 0; i < 3; ++i) {
+      auto* icon = world.Scenes().Find(kItems + std::to_string(i + 1) + "/Icon")->GetComponent<Image>();
+      ASSERT_TRUE(icon->GetSprite());
+      EXPECT_EQ(icon->GetSprite()->Name(), weapons->WeaponList()[static_cast<size_t>(i)]->Icon);
+    }
+  }
+}
+
+TEST_F(LevelPanelTest, AChoiceIsAnnouncedAndTheViewStaysUntilTheRoleReachesTheDoor) {
+  OpenAtLevel(2);
+  int fits = Item(true);
+  Tap(fits);
+  ASSERT_EQ(events.weapons.size(), 1u);
+  EXPECT_EQ(events.weapons[0], LevelModel::Instance().CurrWeaponCfg());
+  EXPECT_EQ(weapons->SelectIndex(), fits - 1);
+  world.StepSeconds(1);
+  EXPECT_TRUE(Active(weapons)) << "nothing closes it before the door";
+  EXPECT_EQ(operations->CurrOperation(), nullptr) << "no operation before the door";
+  EventDispatch::LevelHitDoor(EDoorType::Wood_Door);
+  EXPECT_EQ(operations->CurrOperation(), operations->OperationOf(EDoorType::Wood_Door)) << "at once at the door";
+  world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
+  EXPECT_FALSE(Active(weapons)) << "slid out";
+  EXPECT_FLOAT_EQ(weapons->UIRectTransform()->AnchoredPosition3D().y, weapons->HideYPos());
+  EXPECT_FLOAT_EQ(operations->CurrOperation()->UIRectTransform()->AnchoredPosition3D().y,
+                  operations->CurrOperation()->DefaultRectPos().y);
+  EventDispatch::LevelHitDoor(EDoorType::Wood_Door);
+  world.Step();
+  EXPECT_FALSE(Active(weapons)) << "a hidden choice does not hear the door";
+}
+
+TEST_F(LevelPanelTest, AWrongChoiceAtTheDoorKeepsTheViewAndNoOperationUntilAFittingOne) {
+  OpenAtLevel(2);
+  EventDispatch::LevelHitDoor(EDoorType::Wood_Door);
+  EXPECT_EQ(operations->CurrOperation(), nullptr) << "no tool chosen";
+  Tap(Item(false));
+  world.StepSeconds(1);
+  EXPECT_TRUE(Active(weapons));
+  EXPECT_EQ(operations->CurrOperation(), nullptr);
+  Tap(Item(true));
+  EXPECT_EQ(operations->CurrOperation(), operations->OperationOf(EDoorType::Wood_Door));
+  world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
+  EXPECT_FALSE(Active(weapons));
+  EXPECT_TRUE(Active(operations->CurrOperation()));
+}
+
+TEST_F(LevelPanelTest, ABrokenDoorTakesTheOperationAwayAndBringsTheChoiceBackAfterASecondButNotAfterTheLast) {
+  OpenAtLevel(2);
+  for (int door = 0; door < 2; ++door) {
+    EDoorType type = LevelModel::Instance().CurrDoorCfg->Id;
+    Tap(Item(true));
+    EventDispatch::LevelHitDoor(type);
+    world.StepSeconds(1);
+    BaseOperation* operation = operations->OperationOf(type);
+    EXPECT_TRUE(Active(operation));
+    // The track has advanced the door and cleared the tool before the panel hears the break.
+    world.AtDoor(door + 1);
+    LevelModel::Instance().SetCurrWeaponCfg(nullptr);
+    EventDispatch::LevelBreakDoor();
+    EXPECT_EQ(operations->CurrOperation(), nullptr);
+    world.StepSeconds(0.9f);
+    EXPECT_FALSE(Active(operation)) << "slid out";
+    EXPECT_FALSE(Active(weapons)) << "not yet";
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(Active(weapons), door == 0) << "back for the next door only, door " << door;
+    world.StepSeconds(2);
+    EXPECT_EQ(Active(weapons), door == 0);
+    if (door == 0) {
+      EXPECT_EQ(weapons->CurrDoorType(), EDoorType::Glass_Door) << "the offer is for the next door";
+    }
+  }
+}
+
+TEST_F(LevelPanelTest, ALostGameHidesTheChoiceAndTheOperationAtOnce) {
+  OpenAtLevel(2);
+  Tap(Item(true));
+  EventDispatch::LevelHitDoor(EDoorType::Wood_Door);
+  world.StepSeconds(0.2f);
+  EventDispatch::LevelGameLose();
+  EXPECT_FALSE(Active(weapons));
+  EXPECT_FALSE(operations->OperationOf(EDoorType::Wood_Door)->GetSceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(operations->GetSceneObject().ActiveSelf()) << "the container goes as a whole";
+}
+
+TEST_F(LevelPanelTest, TheTopShowsTheLevelTheProgressAndTheDiamonds) {
+  Prefs::SetInt(LevelModel::LevelDiamondKey, 9);
+  OpenAtLevel(3);
+  EXPECT_EQ(world.Scenes().Find(kPanel + "/Level")->GetComponent<Text>()->GetText(), "Level 3");
+  auto* slider = world.Scenes().Find(kPanel + "/progress")->GetComponent<Slider>();
+  EXPECT_FLOAT_EQ(slider->Value(), 0);
+  EventDispatch::LevelGrameProgress(0.4f);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.4f);
+  DiamondView* diamonds = panel->Diamonds();
+  auto* num = world.Scenes().Find(kPanel + "/Diamond/Num")->GetComponent<Text>();
+  auto* bg = world.Scenes().Find(kPanel + "/Diamond/Bg")->GetComponent<RectTransform>();
+  EXPECT_EQ(num->GetText(), "9");
+  float narrow = bg->Size().x;
+  diamonds->SetNum(10);
+  EXPECT_NEAR(bg->Size().x - narrow, num->PreferredWidth() / 2, 1) << "wider by one digit";
+  std::vector<std::string> shown;
+  diamonds->AddValue(5);
+  EXPECT_EQ(diamonds->CurrValue(), 15) << "the target at once";
+  for (int i = 0; i < 30; ++i) {
+    world.Step();
+    if (shown.empty() || shown.back() != num->GetText()) shown.push_back(num->GetText());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"10", "11", "12", "13", "14", "15"}));
+  EXPECT_NEAR(bg->Size().x, narrow + num->PreferredWidth() / 2, 1);
+}
+
+TEST_F(LevelPanelTest, ThePlayersLabelClosesAFifthOfTheWayEachFrame) {
+  OpenAtLevel(1);
+  auto* label = world.Scenes().Find(kPanel + "/Info/Player")->GetComponent<RectTransform>();
+  world.Step(200);
+  Vector2 rest = label->AnchoredPosition();
+  world.Scenes().Find("Player/Sign")->GetTransform().SetPosition({3, 2, 10});
+  world.Step();
+  Vector2 first = label->AnchoredPosition() - rest;
+  world.Step();
+  Vector2 second = label->AnchoredPosition() - rest - first;
+  EXPECT_GT(first.x, 1);
+  EXPECT_NEAR(second.x, first.x * 0.8f, 0.05f * first.x);
+}
+
+TEST_F(LevelPanelTest, TheReturnButtonAbandonsTheLevel) {
+  RecordingPhases phases;
+  OpenAtLevel(1);
+  world.finger.TapOn(kPanel + "/Exit/ReturnBtn");
+  EXPECT_EQ(phases.calls, std::vector<std::string>{"Abandon"});
+}
+
+}  // namespace
