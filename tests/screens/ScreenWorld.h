@@ -115,7 +115,9 @@ class ScreenWorld : public testsupport::World {
   template <class T>
   T* Open(EUIName name) {
     UIMaker::Instance().ShowPanel<T>(name);
-    bool opened = StepUntil([&] { return qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath); }, 600);
+    // The template is read on a worker: frames get real time to let the answer in.
+    bool opened = StepUntilAnswered(
+        [&] { return qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath) != nullptr; });
     if (!opened) {
       std::string log;
       for (const auto& entry : Log().Entries()) log += entry.text + "\n";
