@@ -96,19 +96,23 @@ bool UIManager::RestoreFromCache(const Request& request) {
     panelCacheDict.erase(cached);  // destroyed elsewhere: counts as absent
     return false;
   }
+  Ref<PanelBase> ref(panel);
   panel->uiLayer = request.uiLayer;
   panel->returnCallBack = request.panelCloseCallBack;
   panel->isClosed = false;  // it opens again: its next close runs the close steps
   panel->SetParentAndReset(ContainerFor(request.uiLayer));
   panel->RegisterEventOnRestore();
   panel->OnData(request.panelArgs);
-  if (request.panelOpenCallback) request.panelOpenCallback(panel);
+  if (ref && request.panelOpenCallback) request.panelOpenCallback(panel);
   if (request.uiArrange == EUIArrange::Exclusive) SetPanelsVisible(false, request.uiPath);
+  // The callbacks may have changed both maps (a ClearCache, say): look the path up afresh, and
+  // do not record a panel they destroyed.
+  std::erase_if(panelCacheDict, [&](auto& e) { return e.first == request.uiPath; });
+  if (!ref || ref->GetSceneObject().IsDestroying()) return true;
   if (auto open = FindOpen(request.uiPath); open != panelDict.end())
-    *open = {request.uiPath, panel, false};
+    *open = {request.uiPath, ref, false};
   else
-    panelDict.push_back({request.uiPath, panel, false});
-  panelCacheDict.erase(std::find_if(panelCacheDict.begin(), panelCacheDict.end(), [&](auto& e) { return e.first == request.uiPath; }));
+    panelDict.push_back({request.uiPath, ref, false});
   return true;
 }
 
@@ -180,9 +184,13 @@ void UIManager::ClosePanel(const std::string& uiPath, bool isCache, EUIArrange a
     if (isCache && panel->uiDestroy == EUIDestroy::Close) {
       panel->Close();  // its close steps, then back here without the cache flag
     } else if (isCache) {
+      Ref<PanelBase> ref(panel);
       if (!panel->isClosed) panel->RunCloseSteps();
-      Park(*panel);
-      panelDict.erase(FindOpen(uiPath));
+      // The close callback may have closed or destroyed everything (CloseAllPanel, say).
+      if (ref && !ref->GetSceneObject().IsDestroying() && FindOpen(uiPath) != panelDict.end()) {
+        Park(*ref);
+        panelDict.erase(FindOpen(uiPath));
+      }
     } else {
       panel->GetSceneObject().Destroy();
       panelDict.erase(entry);

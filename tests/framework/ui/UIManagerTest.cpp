@@ -113,6 +113,42 @@ TEST(UIManager, APanelWhosePolicyIsNotCloseIsParkedOnceWithItsCloseStepsRunOnce)
   EXPECT_EQ(CountOf("Init"), 0u);
 }
 
+// Callbacks that change the manager's maps under its feet used to crash it.
+TEST(UIManager, ARestoredPanelWhoseOpenCallbackClearsTheCacheDoesNotBreakTheManager) {
+  UiRootWorld world;
+  for (const std::string& path : {kTestPanel, kOtherPanel}) {
+    world.manager->ShowPanel<ProbePanel>(path, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
+    ASSERT_TRUE(world.WaitOpen(path));
+  }
+  platform::Ref<PanelBase> other = world.manager->GetExistPanel(kOtherPanel);
+  world.manager->CloseAllPanel(true);
+  world.manager->ShowPanel<ProbePanel>(kTestPanel, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack, {},
+                                       [&](PanelBase*) { world.manager->ClearCache(); });
+  EXPECT_FALSE(world.manager->IsCached(kTestPanel));
+  EXPECT_FALSE(world.manager->IsCached(kOtherPanel));
+  EXPECT_FALSE(world.manager->IsExistPanel(kTestPanel)) << "the callback destroyed the panel it was given";
+  world.Step();
+  EXPECT_FALSE(other);
+  world.manager->ShowPanel<ProbePanel>(kTestPanel, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
+  EXPECT_TRUE(world.WaitOpen(kTestPanel)) << "a new one loads";
+}
+
+TEST(UIManager, AParkedPanelWhoseCloseCallbackClosesEverythingDoesNotBreakTheManager) {
+  UiRootWorld world;
+  world.manager->ShowPanel<ProbePanel>(kOtherPanel, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
+  ASSERT_TRUE(world.WaitOpen(kOtherPanel));
+  world.manager->ShowPanel<ProbePanel>(kTestPanel, EUILayer::Normal, EUIDestroy::SceneChange, EUIArrange::Stack, {}, {},
+                                       [&] { world.manager->CloseAllPanel(false); });
+  ASSERT_TRUE(world.WaitOpen(kTestPanel));
+  platform::Ref<PanelBase> panel = world.manager->GetExistPanel(kTestPanel);
+  world.manager->ClosePanel(kTestPanel, true, EUIArrange::Stack);
+  EXPECT_FALSE(world.manager->IsExistPanel(kTestPanel));
+  EXPECT_FALSE(world.manager->IsExistPanel(kOtherPanel));
+  EXPECT_FALSE(world.manager->IsCached(kTestPanel)) << "destroyed by the callback, so not parked";
+  world.Step();
+  EXPECT_FALSE(panel);
+}
+
 TEST(UIManager, AnExclusivePanelHidesTheOthersUntilItCloses) {
   UiRootWorld world;
   world.manager->ShowPanel<ProbePanel>(kTestPanel, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
