@@ -2,10 +2,14 @@
 #include "framework/res/ResComponents.h"
 
 #include "framework/res/TemplateHolder.h"
+#include "framework/res/WebRequestHelper.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace qlFW::Res {
 
-void RegisterResComponents() { platform::ComponentRegistry::Register<TemplateHolder>("TemplateHolder"); }
+void RegisterResComponents() {
+  platform::ComponentRegistry::Register<TemplateHolder>("TemplateHolder");
+  platform::ComponentRegistry::Register<WebRequestHelper>("WebRequestHelper");
+}
 
 }  // namespace qlFW::Res

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "framework/ui/ViewBase.h"
@@ -60,8 +61,11 @@ class AbstractUISimplePoolObj2 : public ViewBase {
   void Recycle() {}
 };
 
+// It is also a pool of the item base, so that its items can name it (their `pool`).
 template <class T>
-class UISimplePool2 : public IUISimplePool<T> {
+class UISimplePool2 : public IUISimplePool<T>, public IUISimplePool<AbstractUISimplePoolObj2> {
+  static_assert(std::is_base_of_v<AbstractUISimplePoolObj2, T> && !std::is_same_v<T, AbstractUISimplePoolObj2>);
+
  public:
   UISimplePool2(std::shared_ptr<const platform::Template> itemTemplate, platform::Transform* parent)
       : itemTemplate(std::move(itemTemplate)), parent(parent) {}
@@ -118,7 +122,10 @@ T* UISimplePool2<T>::GetItem() {
     item = stackObjs.back().Get();
     stackObjs.pop_back();
   }
-  if (!item) item = detail::MakePoolItem<T>(itemTemplate, parent.Get());
+  if (!item) {
+    item = detail::MakePoolItem<T>(itemTemplate, parent.Get());
+    item->SetPool(this);
+  }
   item->GetReady();
   return item;
 }

@@ -8,6 +8,8 @@
 #include "framework/res/EditorLoader.h"
 #include "framework/res/PlatformPathUtils.h"
 #include "framework/res/ResManager.h"
+#include "framework/res/WebRequestHelper.h"
+#include "platform/assets/Template.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -154,6 +156,18 @@ TEST_F(ResManagerTest, WebGetsAnswerTrueWithTheBodyOrFalseWithNone) {
   EXPECT_FALSE(missingBytes.ok);
   EXPECT_TRUE(missingBytes.bytes.empty());
   EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Warning, base + "/none"));
+}
+
+// The helper a scene may carry stands there and adds nothing: the requests are the routines above.
+TEST_F(ResManagerTest, AWebRequestHelperIsBuiltFromAFileAndDoesNothingInItsFrames) {
+  WriteResource("Net/Helper.json", R"({"components": [{"type": "WebRequestHelper"}]})");
+  auto helper = platform::ResourceStore::Current().Load<platform::Template>("Net/Helper");
+  ASSERT_TRUE(helper);
+  platform::SceneObject* object = helper->Instantiate();
+  ASSERT_TRUE(object && object->GetComponent<qlFW::Res::WebRequestHelper>());
+  GetWorld().Step(3);
+  EXPECT_EQ(GetWorld().Log().Entries().size(), 0u);
+  EXPECT_TRUE(platform::SceneObject::Instantiate(*object)) << "it may be copied with its object";
 }
 
 }  // namespace

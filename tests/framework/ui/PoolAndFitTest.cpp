@@ -43,6 +43,7 @@ struct UntypedPool {
   UntypedPool(std::shared_ptr<const Template> t, Transform* parent) : pool(std::move(t), parent) {}
   Item* Get() { return pool.GetItem<Item>(); }
   void Recycle(Item& item) { item.Recycle(); }
+  UISimplePool* Face() { return &pool; }
   UISimplePool pool;
 };
 struct TypedPool {
@@ -50,6 +51,7 @@ struct TypedPool {
   TypedPool(std::shared_ptr<const Template> t, Transform* parent) : pool(std::move(t), parent) {}
   Item2* Get() { return pool.GetItem(); }
   void Recycle(Item2& item) { pool.Recycle(item); }
+  IUISimplePool<AbstractUISimplePoolObj2>* Face() { return &pool; }
   UISimplePool2<Item2> pool;
 };
 
@@ -67,6 +69,7 @@ TYPED_TEST(PoolTest, AnItemComesBackAsItWentAndIsReadiedEachTime) {
   EXPECT_TRUE(item->GetSceneObject().ActiveSelf());
   EXPECT_EQ(item->GetTransform().Parent(), &list->GetTransform());
   EXPECT_EQ(item->readied, 1);
+  EXPECT_EQ(item->pool, pool.Face()) << "the item knows the pool it came from";
   pool.Recycle(*item);
   EXPECT_FALSE(item->GetSceneObject().ActiveSelf());
   EXPECT_EQ(pool.pool.IdleCount(), 1u);
