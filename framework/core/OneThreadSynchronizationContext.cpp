@@ -4,8 +4,9 @@
 namespace qlFW {
 
 OneThreadSynchronizationContext& OneThreadSynchronizationContext::Instance() {
-  static OneThreadSynchronizationContext instance;
-  return instance;
+  // Never destroyed: a worker still sleeping when the program ends may post to it afterwards.
+  static OneThreadSynchronizationContext* instance = new OneThreadSynchronizationContext();
+  return *instance;
 }
 
 OneThreadSynchronizationContext::OneThreadSynchronizationContext() : mainThreadId(std::this_thread::get_id()) {}

@@ -1,6 +1,7 @@
 // The ad manager's show requests, interstitial pacing and the network's answers.
 #include "framework/sdk/AdSDKManager.h"
 
+#include "framework/core/qlFWBase.h"
 #include "framework/sdk/InEditorADSDK.h"
 #include "framework/sdk/SDKDataRecorder.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,7 @@ bool AdSDKManager::IsAvailableRewardedVideo() const { return adSdk && adSdk->IsA
 bool AdSDKManager::IsAvailableInterstitial() const { return adSdk && adSdk->IsAvailableInterstitial(); }
 
 void AdSDKManager::Init() {
+  qlFWBase::Instance();  // the pump that runs the network's answers
   if (!adSdk) adSdk = GetSceneObject().AddComponent<InEditorADSDK>();
   adSdk->SetInitAction(Guarded(this, &AdSDKManager::OnSdkInit));
   adSdk->SetRewardedVedioAction(Guarded(this, &AdSDKManager::OnRewardedVideoLoaded),
