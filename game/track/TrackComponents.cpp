@@ -4,6 +4,8 @@
 #include "game/track/BrickDoor.h"
 #include "game/track/GlassDoor.h"
 #include "game/track/IronDoor.h"
+#include "game/track/LevelRoad.h"
+#include "game/track/LevelRoadMgr.h"
 #include "game/track/PasswordDoor.h"
 #include "game/track/WoodDoor.h"
 #include "game/track/WoodDoor2.h"
@@ -12,6 +14,11 @@
 
 void RegisterTrackComponents() {
   using platform::ComponentRegistry;
+  ComponentRegistry::Register<LevelRoadMgr>("LevelRoadMgr");
+  ComponentRegistry::Register<LevelRoad>("LevelRoad");
+  ComponentRegistry::Register<RoadStart>("RoadStart");
+  ComponentRegistry::Register<RoadMain>("RoadMain");
+  ComponentRegistry::Register<RoadEnd>("RoadEnd");
   ComponentRegistry::Register<WoodDoor>("WoodDoor");
   ComponentRegistry::Register<WoodDoor2>("WoodDoor2");
   ComponentRegistry::Register<WoodDoorParticle>("WoodDoorParticle");

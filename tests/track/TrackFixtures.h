@@ -127,6 +127,30 @@ inline std::shared_ptr<platform::Template> DoorTemplate(const std::string& res) 
   return nullptr;
 }
 
+// A road: start piece, main and end sections with their strips, the finish line with the lane-wide
+// end-point trigger.
+inline std::string RoadJson(const std::string& name, float x) {
+  const std::string strips = R"({"name": "Cube"}, {"name": "Left"}, {"name": "Right"})";
+  return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) +
+         R"(, 0, 0]}, "components": [{"type": "LevelRoad"}], "children": [
+           {"name": "Start", "components": [{"type": "RoadStart"}]},
+           {"name": "Main", "components": [{"type": "RoadMain"}], "children": [)" + strips + R"(]},
+           {"name": "End", "components": [{"type": "RoadEnd"}], "children": [)" + strips + R"(,
+             {"name": "FinishLine", "tag": "EndPoint", "transform": {"scale": [1, 1, 0.5]},
+              "components": [{"type": "BoxCollider", "isTrigger": true, "size": [8, 3, 1]}]}]}]})";
+}
+
+// The track root as the level scene carries it: both roads, the door parents, the end platform.
+inline std::string TrackJson() {
+  return R"({"name": "Track", "components": [{"type": "LevelRoadMgr"}], "children": [)" + RoadJson("PlayerRoad", 0) +
+         ", " + RoadJson("NpcRoad", -8) + R"(,
+    {"name": "PlayerDoors"}, {"name": "NpcDoors", "transform": {"position": [-8, 0, 0]}},
+    {"name": "EndPlatform", "transform": {"position": [-4, 0, 0]}, "children": [
+      {"name": "EndCube", "transform": {"scale": [20, 1, 10]}},
+      {"name": "EndPos", "transform": {"position": [0, 0.5, 0], "rotation": [0, 180, 0]}},
+      {"name": "Diamond"}]}]})";
+}
+
 // Crack textures told apart by their width.
 inline std::vector<std::shared_ptr<platform::Texture>> CrackTextures(int count) {
   std::vector<std::shared_ptr<platform::Texture>> textures;
