@@ -159,10 +159,12 @@ inline std::vector<std::shared_ptr<platform::Texture>> CrackTextures(int count) 
   return textures;
 }
 
-// A controller with clip-less states of these names, the first the default.
+// A controller with states of these names, each a one-second looping clip that moves nothing,
+// the first the default.
 inline std::shared_ptr<platform::AnimatorController> Controller(const std::vector<std::string>& names) {
+  auto still = std::make_shared<const platform::AnimationClip>("still", 1.0f, true, std::vector<platform::AnimationTrack>{});
   std::vector<platform::AnimatorState> states;
-  for (const std::string& name : names) states.push_back({name, "", nullptr, 1});
+  for (const std::string& name : names) states.push_back({name, "", still, 1});
   return std::make_shared<platform::AnimatorController>(std::move(states), 0);
 }
 

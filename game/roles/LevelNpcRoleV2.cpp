@@ -1,0 +1,135 @@
+// The rival at its doors.
+#include "game/roles/LevelNpcRoleV2.h"
+
+#include <cmath>
+
+#include "game/config/DamageConfigDataMgr.h"
+#include "game/config/GameConfig.h"
+#include "game/config/WeaponConfigDataMgr.h"
+#include "game/model/SimpleConfig.h"
+#include "game/roles/RoleStates.h"
+#include "platform/core/Random.h"
+
+namespace {
+constexpr float kBetweenHits = 0.05f;
+}
+
+void LevelNpcRoleV2::Setup() {
+  movePart = GetComponent<PlayerMovePart>();
+  npcRandom = GetComponent<LevelNpcRandom>();
+  fsm.AddState(StateBase::Create<IdelState>(*this));
+  fsm.AddState(StateBase::Create<WalkState>(*this));
+  fsm.AddState(StateBase::Create<NpcDoorwayState>(*this));
+  fsm.AddState(StateBase::Create<AttackState>(*this));
+  fsm.AddState(StateBase::Create<WinState>(*this));
+  fsm.AddState(StateBase::Create<LoseState>(*this));
+}
+
+// On the first game the rival has no model yet and stays without a state until its start.
+void LevelNpcRoleV2::ResetLevel() {
+  doorIndex = 0;
+  if (!roleAnimator) return;
+  LevelRoleBaseV2::ResetLevel();
+  fsm.ChangeState(EStateName::Idle);
+}
+
+void LevelNpcRoleV2::StartLevel() {
+  if (LevelNpcRandom* picker = npcRandom.Get()) roleAnimator = picker->CurrRoleAnimator;
+  fsm.ChangeState(EStateName::Walk);
+}
+
+void LevelNpcRoleV2::OnEndPoint() { fsm.ChangeState(EStateName::Win); }
+
+void LevelNpcRoleV2::PutAwayTool() {
+  if (RoleAnimator* animator = roleAnimator.Get()) {
+    animator->HideAllWeapon();
+    animator->SetSpeed(1);
+    animator->HideAllEffect();
+  }
+}
+
+void LevelNpcRoleV2::Lose() {
+  StopAllRoutines();
+  PutAwayTool();
+  fsm.ChangeState(EStateName::Lose);
+}
+
+void LevelNpcRoleV2::OnHitDoor() {
+  fsm.ChangeState(EStateName::Doorway);
+  StartRoutine(Think());
+}
+
+// The tool is the one for the door it stands at, which is the level's door of the same number
+// whenever every door of the level could be built.
+platform::Routine LevelNpcRoleV2::Think() {
+  const SimpleConfig* tuning = SimpleConfig::Instance.Get();
+  float shortest = tuning ? tuning->NpcWaitMin : TuningDefaults::NpcWaitMin;
+  float longest = tuning ? tuning->NpcWaitMax : TuningDefaults::NpcWaitMax;
+  co_await platform::WaitForSeconds{platform::Random::Range(shortest, longest)};
+  DoorBase* door = currDoor.Get();
+  auto tools = GameConfig::Get<WeaponConfigDataMgr>();
+  if (!door || !tools) co_return;
+  currWeapon = tools->GetConfig(door->doorType);
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->SwitchWeapon(currWeapon->weapon);
+  if (auto* state = dynamic_cast<RoleBaseState*>(fsm.CurrState())) state->RefreshState();
+}
+
+void LevelNpcRoleV2::SetDamage() {
+  DoorBase* door = currDoor.Get();
+  auto damages = GameConfig::Get<DamageConfigDataMgr>();
+  auto damage = door && damages ? damages->GetConfig(door->doorType) : nullptr;
+  if (!damage || damage->Damage <= 0) return;
+  const int count = static_cast<int>(std::ceil(door->Hp / damage->Damage));
+  switch (damage->DamageType) {
+    case EDamageType::FireDot:
+      Attack();
+      if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(true);
+      door->SetDotHurt(damage->Interval, damage->Damage);
+      break;
+    case EDamageType::SingleBySpeed:
+      StartRoutine(Hits(count, damage->Interval / 3, damage->Damage, 3));
+      break;
+    case EDamageType::SignleByStrength:
+      StartRoutine(Hits(count, damage->Interval, damage->Damage, 1));
+      break;
+    case EDamageType::WaitForResult:
+      Attack();
+      StartRoutine(WaitForResult(count, damage->Interval, damage->Damage));
+      break;
+  }
+}
+
+platform::Routine LevelNpcRoleV2::Hits(int count, float interval, float damage, int speed) {
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->SetSpeed(speed);
+  for (int i = 0; i < count; ++i) {
+    if (RoleAnimator* animator = roleAnimator.Get(); animator && currWeapon) animator->CrossFade(currWeapon->Attack, 0);
+    if (DoorBase* door = currDoor.Get()) door->SetSingleHurt(interval, damage);
+    co_await platform::WaitForSeconds{interval};
+    if (RoleAnimator* animator = roleAnimator.Get()) animator->Idle();
+    co_await platform::WaitForSeconds{kBetweenHits};
+  }
+}
+
+platform::Routine LevelNpcRoleV2::WaitForResult(int count, float interval, float damage) {
+  for (int i = 0; i < count; ++i) {
+    co_await platform::WaitForSeconds{interval};
+    if (DoorBase* door = currDoor.Get()) door->SetSingleHurt(interval, damage);
+  }
+}
+
+void LevelNpcRoleV2::OnBreakDoor() {
+  StopAllRoutines();
+  if (fsm.CurrStateName() == EStateName::Lose) return;
+  DoorBase* door = currDoor.Get();
+  float seconds = door && door->currCfg ? door->currCfg->OpenWait : 0;
+  currDoor = nullptr;
+  currWeapon = nullptr;
+  ++doorIndex;
+  PutAwayTool();
+  StartRoutine(OpenWait(seconds));
+}
+
+platform::Routine LevelNpcRoleV2::OpenWait(float seconds) {
+  co_await platform::WaitForSeconds{seconds};
+  fsm.ChangeState(EStateName::Walk);
+}

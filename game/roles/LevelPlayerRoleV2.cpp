@@ -1,0 +1,217 @@
+// The player's role at its doors.
+#include "game/roles/LevelPlayerRoleV2.h"
+
+#include "framework/audio/SoundVibrationManager.h"
+#include "framework/core/EventManager.h"
+#include "game/config/DamageConfigDataMgr.h"
+#include "game/config/GameConfig.h"
+#include "game/model/EventDefine.h"
+#include "game/model/EventDispatch.h"
+#include "game/model/SimpleConfig.h"
+#include "game/roles/RoleStates.h"
+#include "platform/core/Log.h"
+
+using platform::Action;
+
+void LevelPlayerRoleV2::Setup() {
+  LevelRoleBaseV2::Setup();
+  if (platform::Transform* query = GetTransform().Find("other/query")) goQuery = &query->GetSceneObject();
+  else platform::Log::Error("player role '" + GetSceneObject().Name() + "' has no 'other/query'");
+  if (PlayerMovePart* mover = movePart.Get()) moveSpeed = mover->MoveSpeed;
+  RegisterEvents(true);
+  fsm.AddState(StateBase::Create<IdelState>(*this));
+  fsm.AddState(StateBase::Create<WalkState>(*this));
+  fsm.AddState(StateBase::Create<DoorwayState>(*this));
+  fsm.AddState(StateBase::Create<AttackState>(*this));
+  fsm.AddState(StateBase::Create<SpeedupState>(*this));
+  fsm.AddState(StateBase::Create<WinState>(*this));
+  fsm.AddState(StateBase::Create<LoseState>(*this));
+  ShowQuery(false);
+}
+
+// The bus holds plain method delegates: they leave with the component.
+void LevelPlayerRoleV2::OnDestroy() {
+  RegisterEvents(false);
+  LevelRoleBaseV2::OnDestroy();
+}
+
+void LevelPlayerRoleV2::RegisterEvents(bool add) {
+  qlFW::EventManager& events = qlFW::EventManager::Instance();
+  auto on = [&]<class T>(const char* name, Action<T> action) {
+    if (add) events.RegisterEvent<T>(name, std::move(action));
+    else events.RemoveEvent<T>(name, action);
+  };
+  auto onPlain = [&](const char* name, Action<> action) {
+    if (add) events.RegisterEvent(name, std::move(action));
+    else events.RemoveEvent(name, action);
+  };
+  on(EventDefine::LevelWeaponChangeEvent,
+     Action<WeaponChangePayload>(this, &LevelPlayerRoleV2::OnLevelWeaponChange));
+  on(EventDefine::LevelOperationAligningChangeEvent,
+     Action<AligningPayload>(this, &LevelPlayerRoleV2::OnLevelOperationAligningChange));
+  on(EventDefine::LevelOperationSpeedChangeEvent,
+     Action<SpeedPayload>(this, &LevelPlayerRoleV2::OnLevelOperationSpeedChange));
+  onPlain(EventDefine::LevelOperationUnlockEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationUnlock));
+  onPlain(EventDefine::LevelOperationPasswordEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationPassword));
+}
+
+// ---- level control -------------------------------------------------------------------------
+
+void LevelPlayerRoleV2::StartLevel() { fsm.ChangeState(EStateName::Walk); }
+
+void LevelPlayerRoleV2::ResetLevel() {
+  LevelRoleBaseV2::ResetLevel();
+  fsm.ChangeState(EStateName::Idle);
+}
+
+void LevelPlayerRoleV2::ShowQuery(bool value) {
+  if (platform::SceneObject* query = goQuery.Get()) query->SetActive(value);
+}
+
+void LevelPlayerRoleV2::OnHitDoor() { fsm.ChangeState(EStateName::Doorway); }
+void LevelPlayerRoleV2::OnEndPoint() { fsm.ChangeState(EStateName::Win); }
+
+void LevelPlayerRoleV2::Lose() {
+  StopAllRoutines();
+  if (RoleAnimator* animator = roleAnimator.Get()) {
+    animator->HideAllWeapon();
+    animator->SetSpeed(1);
+    animator->HideAllEffect();
+  }
+  fsm.ChangeState(EStateName::Lose);
+}
+
+// ---- the tool and the damage ---------------------------------------------------------------
+
+void LevelPlayerRoleV2::RefreshState() {
+  if (auto* state = dynamic_cast<RoleBaseState*>(fsm.CurrState())) state->RefreshState();
+}
+
+void LevelPlayerRoleV2::OnLevelWeaponChange(std::shared_ptr<const WeaponConfigData> value) {
+  if (!value) return;
+  currWeapon = std::move(value);
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->SwitchWeapon(currWeapon->weapon);
+  RefreshState();
+}
+
+std::shared_ptr<const DamageConfigData> LevelPlayerRoleV2::CurrDamage() const {
+  DoorBase* door = currDoor.Get();
+  auto damages = GameConfig::Get<DamageConfigDataMgr>();
+  return door && damages ? damages->GetConfig(door->doorType) : nullptr;
+}
+
+void LevelPlayerRoleV2::SetDamage() {
+  DoorBase* door = currDoor.Get();
+  auto damage = CurrDamage();
+  if (!door || !currWeapon || door->doorType != currWeapon->Door || !damage) return;
+  switch (damage->DamageType) {
+    case EDamageType::WaitForResult:
+      Attack();
+      break;
+    case EDamageType::FireDot:
+      Attack();
+      if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(true);
+      door->SetDotHurt(damage->Interval, damage->Damage);
+      break;
+    case EDamageType::SingleBySpeed:
+    case EDamageType::SignleByStrength:
+      Idle();
+      break;
+  }
+}
+
+void LevelPlayerRoleV2::Attack() {
+  LevelRoleBaseV2::Attack();
+  if (currWeapon && (currWeapon->Door == EDoorType::Glass_Door || currWeapon->Door == EDoorType::Brick_Wall))
+    qlFW::SoundVibrationManager::Instance().VibrateByPlatform();
+}
+
+void LevelPlayerRoleV2::OnLevelOperationAligningChange(bool aligned) {
+  DoorBase* door = currDoor.Get();
+  auto damage = CurrDamage();
+  if (!door || !damage || damage->DamageType != EDamageType::FireDot) return;
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(aligned);
+  const size_t pick = aligned ? 0 : 1;
+  if (pick < damage->Damages.size()) door->ChangeDamage(damage->Damages[pick]);
+  if (aligned)
+    qlFW::SoundVibrationManager::Instance().VibrateHeavy();
+  else
+    qlFW::SoundVibrationManager::Instance().VibrateMedium();
+}
+
+void LevelPlayerRoleV2::OnLevelOperationSpeedChange(int value) {
+  DoorBase* door = currDoor.Get();
+  auto damage = CurrDamage();
+  if (!door || !damage || value <= 0) return;
+  if (damage->DamageType == EDamageType::SingleBySpeed) {
+    door->SetSingleHurt(damage->Interval / static_cast<float>(value), damage->Damage);
+    if (RoleAnimator* animator = roleAnimator.Get()) animator->SetSpeed(value);
+    fsm.ChangeState(EStateName::Attack);
+    StartRoutine(ReturnToIdle(static_cast<float>(value)));
+  } else if (damage->DamageType == EDamageType::SignleByStrength) {
+    door->SetSingleHurt(damage->Interval, static_cast<float>(value));
+    fsm.ChangeState(EStateName::Attack);
+    StartRoutine(ReturnToIdle(damage->Interval));
+  }
+}
+
+platform::Routine LevelPlayerRoleV2::ReturnToIdle(float value) {
+  co_await platform::WaitForSeconds{1 / value};
+  fsm.ChangeState(EStateName::Idle);
+}
+
+void LevelPlayerRoleV2::OnLevelOperationUnlock() {
+  DoorBase* door = currDoor.Get();
+  auto damage = CurrDamage();
+  if (door && damage && damage->DamageType == EDamageType::WaitForResult)
+    door->SetSingleHurt(damage->Interval, damage->Damage);
+}
+
+void LevelPlayerRoleV2::OnLevelOperationPassword() { OnLevelOperationUnlock(); }
+
+// ---- after the door ------------------------------------------------------------------------
+
+void LevelPlayerRoleV2::OnBreakDoor() {
+  StopAllRoutines();
+  if (fsm.CurrStateName() == EStateName::Lose) return;
+  DoorBase* door = currDoor.Get();
+  float seconds = door && door->currCfg ? door->currCfg->OpenWait : 0;
+  currDoor = nullptr;
+  currWeapon = nullptr;
+  if (RoleAnimator* animator = roleAnimator.Get()) {
+    animator->SwitchWeapon(EWeaponType::None);
+    animator->SetSpeed(1);
+    animator->HideAllEffect();
+  }
+  qlFW::SoundVibrationManager::Instance().VibrateContinuous();
+  StartRoutine(OpenWait(seconds));
+}
+
+platform::Routine LevelPlayerRoleV2::OpenWait(float seconds) {
+  co_await platform::WaitForSeconds{seconds};
+  fsm.ChangeState(EStateName::SpeedUp);
+}
+
+namespace {
+
+float BoostMultiple() {
+  const SimpleConfig* tuning = SimpleConfig::Instance.Get();
+  return tuning ? tuning->SpeedUpMultiple : TuningDefaults::SpeedUpMultiple;
+}
+float BoostSeconds() {
+  const SimpleConfig* tuning = SimpleConfig::Instance.Get();
+  return tuning ? tuning->SpeedUpSeconds : TuningDefaults::SpeedUpSeconds;
+}
+
+}  // namespace
+
+void LevelPlayerRoleV2::SpeedUp() {
+  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed * BoostMultiple();
+  StartRoutine(RestoreSpeed(BoostSeconds()));
+}
+
+platform::Routine LevelPlayerRoleV2::RestoreSpeed(float seconds) {
+  co_await platform::WaitForSeconds{seconds};
+  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed;
+  if (fsm.CurrStateName() == EStateName::SpeedUp) fsm.ChangeState(EStateName::Walk);
+}

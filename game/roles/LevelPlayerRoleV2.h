@@ -1,0 +1,48 @@
+// The role the person plays: it stops at each door under a question mark, takes the tool picked
+// in the weapon choice, and turns the results of the touch operations (named events) into damage
+// on its door; after the door breaks it waits the door's opening time and runs on with a short
+// speed boost; at the end it walks onto the platform as the winner or plays its lose.
+#pragma once
+#include "game/roles/LevelRoleBaseV2.h"
+#include "game/roles/StateMachine.h"
+
+struct DamageConfigData;
+
+class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
+ public:
+  void StartLevel() override;
+  void ResetLevel() override;
+  void ShowQuery(bool value) override;
+  void SetDamage() override;
+  void SpeedUp() override;
+  void Lose() override;
+  void Attack() override;
+
+  EStateName CurrState() const { return fsm.CurrStateName(); }
+  platform::SceneObject* Query() const { return goQuery.Get(); }
+
+ protected:
+  void Setup() override;
+  void OnDestroy() override;
+  void OnHitDoor() override;
+  void OnBreakDoor() override;
+  void OnEndPoint() override;
+
+ private:
+  void RegisterEvents(bool add);
+  void OnLevelWeaponChange(std::shared_ptr<const WeaponConfigData> value);
+  void OnLevelOperationAligningChange(bool aligned);
+  void OnLevelOperationSpeedChange(int value);
+  void OnLevelOperationUnlock();
+  void OnLevelOperationPassword();
+  // The damage rule of the current door; nullptr with no door.
+  std::shared_ptr<const DamageConfigData> CurrDamage() const;
+  void RefreshState();
+  platform::Routine ReturnToIdle(float value);
+  platform::Routine OpenWait(float seconds);
+  platform::Routine RestoreSpeed(float seconds);
+
+  StateMachine fsm;
+  float moveSpeed = 0;  // the mover's speed when the role was made; the boost multiplies it
+  platform::Ref<platform::SceneObject> goQuery;  // "other/query"
+};

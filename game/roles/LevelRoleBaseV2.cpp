@@ -1,0 +1,86 @@
+// Contacts, the door's break, the walk onto the platform and the role's animations.
+#include "game/roles/LevelRoleBaseV2.h"
+
+#include "game/model/LayerManager.h"
+#include "platform/tween/TransformTweens.h"
+
+using platform::Action;
+
+void LevelRoleBaseV2::Setup() {
+  movePart = GetComponent<PlayerMovePart>();
+  roleAnimator = AddComponent<RoleAnimator>();
+}
+
+void LevelRoleBaseV2::OnDestroy() {
+  if (DoorBase* door = currDoor.Get()) door->OnDoorBreak.Remove(Action<>(this, &LevelRoleBaseV2::DoorBreakCallback));
+}
+
+void LevelRoleBaseV2::OnTriggerContact(platform::Component& other) {
+  platform::SceneObject& touched = other.GetSceneObject();
+  if (touched.CompareTag(LayerManager::Tag_EndPoint)) {
+    OnHitEndPoint.Invoke();
+    OnEndPoint();
+  } else if (touched.CompareTag(LayerManager::Tag_DoorFront)) {
+    DoorBase* door = touched.GetComponent<DoorBase>();
+    if (!door) return;  // a template fault: the front trigger sits on the door's own object
+    currDoor = door;
+    door->OnDoorBreak.Add(Action<>(this, &LevelRoleBaseV2::DoorBreakCallback));
+    OnHitDoorFront.Invoke(door->doorType);
+    OnHitDoor();
+  }
+}
+
+void LevelRoleBaseV2::DoorBreakCallback() {
+  if (DoorBase* door = currDoor.Get()) door->OnDoorBreak.Remove(Action<>(this, &LevelRoleBaseV2::DoorBreakCallback));
+  OnDoorBreak.Invoke();
+  OnBreakDoor();
+}
+
+void LevelRoleBaseV2::OnMoveEndPos() {
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->SwitchWeapon(EWeaponType::Diamond);
+}
+
+void LevelRoleBaseV2::ResetLevel() {
+  RoleAnimator* animator = roleAnimator.Get();
+  if (!animator) return;
+  if (platform::Transform* model = animator->modle()) model->SetLocalEulerAngles({0, 0, 0});
+  animator->HideAllWeapon();
+}
+
+void LevelRoleBaseV2::Attack() {
+  if (!currWeapon) return;
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->CrossFade(currWeapon->Attack, 0);
+}
+
+void LevelRoleBaseV2::MoveToEndPos(platform::Vector3 position, platform::Quaternion rotation) {
+  StartRoutine(MoveToEnd(position, rotation));
+}
+
+platform::Routine LevelRoleBaseV2::MoveToEnd(platform::Vector3 position, platform::Quaternion rotation) {
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->Happy();
+  platform::TweenMove(GetTransform(), position, 1.6f).SetEase(platform::Ease::OutSine);
+  co_await platform::WaitForSeconds{1.6f};
+  if (RoleAnimator* animator = roleAnimator.Get())
+    if (platform::Transform* model = animator->modle())
+      platform::TweenRotate(*model, rotation, 0.4f).SetEase(platform::Ease::OutSine);
+  co_await platform::WaitForSeconds{0.4f};
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->Win();
+  OnMoveEndPos();
+  OnArrivedEndPos.Invoke();
+}
+
+void LevelRoleBaseV2::PlayOrCrossFade(const std::string WeaponConfigData::*toolState, void (RoleAnimator::*plain)()) {
+  RoleAnimator* animator = roleAnimator.Get();
+  if (!animator) return;
+  if (currWeapon)
+    animator->CrossFade((*currWeapon).*toolState, 0);
+  else
+    (animator->*plain)();
+}
+
+void LevelRoleBaseV2::Idle() { PlayOrCrossFade(&WeaponConfigData::Idle, &RoleAnimator::Idle); }
+void LevelRoleBaseV2::Walk() { PlayOrCrossFade(&WeaponConfigData::Walk, &RoleAnimator::Walk); }
+void LevelRoleBaseV2::Doubt() { PlayOrCrossFade(&WeaponConfigData::Doubt, &RoleAnimator::Doubt); }
+void LevelRoleBaseV2::Happy() {
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->Happy();
+}

@@ -1,0 +1,63 @@
+// What the player role and the rival share: the contacts with a door's front and the end point,
+// the four callbacks through which the game flow follows a role, the walk onto the end platform
+// after a win, and the animations that pick the held tool's state or the plain one.
+#pragma once
+#include <memory>
+
+#include "game/config/WeaponConfigData.h"
+#include "game/roles/PlayerMovePart.h"
+#include "game/roles/RoleAnimator.h"
+#include "game/track/DoorBase.h"
+#include "platform/delegate/MulticastAction.h"
+#include "platform/math/Quaternion.h"
+#include "platform/routine/RoutineHost.h"
+
+class LevelRoleBaseV2 : public platform::RoutineHost {
+ public:
+  platform::MulticastAction<EDoorType> OnHitDoorFront;  // touched a door's front, with its type
+  platform::MulticastAction<> OnDoorBreak;              // the door it stands at broke
+  platform::MulticastAction<> OnHitEndPoint;            // touched the end point
+  platform::MulticastAction<> OnArrivedEndPos;          // finished the walk onto the platform
+
+  platform::Ref<PlayerMovePart> movePart;
+  platform::Ref<RoleAnimator> roleAnimator;
+  platform::Ref<DoorBase> currDoor;                   // empty between doors
+  std::shared_ptr<const WeaponConfigData> currWeapon;  // empty with nothing in hand
+
+  virtual void SetDamage() {}
+  virtual void StartLevel() {}
+  virtual void ShowQuery(bool /*value*/) {}
+  // The model faces ahead again and holds no tool; the door and the tool are kept.
+  virtual void ResetLevel();
+  virtual void Lose() {}
+  virtual void SpeedUp() {}
+  // The held tool's attack; nothing with no tool.
+  virtual void Attack();
+
+  // Walks to the winner's stand point (1.6 s), turns the model to its facing (0.4 s), plays the
+  // win and raises OnArrivedEndPos.
+  void MoveToEndPos(platform::Vector3 position, platform::Quaternion rotation);
+
+  // The held tool's state, or the plain one.
+  void Idle();
+  void Walk();
+  void Doubt();
+  void Happy();
+
+ protected:
+  void OnCreate() override { Setup(); }
+  void OnDestroy() override;
+  void OnTriggerContact(platform::Component& other) override;
+
+  // Creation set-up: the mover of the same object, and a new animator for the model.
+  virtual void Setup();
+  virtual void OnHitDoor() {}
+  virtual void OnBreakDoor() {}
+  virtual void OnEndPoint() {}
+  virtual void OnMoveEndPos();
+
+ private:
+  void PlayOrCrossFade(const std::string WeaponConfigData::*toolState, void (RoleAnimator::*plain)());
+  void DoorBreakCallback();
+  platform::Routine MoveToEnd(platform::Vector3 position, platform::Quaternion rotation);
+};
