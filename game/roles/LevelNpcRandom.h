@@ -14,7 +14,6 @@ class LevelNpcRandom : public platform::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
-  bool TakesFrameHooks() const override { return false; }
 
  private:
   void RandomModel();

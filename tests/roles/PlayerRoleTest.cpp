@@ -27,7 +27,8 @@ class PlayerRoleTest : public ::testing::Test {
   DoorBase* AtDoor(const std::string& res) {
     DoorBase* door = world.DoorAhead(*player, res, ETeam::Player);
     LevelModel::Instance().CurrDoorCfg = GameConfig::Get<DoorConfigDataMgr>()->GetConfig(door->doorType);
-    world.Step();  // the contact, and the door's first frame
+    // Physics steps every 0.02 s, so the contact comes within two frames.
+    EXPECT_TRUE(world.StepUntil([&] { return player->currDoor.Get() == door; }, 3));
     return door;
   }
   std::shared_ptr<const WeaponConfigData> Tool(EWeaponType type) const {
@@ -247,7 +248,7 @@ TEST_F(PlayerRoleTest, TheWinnerWalksOntoThePlatformAndHoldsTheDiamond) {
   end->SetTag("EndPoint");
   end->GetTransform().SetPosition(player->GetTransform().Position() + platform::Vector3{0, 0, 0.5f});
   end->AddComponent<platform::BoxCollider>()->isTrigger = true;
-  world.Step();
+  EXPECT_TRUE(world.StepUntil([&] { return endPoints > 0; }, 3));
   EXPECT_EQ(endPoints, 1);
   EXPECT_EQ(player->CurrState(), EStateName::Win);
   EXPECT_FALSE(Moving());

@@ -86,12 +86,12 @@ class RoleWorld : public TrackWorld {
     return object->GetComponent<T>();
   }
 
-  // A door of the level's kind on the role's road, just ahead of it so that its front touches
-  // the role on the next physics step; it has had its first frame when this returns.
-  DoorBase* DoorAhead(LevelRoleBaseV2& role, const std::string& res, ETeam team) {
+  // A door of that kind on the role's road, `distance` ahead: at the default its front touches
+  // the role on the next physics step.
+  DoorBase* DoorAhead(LevelRoleBaseV2& role, const std::string& res, ETeam team, float distance = 0.4f) {
     platform::SceneObject* door = DoorTemplate(res)->Instantiate();
     platform::Vector3 at = role.GetTransform().Position();
-    door->GetTransform().SetPosition({at.x, 0, at.z + 0.4f});
+    door->GetTransform().SetPosition({at.x, 0, at.z + distance});
     auto* base = door->GetComponent<DoorBase>();
     base->teamType = team;
     if (auto* animator = door->GetComponent<platform::Animator>()) animator->SetController(Controller({"closed", "open"}));
