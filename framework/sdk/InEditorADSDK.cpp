@@ -15,20 +15,18 @@ using CloseCallback = platform::Action<> InEditorADSDK::*;
 
 // One answer of the network: which stored callback it calls, with what. The slots are read when
 // the answer runs, so a callback set meanwhile is the one called.
-struct Answer {
-  std::function<void(InEditorADSDK&)> call;
-};
+using Answer = std::function<void(InEditorADSDK&)>;
 
 Answer With(Callback slot, bool value) {
-  return {[slot, value](InEditorADSDK& sdk) {
+  return [slot, value](InEditorADSDK& sdk) {
     if (const auto& action = sdk.*slot) action(value);
-  }};
+  };
 }
 
 Answer Closed(CloseCallback slot) {
-  return {[slot](InEditorADSDK& sdk) {
+  return [slot](InEditorADSDK& sdk) {
     if (const auto& action = sdk.*slot) action();
-  }};
+  };
 }
 
 // Sleeps before each answer on one worker and posts it to the main thread. A network destroyed
@@ -39,8 +37,8 @@ void AnswerLater(InEditorADSDK& sdk, std::vector<Answer> answers) {
   platform::Task::Run([&context, target, answers = std::move(answers)] {
     for (const Answer& answer : answers) {
       platform::Task::Sleep(InEditorADSDK::kStepSeconds);
-      context.Post([target, call = answer.call](void*) {
-        if (InEditorADSDK* live = target.Get()) call(*live);
+      context.Post([target, answer](void*) {
+        if (InEditorADSDK* live = target.Get()) answer(*live);
       }, nullptr);
     }
   });

@@ -4,6 +4,7 @@
 
 #include "framework/sdk/ADReqData.h"
 #include "framework/sdk/ADReqEventArgs.h"
+#include "framework/sdk/AdProcessNotice.h"
 #include "framework/sdk/DataSDKManager.h"
 #include "framework/sdk/SDKDataRecorder.h"
 #include "tests/ads/AdsWorld.h"
@@ -21,6 +22,24 @@ TEST(ADReqEventArgs, NamesEachStepOrFallsBackToTheStepsOwnName) {
   EXPECT_EQ((Strings{named.GetEvent(EAdReqProcess::REQUEST), named.GetEvent(EAdReqProcess::SHOW),
                      named.GetEvent(EAdReqProcess::END), named.GetEvent(EAdReqProcess::FAILED)}),
             (Strings{"r", "s", "e", "f"}));
+}
+
+TEST(AdProcessNotice, EachNoticeRaisesItsOwnListWithTheKindOfAd) {
+  AdProcessNotice notice;
+  Strings heard;
+  auto note = [&heard](const char* step) { return [&heard, step](EAdType t) { heard.push_back(step + std::to_string(static_cast<int>(t))); }; };
+  notice.RequestHandle.Add(note("request"));
+  notice.ShowHandle.Add(note("show"));
+  notice.EndHandle.Add(note("end"));
+  notice.FailedHandle.Add(note("failed"));
+  IAdNotice& asInterface = notice;
+  asInterface.RequestNotice(EAdType::RewardedVideo);
+  asInterface.ShowNotice(EAdType::Interstitial);
+  asInterface.FailedNotice(EAdType::Banner);
+  asInterface.EndNotice(EAdType::Interstitial);
+  EXPECT_EQ(heard, (Strings{"request2", "show1", "failed0", "end1"}));
+  AdProcessNotice quiet;
+  quiet.ShowNotice(EAdType::Banner);  // nobody subscribed: nothing to do
 }
 
 class Bookkeeping : public adstest::AdsTest {
