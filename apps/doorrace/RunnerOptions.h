@@ -1,29 +1,48 @@
 // The desktop flags of the doorrace runner. The game itself reads none of them: they choose the
-// runner, the folders, the screen and what to record.
+// runner, the folders, the screen, the bot and what to record.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace doorrace {
+
+enum class BotKind { Best, Idle };
+
+// --shoot NAME=FILE: a picture of the moment NAME, written when it is first shown.
+struct ShotRequest {
+  std::string moment;
+  std::string file;
+};
 
 struct RunnerOptions {
   bool headless = false;
   bool autoplay = false;
   int levels = 1;
+  BotKind bot = BotKind::Best;
   std::optional<uint64_t> seed;
   std::string dataFolder;
   std::string saveFolder;
   int screenWidth = 750, screenHeight = 1334;
   std::optional<long> frames;
   std::string screenshot;
+  std::vector<ShotRequest> shots;
+  bool exitWhenReady = false;
   std::string logFile;
 };
+
+// Exit statuses: the run did what was asked; bad input (a flag, a data folder, a table, a scene);
+// anything else.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitBadInput = 2;
 
 // Either the options, or the exit code to leave with at once (after --help, or a bad flag,
 // with the message already printed).
 struct ParsedOptions {
   std::optional<RunnerOptions> options;
-  int exitCode = 0;
+  int exitCode = kExitOk;
 };
 
 ParsedOptions ParseRunnerOptions(int argc, char** argv);

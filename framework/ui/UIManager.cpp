@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -134,6 +135,7 @@ void UIManager::OnTemplateArrived(const Request& request, const Attach& attach, 
   SceneObject* object = loaded ? loaded->Instantiate() : nullptr;
   if (!object) {
     Log::Error("UIManager: the panel template '" + request.uiPath + "' could not be loaded");
+    LoadFailures::Report("the panel template '" + request.uiPath + "' could not be loaded");
     if (stillLoading) panelDict.erase(entry);
     return;
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
 #include "platform/tasks/MainThreadQueue.h"
@@ -80,12 +81,14 @@ std::shared_ptr<void> Decode(const std::string& file, const ResourceStore::Erase
   ResourceStore::Bytes bytes;
   if (!ReadFile(file, bytes)) {
     Log::Error("ResourceStore: couldn't read '" + file + "'");
+    LoadFailures::Report("couldn't read '" + file + "'");
     return nullptr;
   }
   try {
     return decoder(bytes, file);
   } catch (const std::exception& e) {
     Log::Error("ResourceStore: '" + file + "' couldn't be decoded: " + e.what());
+    LoadFailures::Report("'" + file + "' couldn't be decoded: " + e.what());
   }
   return nullptr;
 }

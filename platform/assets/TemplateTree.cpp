@@ -10,6 +10,7 @@
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -118,6 +119,7 @@ std::shared_ptr<TemplateTree> ParseDocument(const std::vector<uint8_t>& bytes, c
     tree->document = Json::parse(bytes.begin(), bytes.end());
   } catch (const Json::exception& e) {
     Log::Error("Template file '" + source + "' is damaged: " + e.what());
+    LoadFailures::Report("Template file '" + source + "' is damaged: " + e.what());
     return nullptr;
   }
   return tree;
@@ -131,6 +133,7 @@ std::shared_ptr<const TemplateTree> ParseWith(const std::vector<uint8_t>& bytes,
     read(*tree);
   } catch (const DamagedFile& e) {
     Log::Error("Template file '" + source + "' is damaged: " + e.what());
+    LoadFailures::Report("Template file '" + source + "' is damaged: " + e.what());
     return nullptr;
   }
   return tree;
@@ -370,7 +373,10 @@ std::vector<SceneObject*> TemplateTree::Build(Transform* parent) const {
   std::vector<bool> active;
   std::vector<SceneObject*> roots = TreeBuild(*this, errors, {}).Make(parent, active);
   if (!errors.empty()) {
-    for (const std::string& error : errors) Log::Error(error);
+    for (const std::string& error : errors) {
+      Log::Error(error);
+      LoadFailures::Report(error);
+    }
     for (SceneObject* root : roots) Engine::Current().DestroyImmediate(*root);
     return {};
   }

@@ -2,6 +2,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -90,6 +91,7 @@ void SceneManager::Activate(SceneLoadOperation& op) {
 void SceneManager::Finish(SceneLoadOperation& op, const std::string& error) {
   if (!error.empty()) {
     Log::Error(error);
+    LoadFailures::Report(error);
     op.failed_ = true;
   }
   op.done_ = true;

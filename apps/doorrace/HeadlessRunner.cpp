@@ -1,0 +1,28 @@
+// The headless runner: no window, no frame cap, a fixed 1/60 s step.
+#include <cstdio>
+
+#include "apps/doorrace/GameSession.h"
+#include "apps/doorrace/Runners.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/device/Device.h"
+
+namespace doorrace {
+
+int RunHeadless(const RunnerOptions& o) {
+  platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
+  platform::HeadlessApp app;
+  GameSession session(o, app.GetEngine());
+  session.Start();
+  long frames = 0;
+  while (!session.Finished()) {
+    session.BeforeFrame();
+    app.Step();
+    ++frames;
+    session.AfterFrame();
+    if (app.GetEngine().QuitRequested() && !session.Finished()) session.Fail(kExitOk);
+  }
+  if (*session.Finished() == kExitOk && !o.autoplay && !o.exitWhenReady) std::printf("headless run: %ld frames\n", frames);
+  return *session.Finished();
+}
+
+}  // namespace doorrace

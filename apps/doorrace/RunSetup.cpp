@@ -1,0 +1,69 @@
+// Run preparation: folders checked and made, the log file opened, registrations.
+#include "apps/doorrace/RunSetup.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "framework/FrameworkComponents.h"
+#include "game/GameComponents.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/storage/Paths.h"
+#include "platform/tasks/Task.h"
+
+namespace doorrace {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The log goes into an existing folder only: a typo must not make folders or lose the log
+// without a word.
+bool CheckLogFile(const std::string& path) {
+  fs::path folder = fs::path(path).parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !fs::is_directory(folder, ec)) {
+    std::fprintf(stderr, "--log: the folder '%s' does not exist\n", folder.string().c_str());
+    return false;
+  }
+  if (!std::ofstream(path, std::ios::app)) {
+    std::fprintf(stderr, "--log: cannot write '%s'\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool PrepareSaveFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder)) {
+    std::fprintf(stderr, "--save-dir: cannot make '%s': %s\n", folder.c_str(),
+                 ec ? ec.message().c_str() : "not a folder");
+    return false;
+  }
+  platform::Paths::SetPersistentFolder(folder);
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> PrepareRun(const RunnerOptions& o) {
+  if (!o.logFile.empty()) {
+    if (!CheckLogFile(o.logFile)) return kExitBadInput;
+    platform::Log::LogToFile(o.logFile);
+  }
+  if (o.headless && (!o.screenshot.empty() || !o.shots.empty())) {
+    std::fprintf(stderr, "--screenshot and --shoot need a window; leave out --headless\n");
+    return kExitBadInput;
+  }
+  if (!o.dataFolder.empty()) platform::Paths::SetDataFolder(o.dataFolder);
+  if (!o.saveFolder.empty() && !PrepareSaveFolder(o.saveFolder)) return kExitBadInput;
+  if (o.seed) platform::Random::Seed(*o.seed);
+  platform::Task::SetMainThread();
+  qlFW::RegisterFrameworkComponents();
+  RegisterGameComponents();
+  return std::nullopt;
+}
+
+}  // namespace doorrace

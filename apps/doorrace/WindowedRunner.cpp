@@ -1,0 +1,101 @@
+// The windowed runner: the game in a portrait window under SDL, pictures on request.
+#include <chrono>
+#include <cstdio>
+
+#include "apps/doorrace/GameSession.h"
+#include "apps/doorrace/Runners.h"
+#include "platform/app/SdlApp.h"
+#include "platform/render/PngCodec.h"
+#include "platform/storage/Paths.h"
+
+namespace doorrace {
+namespace {
+
+// How long the first screen may take to arrive before the window shows what there is.
+constexpr double kFirstScreenLimitSeconds = 3.0;
+
+bool WritePicture(const std::string& path, const std::optional<platform::FrameImage>& image) {
+  if (!image) {
+    std::fprintf(stderr, "%s: the window drew no frame to capture\n", path.c_str());
+    return false;
+  }
+  if (!platform::PngCodec::Write(path, image->width, image->height, image->rgba)) {
+    std::fprintf(stderr, "%s: cannot write the picture\n", path.c_str());
+    return false;
+  }
+  std::printf("screenshot: %s (%d x %d)\n", path.c_str(), image->width, image->height);
+  std::fflush(stdout);
+  return true;
+}
+
+// Runs frames without showing them until the first screen is whole, so that the first frame a
+// player (or --screenshot) sees is not a black one. The frames run unpaced: start-up waits for
+// its loads, never for the frame clock.
+void PrepareFirstScreen(platform::SdlApp& app, GameSession& session) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start = Clock::now(), last = start;
+  while (!session.Finished() && !session.FirstScreenComplete()) {
+    Clock::time_point now = Clock::now();
+    if (std::chrono::duration<double>(now - start).count() > kFirstScreenLimitSeconds) return;
+    session.BeforeFrame();
+    app.GetEngine().Step(std::chrono::duration<float>(now - last).count());
+    last = now;
+    session.AfterFrame(false);
+  }
+}
+
+class WindowedRun {
+ public:
+  WindowedRun(const RunnerOptions& o, platform::SdlApp& app) : o_(o), app_(app), session_(o, app.GetEngine()) {}
+
+  int Run() {
+    session_.Start();
+    PrepareFirstScreen(app_, session_);
+    bool firstShown = false;
+    while (!session_.Finished()) {
+      bool captureScreenshot = !o_.screenshot.empty() && (o_.frames ? frames_ + 1 == *o_.frames : !firstShown);
+      std::vector<ShotRequest> shots = session_.TakeDueShots();
+      session_.BeforeFrame();
+      if (captureScreenshot || !shots.empty()) {
+        std::optional<platform::FrameImage> image = app_.FrameAndCapture();
+        if (captureScreenshot && !WritePicture(o_.screenshot, image)) session_.Fail(kExitFailed);
+        for (const ShotRequest& shot : shots)
+          if (!WritePicture(shot.file, image)) session_.Fail(kExitFailed);
+        if (!image) continue;
+      } else if (!app_.Frame() && !app_.GetEngine().QuitRequested()) {
+        continue;
+      }
+      if (app_.GetEngine().QuitRequested()) break;
+      if (!app_.Paused()) {
+        ++frames_;
+        firstShown = true;
+        session_.AfterFrame();
+      }
+    }
+    return session_.Finished().value_or(kExitOk);
+  }
+
+ private:
+  const RunnerOptions& o_;
+  platform::SdlApp& app_;
+  GameSession session_;
+  long frames_ = 0;
+};
+
+}  // namespace
+
+int RunWindowed(const RunnerOptions& o) {
+  platform::WindowOptions window;
+  window.design = {o.screenWidth, o.screenHeight};
+  window.icon = platform::Paths::DataFolder() + "/Resources/Icons/App/doorrace_64.png";
+  std::string error;
+  std::unique_ptr<platform::SdlApp> app = platform::SdlApp::Open(window, &error);
+  if (!app) {
+    std::fprintf(stderr, "Cannot open the game window (%s). Run with --headless where there is no display.\n",
+                 error.c_str());
+    return kExitFailed;
+  }
+  return WindowedRun(o, *app).Run();
+}
+
+}  // namespace doorrace

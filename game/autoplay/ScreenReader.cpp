@@ -1,0 +1,211 @@
+// Reading the screen: panels through the UI manager, views by their names in the panel templates.
+#include "game/autoplay/ScreenReader.h"
+
+#include <cmath>
+
+#include "framework/ui/UIManager.h"
+#include "game/autoplay/PanelLookup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasSpace.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LoopListView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::RectTransform;
+using platform::SceneObject;
+using platform::Vector2;
+
+constexpr const char* kWeaponView = "LevelWeaponView";
+constexpr int kStillFramesInPlace = 2;
+constexpr float kRaceShotSeconds = 1.5f;
+
+constexpr ScreenReader::Operation kOperations[] = {ScreenReader::Operation::Aligning, ScreenReader::Operation::Speed,
+                                                   ScreenReader::Operation::Strength, ScreenReader::Operation::Lock,
+                                                   ScreenReader::Operation::Password};
+
+constexpr EUIName kPanels[] = {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM};
+
+RectTransform* RectOf(SceneObject* object) {
+  return object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
+}
+
+float Normalised(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a > 180) a -= 360;
+  if (a <= -180) a += 360;
+  return a;
+}
+
+float LocalZ(EUIName panel, const std::string& path) {
+  SceneObject* object = PanelLookup::Find(panel, path);
+  return object ? Normalised(object->GetTransform().LocalEulerAngles().z) : 0.0f;
+}
+
+bool ButtonTakesInput(EUIName panel, const std::string& path) {
+  auto* button = PanelLookup::Component<platform::Button>(panel, path);
+  return button && button->IsInteractable();
+}
+
+bool OnScreen(Vector2 p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(platform::Device::ScreenWidth()) &&
+         p.y <= static_cast<float>(platform::Device::ScreenHeight());
+}
+
+}  // namespace
+
+const char* ScreenReader::ViewPath(Operation operation) {
+  switch (operation) {
+    case Operation::Aligning: return "LevelOperation/Aligning";
+    case Operation::Speed: return "LevelOperation/Speed";
+    case Operation::Strength: return "LevelOperation/Strength";
+    case Operation::Lock: return "LevelOperation/Lock";
+    case Operation::Password: return "LevelOperation/Password2";
+    case Operation::None: break;
+  }
+  return "";
+}
+
+void ScreenReader::Track(const std::string& path) {
+  Watch& watch = watches_[path];
+  RectTransform* rect = RectOf(PanelLookup::Find(EUIName::Level, path));
+  if (!rect) {
+    watch = {};
+    return;
+  }
+  Vector2 at = rect->AnchoredPosition();
+  watch.stillFrames = watch.active && at == watch.last ? watch.stillFrames + 1 : 0;
+  watch.last = at;
+  watch.active = true;
+}
+
+void ScreenReader::Update() {
+  Track(kWeaponView);
+  for (Operation operation : kOperations) Track(ViewPath(operation));
+  bool levelOpen = PanelLookup::Panel(EUIName::Level) != nullptr;
+  if (!levelOpen)
+    levelPanelOpenedAt_ = -1;
+  else if (levelPanelOpenedAt_ < 0)
+    levelPanelOpenedAt_ = platform::Time::UnscaledTime();
+}
+
+bool ScreenReader::InPlace(const std::string& path) const {
+  auto it = watches_.find(path);
+  if (it == watches_.end() || !it->second.active || it->second.stillFrames < kStillFramesInPlace) return false;
+  std::optional<Vector2> at = PointOn(EUIName::Level, path);
+  return at && OnScreen(*at);
+}
+
+float ScreenReader::LevelPanelSeconds() const {
+  return levelPanelOpenedAt_ < 0 ? -1.0f : platform::Time::UnscaledTime() - static_cast<float>(levelPanelOpenedAt_);
+}
+
+bool ScreenReader::FirstScreenComplete() const {
+  platform::Engine* engine = platform::Engine::TryCurrent();
+  if (!engine || engine->Scenes().ActiveScene().Name() == "Untitled") return false;
+  if (!engine->Scenes().FindObjectOfType<qlFW::UIManager>()) return true;
+  bool anyOpen = false;
+  for (EUIName name : kPanels) {
+    if (PanelLookup::Loading(name)) return false;
+    anyOpen = anyOpen || PanelLookup::Panel(name);
+  }
+  return anyOpen;
+}
+
+bool ScreenReader::StartPanelTakesInput() const { return PanelLookup::Find(EUIName::Start, "PlayBtn") != nullptr; }
+
+bool ScreenReader::PlayButtonShown() const {
+  auto* image = PanelLookup::Component<platform::Image>(EUIName::Start, "PlayBtn/Image");
+  return StartPanelTakesInput() && image && image->Alpha() >= 0.99f;
+}
+
+bool ScreenReader::Shows(ShotMoment moment) const {
+  switch (moment) {
+    case ShotMoment::Start: return PlayButtonShown();
+    case ShotMoment::Weapons: return OfferedIcons().has_value();
+    case ShotMoment::Aligning: return OperationInPlace() == Operation::Aligning;
+    case ShotMoment::Speed: return OperationInPlace() == Operation::Speed;
+    case ShotMoment::Strength: return OperationInPlace() == Operation::Strength;
+    case ShotMoment::Lock: return OperationInPlace() == Operation::Lock;
+    case ShotMoment::Password: return OperationInPlace() == Operation::Password;
+    case ShotMoment::Race: return LevelPanelSeconds() >= kRaceShotSeconds && !AnyOperationShown();
+    case ShotMoment::Win: return WinContinueReady();
+    case ShotMoment::Lose: return LoseContinueReady();
+  }
+  return false;
+}
+
+std::optional<std::array<std::string, 3>> ScreenReader::OfferedIcons() const {
+  if (!InPlace(kWeaponView)) return std::nullopt;
+  std::array<std::string, 3> icons;
+  for (int i = 0; i < 3; ++i) {
+    std::string item = std::string(kWeaponView) + "/Item" + std::to_string(i + 1);
+    auto* icon = PanelLookup::Component<platform::Image>(EUIName::Level, item + "/Icon");
+    if (!icon || !icon->GetSprite() || !ButtonTakesInput(EUIName::Level, item)) return std::nullopt;
+    icons[static_cast<size_t>(i)] = icon->GetSprite()->Name();
+  }
+  return icons;
+}
+
+ScreenReader::Operation ScreenReader::OperationInPlace() const {
+  for (Operation operation : kOperations)
+    if (InPlace(ViewPath(operation))) return operation;
+  return Operation::None;
+}
+
+bool ScreenReader::AnyOperationShown() const {
+  for (Operation operation : kOperations)
+    if (PanelLookup::Find(EUIName::Level, ViewPath(operation))) return true;
+  return false;
+}
+
+bool ScreenReader::WinContinueReady() const { return ButtonTakesInput(EUIName::Win, "NextBtn"); }
+bool ScreenReader::LoseContinueReady() const { return ButtonTakesInput(EUIName::Lose, "NextBtn"); }
+
+float ScreenReader::GaugeNeedleAngle(Operation gauge) const {
+  return LocalZ(EUIName::Level, std::string(ViewPath(gauge)) + "/Pointer");
+}
+
+float ScreenReader::LockBoardAngle() const { return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Lock)) + "/Board"); }
+
+float ScreenReader::DialPointerAngle() const {
+  return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Aligning)) + "/Pointer");
+}
+
+std::string ScreenReader::WheelCentreText(int wheel) const {
+  std::string path = std::string(ViewPath(Operation::Password)) + "/ScrollView" + std::to_string(wheel);
+  auto* list = PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
+  if (!list) return {};
+  int centre = list->NearestItemIndex();
+  for (int i = 0; i < list->ShownItemCount(); ++i) {
+    platform::LoopListViewItem* item = list->GetShownItemByIndex(i);
+    if (!item || item->ItemIndex() != centre) continue;
+    platform::Transform* text = item->GetTransform().Find("Text");
+    auto* label = text ? text->GetSceneObject().GetComponent<platform::Text>() : nullptr;
+    return label ? label->GetText() : std::string();
+  }
+  return {};
+}
+
+float ScreenReader::WheelItemPixels(int wheel) const {
+  std::string path = std::string(ViewPath(Operation::Password)) + "/ScrollView" + std::to_string(wheel);
+  auto* list = PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
+  RectTransform* rect = list ? dynamic_cast<RectTransform*>(&list->GetTransform()) : nullptr;
+  if (!rect) return 0;
+  float step = list->ItemSize() + list->Padding();
+  Vector2 a = platform::CanvasSpace::LocalToScreenPoint(*rect, {0, 0});
+  Vector2 b = platform::CanvasSpace::LocalToScreenPoint(*rect, {0, step});
+  return std::fabs(b.y - a.y);
+}
+
+std::optional<Vector2> ScreenReader::PointOn(EUIName panel, const std::string& path) const {
+  RectTransform* rect = RectOf(PanelLookup::Find(panel, path));
+  if (!rect) return std::nullopt;
+  return platform::CanvasSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
+}

@@ -1,0 +1,68 @@
+// What a player sees, read from the UI after each frame: which panel is up, whether a view has
+// slid into place, the offered tool icons, the gauge needle, the lock, the dial and the wheels.
+// It reads only what is on the screen (positions, angles, sprites, texts, whether a button
+// takes input), never the game's own state, so a bot built on it plays as a player does.
+#pragma once
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/autoplay/ShotMoment.h"
+#include "game/ui/EUIName.h"
+#include "platform/math/Vector2.h"
+
+class ScreenReader {
+ public:
+  // The operations a door can bring up, by the name of their view under "LevelOperation".
+  enum class Operation { None, Aligning, Speed, Strength, Lock, Password };
+
+  // Called once after every frame: remembers where the sliding views stand.
+  void Update();
+
+  // The first scene is up and, when it has panels, one is open and none is still loading.
+  bool FirstScreenComplete() const;
+  bool StartPanelTakesInput() const;
+  // The play button has faded in: a player sees it.
+  bool PlayButtonShown() const;
+  bool Shows(ShotMoment moment) const;
+
+  // The weapon choice is in place: its three icons' sprite names, in button order.
+  std::optional<std::array<std::string, 3>> OfferedIcons() const;
+  // The operation that stands in place on the screen (slid in and still).
+  Operation OperationInPlace() const;
+  // Whether any operation view is on the screen, in place or sliding.
+  bool AnyOperationShown() const;
+  // The continue button of the win or the lose panel takes input.
+  bool WinContinueReady() const;
+  bool LoseContinueReady() const;
+
+  // Angles as a player reads them off the art, in degrees in (-180, 180], 0 upright.
+  float GaugeNeedleAngle(Operation gauge) const;
+  float LockBoardAngle() const;
+  float DialPointerAngle() const;
+  // The text on the centred item of a password wheel (0 to 2): a digit, or the letter mark.
+  std::string WheelCentreText(int wheel) const;
+
+  // Where to touch: the centre of an element of an open panel, in screen pixels; empty when
+  // the element is not on the screen.
+  std::optional<platform::Vector2> PointOn(EUIName panel, const std::string& path) const;
+  // The screen size of one wheel item, in pixels.
+  float WheelItemPixels(int wheel) const;
+
+  static const char* ViewPath(Operation operation);
+  // Seconds since the level panel opened (unscaled), or a negative number when it is not open.
+  float LevelPanelSeconds() const;
+
+ private:
+  struct Watch {
+    platform::Vector2 last{};
+    int stillFrames = 0;
+    bool active = false;
+  };
+  bool InPlace(const std::string& path) const;
+  void Track(const std::string& path);
+
+  std::map<std::string, Watch> watches_;
+  double levelPanelOpenedAt_ = -1;
+};
