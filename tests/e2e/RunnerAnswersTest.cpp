@@ -82,8 +82,8 @@ TEST(RunnerAnswers, DataThatCannotBeLoadedEndsAHeadlessRunWithTwoAndItsMessage) 
       {"Scenes/Start.json", "{ damaged", "Start.json"},
       {"Scenes/Start.json", "", "Start"},
       {"Scenes/Main.json", "", "Main"},
-      {"Resources/UI/Start/StartPanel.json", "", "UI/Start/StartPanel"},
-      {"Resources/UI/Start/StartPanel.json", "[1, 2", "StartPanel"},
+      {"Resources/UI/Load/LoadPanel.json", "", "UI/Load/LoadPanel"},
+      {"Resources/UI/Load/LoadPanel.json", "[1, 2", "LoadPanel"},
       {"Config/LevelConfig.bytes", "\x01\x02 not a table", "LevelConfig"},
       {"Config/DoorConfig.bytes", "", "DoorConfig"},
   };
