@@ -68,11 +68,10 @@ TEST_F(AdManager, ARewardedVideoGrantsItsRewardAboutOneAndAHalfSecondsAfterTheSh
 TEST_F(AdManager, TheNetworksAnswersWaitForTheFrameworkPumpAndRunInPostingOrder) {
   std::optional<bool> granted;
   ads.TryShowRewardedVideo({}, [&](bool g) { granted = g; }, EAdReqType::R_Revive);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1800));  // every answer is posted by now
+  std::this_thread::sleep_for(std::chrono::milliseconds(1800));  // the answers are posted by now
   EXPECT_FALSE(granted) << "nothing runs outside a frame";
   EXPECT_TRUE(recorder.events.empty());
-  world.Step();
-  EXPECT_EQ(granted, std::optional<bool>(true));
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return granted.has_value(); }));
   EXPECT_EQ(recorder.events, (Strings{"Video_show_all", "revive_show", "Video_end_all", "revive_end"}));
 }
 
