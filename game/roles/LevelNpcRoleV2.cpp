@@ -15,6 +15,7 @@ constexpr float kBetweenHits = 0.05f;
 }
 
 void LevelNpcRoleV2::Setup() {
+  roleTeam = ETeam::Npc;
   movePart = GetComponent<PlayerMovePart>();
   npcRandom = GetComponent<LevelNpcRandom>();
   fsm.AddState(StateBase::Create<IdelState>(*this));

@@ -22,7 +22,7 @@ void LevelRoleBaseV2::OnTriggerContact(platform::Component& other) {
     OnEndPoint();
   } else if (touched.CompareTag(LayerManager::Tag_DoorFront)) {
     DoorBase* door = touched.GetComponent<DoorBase>();
-    if (!door) return;  // a template fault: the front trigger sits on the door's own object
+    if (!door || door->teamType != roleTeam) return;  // no door: the template's front is misplaced
     currDoor = door;
     door->OnDoorBreak.Add(Action<>(this, &LevelRoleBaseV2::DoorBreakCallback));
     OnHitDoorFront.Invoke(door->doorType);

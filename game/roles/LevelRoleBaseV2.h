@@ -56,6 +56,10 @@ class LevelRoleBaseV2 : public platform::RoutineHost {
   virtual void OnEndPoint() {}
   virtual void OnMoveEndPos();
 
+  // Whose road the role runs on. A role near the edge of its lane can touch the front of the
+  // other road's copy of a door beside its own; only the doors of its own road are its doors.
+  ETeam roleTeam = ETeam::Player;
+
  private:
   void PlayOrCrossFade(const std::string WeaponConfigData::*toolState, void (RoleAnimator::*plain)());
   void DoorBreakCallback();

@@ -149,11 +149,10 @@ TEST_F(NpcRoleTest, ABurningDoorOfALoserBreaksAndTheLoserStays) {
 
 TEST_F(NpcRoleTest, AKeptToolStartsTheDamageAtOnceAtADoorItFits) {
   Start();
-  DoorBase* first = world.DoorAhead(*npc, "SecurityDoor", ETeam::Npc);
+  world.DoorAhead(*npc, "SecurityDoor", ETeam::Npc);
   world.Step();
   SecondsUntil([&] { return npc->currWeapon != nullptr; });
   npc->Lose();
-  (void)first;
   npc->ResetLevel();
   EXPECT_EQ(npc->CurrState(), EStateName::Idle);
   npc->StartLevel();

@@ -183,12 +183,11 @@ TEST_F(PlayerRoleTest, TheSolvedLockOpensTheDoorAndTheRoleRunsOnWithABoost) {
 }
 
 TEST_F(PlayerRoleTest, ADoorBrokenDuringTheBoostStopsItsRestore) {
-  DoorBase* first = AtDoor("PasswordDoor");
+  AtDoor("PasswordDoor");
   EventDispatch::LevelWeaponChange(Tool(EWeaponType::IPad));
   EventDispatch::LevelOperationPassword();
   world.StepSeconds(0.6f + 0.8f + 1);  // broken, waited, one second into the boost
   ASSERT_EQ(player->CurrState(), EStateName::SpeedUp);
-  (void)first;
   DoorBase* second = AtDoor("PasswordDoor");
   EventDispatch::LevelWeaponChange(Tool(EWeaponType::IPad));
   EventDispatch::LevelOperationPassword();
@@ -228,6 +227,14 @@ TEST_F(PlayerRoleTest, LosingAtADoorKeepsTheDoorAndTheToolForTheNextLevel) {
   AtDoor("GlassDoor");
   EXPECT_FALSE(player->Query()->ActiveSelf()) << "the kept tool fits: no question mark";
   EXPECT_EQ(Playing(), "axe_idle");
+}
+
+TEST_F(PlayerRoleTest, TheRivalsCopyOfADoorBesideItsOwnIsNotItsDoor) {
+  world.DoorAhead(*player, "GlassDoor", ETeam::Npc);
+  world.Step(3);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_EQ(player->currDoor.Get(), nullptr);
+  EXPECT_EQ(player->CurrState(), EStateName::Walk);
 }
 
 TEST_F(PlayerRoleTest, OtherTriggersChangeNothing) {
