@@ -21,6 +21,23 @@
 
 namespace flowtest {
 
+// Counts the raises of one untyped event while it lives.
+class EventCounter {
+ public:
+  explicit EventCounter(const char* eventName) : name(eventName), action([this] { ++count; }) {
+    qlFW::EventManager::Instance().RegisterEvent(name, action);
+  }
+  ~EventCounter() { qlFW::EventManager::Instance().RemoveEvent(name, action); }
+  EventCounter(const EventCounter&) = delete;
+  EventCounter& operator=(const EventCounter&) = delete;
+  int Count() const { return count; }
+
+ private:
+  const char* name;
+  int count = 0;
+  platform::Action<> action;
+};
+
 inline std::vector<std::uint8_t> ReadRepoBytes(const std::string& relative) {
   std::ifstream in(std::string(DR_SOURCE_DIR) + "/" + relative, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
