@@ -1,0 +1,120 @@
+// The race decided at the end point through the real frame loop: the level scene's pieces (the
+// track, both roles, the tuning) built as the level scene carries them, the flow controller and
+// the level controller on top. Who touches the end point first wins; the loser plays its loss;
+// the win follows the winner's walk onto the platform; a second contact changes nothing.
+#include <gtest/gtest.h>
+
+#include "game/flow/GameMain.h"
+#include "game/flow/GamePlay.h"
+#include "game/model/EventDefine.h"
+#include "game/track/LevelRoadMgr.h"
+#include "tests/flow/FlowTestSupport.h"
+#include "tests/roles/RoleFixtures.h"
+
+namespace {
+
+using namespace rolestest;
+using platform::SceneObject;
+using platform::Vector3;
+
+// Records the game's untyped events in the order they are raised.
+class EventRecorder {
+ public:
+  EventRecorder() {
+    for (const char* name : kNames) {
+      actions.emplace_back([this, name] { heard.push_back(name); });
+      qlFW::EventManager::Instance().RegisterEvent(name, actions.back());
+    }
+  }
+  ~EventRecorder() {
+    for (size_t i = 0; i < actions.size(); ++i) qlFW::EventManager::Instance().RemoveEvent(kNames[i], actions[i]);
+  }
+  std::vector<std::string> heard;
+
+ private:
+  static constexpr const char* kNames[] = {EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent,
+                                           EventDefine::LevelGameLoseEvent, EventDefine::LevelArrivedEndPosEvent};
+  std::vector<platform::Action<>> actions;
+};
+
+class RaceTest : public ::testing::Test {
+ protected:
+  // A level without doors, so the race is decided by the roles' speeds alone.
+  RaceTest() {
+    flowtest::ForgetRunState();
+    flowtest::StartServices();
+    InstallConfig(DefaultDoors(), DefaultDamages(), {{}});
+    LevelModel::Instance().Dispose();
+  }
+
+  void BuildLevel(float playerSpeed, float npcSpeed) {
+    world.Spawn<LevelPlayerRoleV2>(R"({"name": "Player", "transform": {"position": [3, 0, 10]}, "components": [)" +
+                                       RoleComponents("LevelPlayerRoleV2", playerSpeed, true) + R"(], "children": [)" +
+                                       ModelJson("Model") + ", " + Node("other", Node("query")) + ", " + Node("Sign") +
+                                       "]}",
+                                   "Roles/Player.json");
+    world.Spawn<LevelNpcRoleV2>(R"({"name": "Npc", "transform": {"position": [-2, 0, 20]}, "components": [{"type": "LevelNpcRandom"}, )" +
+                                    RoleComponents("LevelNpcRoleV2", npcSpeed, false) + R"(], "children": [)" +
+                                    ModelJson("Rival1") + "]}",
+                                "Roles/Npc.json");
+    SceneObject* game = SceneObject::Create("GameMain");
+    game->AddComponent<GameMain>();
+    gamePlay = game->AddComponent<GamePlay>();
+    ParseTemplate("Env/Track.json", TrackJson())->Instantiate();
+  }
+
+  Vector3 EndPos() const { return LevelRoadMgr::Instance->endPlatformPoint->Position(); }
+  static bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; }
+
+  RoleWorld world;
+  EventRecorder events;
+  GamePlay* gamePlay = nullptr;
+};
+
+TEST_F(RaceTest, ANewGamePutsBothRolesOnTheStartLineAndClearsTheTool) {
+  BuildLevel(5, 6.5f);
+  LevelModel::Instance().SetCurrWeaponCfg(GameConfig::Get<WeaponConfigDataMgr>()->GetConfig(2));
+  world.Step();  // the flow controller's first frame raises the new game
+  EXPECT_EQ(events.heard, std::vector<std::string>{EventDefine::LevelNewGameEvent});
+  EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), {0, 0, 0}));
+  EXPECT_TRUE(Near(gamePlay->Npc()->GetTransform().Position(), {-8, 0, 0}));
+  EXPECT_EQ(LevelModel::Instance().CurrWeaponCfg(), nullptr);
+}
+
+TEST_F(RaceTest, TheRivalFirstAtTheEndIsALossRaisedAtOnceAndFinishedOnItsArrival) {
+  BuildLevel(5, 6.5f);
+  world.Step();
+  IGamePhases::Instance()->Play();
+  ASSERT_TRUE(world.StepUntil([&] { return gamePlay->IsLevelFinsh(); }, 60 * 20));
+  // The loss is raised at the rival's contact, before its walk onto the platform.
+  EXPECT_EQ(events.heard, (std::vector<std::string>{EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent,
+                                                    EventDefine::LevelGameLoseEvent}));
+  ASSERT_TRUE(world.StepUntil([&] { return events.heard.size() == 4; }, 60 * 5));
+  EXPECT_EQ(events.heard.back(), EventDefine::LevelArrivedEndPosEvent);
+  EXPECT_TRUE(Near(gamePlay->Npc()->GetTransform().Position(), EndPos()));
+  EXPECT_LT(gamePlay->Player()->GetTransform().Position().z, EndPos().z);
+}
+
+TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChangesNothing) {
+  BuildLevel(9, 3);
+  world.Step();
+  IGamePhases::Instance()->Play();
+  ASSERT_TRUE(world.StepUntil([&] { return gamePlay->IsLevelFinsh(); }, 60 * 20));
+  EXPECT_EQ(events.heard, (std::vector<std::string>{EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent}));
+  ASSERT_TRUE(world.StepUntil([&] { return events.heard.size() == 3; }, 60 * 5));
+  EXPECT_EQ(events.heard.back(), EventDefine::LevelArrivedEndPosEvent);
+  EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), EndPos()));
+
+  // The rival reaches its end point after all: it has lost, and nothing more happens.
+  SceneObject* npcFinish = world.Scenes().Find("Track/NpcRoad/End/FinishLine");
+  ASSERT_TRUE(npcFinish);
+  int npcContacts = 0;
+  gamePlay->Npc()->OnHitEndPoint += platform::Action<>([&] { ++npcContacts; });
+  gamePlay->Npc()->GetTransform().SetPosition(npcFinish->GetTransform().Position());
+  world.StepSeconds(3);
+  EXPECT_EQ(npcContacts, 1);
+  EXPECT_EQ(events.heard.size(), 3u);
+  EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), EndPos()));
+}
+
+}  // namespace
