@@ -2,6 +2,7 @@
 #include "game/ui/BaseOperation.h"
 
 #include "framework/ui/UIManager.h"
+#include "platform/ui/UiTweens.h"
 
 using namespace platform;
 
@@ -12,17 +13,7 @@ void BaseOperation::Init() {
 }
 
 Tween BaseOperation::SlideTo(float y) {
-  Ref<RectTransform> rect(UIRectTransform());
-  return Tween::To<float>(
-             [rect] { return rect ? rect->AnchoredPosition3D().y : 0.0f; },
-             [rect](float v) {
-               if (!rect) return;
-               Vector3 p = rect->AnchoredPosition3D();
-               rect->SetAnchoredPosition3D({p.x, v, p.z});
-             },
-             y, kSlideSeconds)
-      .SetEase(Ease::OutQuad)
-      .SetTarget(GetSceneObject());
+  return TweenAnchorPosY(*UIRectTransform(), y, kSlideSeconds).SetEase(Ease::OutQuad);
 }
 
 void BaseOperation::SlideShow() {

@@ -1,7 +1,7 @@
 // Counting, sizing and placing the diamond counter.
 #include "game/ui/DiamondView.h"
 
-#include "platform/tween/Tween.h"
+#include "platform/ui/UiTweens.h"
 #include "platform/ui/CanvasSpace.h"
 
 using namespace platform;
@@ -22,17 +22,7 @@ void DiamondView::SetNum(int value) {
 void DiamondView::AddValue(int value) {
   int start = currValue;
   currValue += value;
-  auto shown = std::make_shared<int>(start);
-  Ref<Text> text = txtValue;
-  Tween::To<int>([shown] { return *shown; },
-                 [shown, text](int v) {
-                   *shown = v;
-                   if (text) text->SetText(std::to_string(v));
-                 },
-                 currValue, kCountSeconds)
-      .SetEase(Ease::OutQuad)
-      .SetTarget(GetSceneObject())
-      .OnComplete([this] { CheckBgSize(); });
+  TweenCount(*txtValue, start, currValue, kCountSeconds).SetEase(Ease::OutQuad).OnComplete([this] { CheckBgSize(); });
 }
 
 void DiamondView::CheckBgSize() {

@@ -34,8 +34,13 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Inside a convex quad of either winding: the point is on the same side of all four edges.
+// Inside a convex quad of either winding: the point is on the same side of all four edges. A quad
+// squashed to a line or a point (an element scaled to 0) covers nothing, though every point lies
+// on its edges.
 bool InsideQuad(const std::array<Vector2, 4>& q, Vector2 p) {
+  float area = 0;
+  for (size_t i = 0; i < 4; ++i) area += q[i].x * q[(i + 1) % 4].y - q[(i + 1) % 4].x * q[i].y;
+  if (std::fabs(area) < 1e-6f) return false;
   bool anyPositive = false, anyNegative = false;
   for (size_t i = 0; i < 4; ++i) {
     Vector2 a = q[i], b = q[(i + 1) % 4];

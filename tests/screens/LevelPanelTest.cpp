@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "game/model/IGamePhases.h"
 #include "game/ui/DiamondView.h"
 #include "game/ui/FollowObjView.h"
 #include "game/ui/LevelOperationView.h"
@@ -20,20 +19,6 @@ namespace {
 
 const std::string kPanel = "UIRoot/Canvas/Normal/LevelPanel";
 const std::string kItems = kPanel + "/LevelWeaponView/Item";
-
-// The phases the panels call; records what was asked.
-class RecordingPhases : public IGamePhases {
- public:
-  RecordingPhases() { Register(this); }
-  ~RecordingPhases() override { Withdraw(this); }
-  void Play() override { calls.push_back("Play"); }
-  void Win() override { calls.push_back("Win"); }
-  void Lose() override { calls.push_back("Lose"); }
-  void Continue() override { calls.push_back("Continue"); }
-  void Restart() override { calls.push_back("Restart"); }
-  void Abandon() override { calls.push_back("Abandon"); }
-  std::vector<std::string> calls;
-};
 
 class LevelPanelTest : public ::testing::Test {
  protected:
@@ -211,7 +196,7 @@ TEST_F(LevelPanelTest, ThePlayersLabelClosesAFifthOfTheWayEachFrame) {
 }
 
 TEST_F(LevelPanelTest, TheReturnButtonAbandonsTheLevel) {
-  RecordingPhases phases;
+  screentest::RecordingPhases phases;
   OpenAtLevel(1);
   world.finger.TapOn(kPanel + "/Exit/ReturnBtn");
   EXPECT_EQ(phases.calls, std::vector<std::string>{"Abandon"});

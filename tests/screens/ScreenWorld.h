@@ -21,6 +21,7 @@
 #include "game/config/WeaponConfigDataMgr.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
+#include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
 #include "game/ui/UIMaker.h"
 #include "platform/assets/ResourceStore.h"
@@ -85,6 +86,20 @@ class EventLog {
   std::vector<std::pair<std::string, platform::Action<>>> untyped;
 };
 
+// The phases the panels call, standing in for the flow controller; records what was asked.
+class RecordingPhases : public IGamePhases {
+ public:
+  RecordingPhases() { Register(this); }
+  ~RecordingPhases() override { Withdraw(this); }
+  void Play() override { calls.push_back("Play"); }
+  void Win() override { calls.push_back("Win"); }
+  void Lose() override { calls.push_back("Lose"); }
+  void Continue() override { calls.push_back("Continue"); }
+  void Restart() override { calls.push_back("Restart"); }
+  void Abandon() override { calls.push_back("Abandon"); }
+  std::vector<std::string> calls;
+};
+
 class ScreenWorld : public testsupport::World {
  public:
   ScreenWorld() : finger(*this) {
@@ -112,13 +127,14 @@ class ScreenWorld : public testsupport::World {
   }
   void AtDoorOfType(EDoorType type) { LevelModel::Instance().CurrDoorCfg = GameConfig::Get<DoorConfigDataMgr>()->GetConfig(type); }
 
+  // `opened` runs right after the panel's OnData, as the game flow's open callbacks do.
   template <class T>
-  T* Open(EUIName name) {
-    UIMaker::Instance().ShowPanel<T>(name);
+  T* Open(EUIName name, qlFW::UIManager::PanelOpened opened = {}) {
+    UIMaker::Instance().ShowPanel<T>(name, {}, std::move(opened));
     // The template is read on a worker: frames get real time to let the answer in.
-    bool opened = StepUntilAnswered(
+    bool arrived = StepUntilAnswered(
         [&] { return qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath) != nullptr; });
-    if (!opened) {
+    if (!arrived) {
       std::string log;
       for (const auto& entry : Log().Entries()) log += entry.text + "\n";
       ADD_FAILURE() << "the panel did not open:\n" << log;

@@ -1,0 +1,33 @@
+// Reading and writing the mute settings through the sound and vibration manager.
+#include "game/ui/SettingToggles.h"
+
+#include "framework/audio/SoundVibrationManager.h"
+#include "platform/core/SceneObject.h"
+
+using qlFW::SoundVibrationManager;
+
+void SettingToggleBase::Init() {
+  toggle = GetSceneObject().GetComponent<platform::Toggle>();
+  imgToggleBackground = Find<platform::Image>("Background");
+  toggle->SetIsOnWithoutNotify(IsMuted());
+  SetBackground(toggle->IsOn());
+  toggle->OnValueChanged().Add([this](bool isMute) { OnToggleChanged(isMute); });
+}
+
+void SettingToggleBase::SetBackground(bool isOn) { imgToggleBackground->SetEnabled(!isOn); }
+
+bool SoundToggle::IsMuted() const { return SoundVibrationManager::Instance().MusicMute(); }
+
+void SoundToggle::OnToggleChanged(bool isMute) {
+  SoundVibrationManager::Instance().MuteSoundAndMusic(isMute);
+  SetBackground(isMute);
+}
+
+bool VibrationToggle::IsMuted() const { return SoundVibrationManager::Instance().VibrationMute(); }
+
+void VibrationToggle::OnToggleChanged(bool isMute) {
+  SoundVibrationManager& manager = SoundVibrationManager::Instance();
+  manager.MuteVibration(isMute);
+  if (!isMute) manager.Vibrate(platform::HapticImpact::Medium);
+  SetBackground(isMute);
+}

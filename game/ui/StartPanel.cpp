@@ -1,0 +1,38 @@
+// The start panel's set-up, the play button's fade and its press.
+#include "game/ui/StartPanel.h"
+
+#include "game/model/IGamePhases.h"
+#include "game/model/LevelModel.h"
+#include "game/ui/DiamondView.h"
+#include "game/ui/SettingFoldMenuView.h"
+#include "game/ui/TouchTrigger.h"
+#include "platform/ui/UiTweens.h"
+
+using namespace platform;
+
+void StartPanel::Init() {
+  settings = AddSubView<SettingFoldMenuView>("Settings");
+  diamondView = AddSubView<DiamondView>("Diamond");
+  imgBtnPlay = Find<Image>("PlayBtn/Image");
+  Find<Image>("Other")->SetEnabled(false);
+  AddTouchListener(*FindSceneObject("PlayBtn"), EventTriggerType::PointerDown, [this](PointerEventData&) { OnBtnPlay(); });
+}
+
+void StartPanel::OnData(const qlFW::PanelArgs&) {
+  diamondView->SetNum(LevelModel::Instance().diamond);
+  BtnPlayShow();
+}
+
+void StartPanel::BtnPlayShow() {
+  imgBtnPlay->SetColor({1, 1, 1, 0});
+  playShowTween = TweenFade(*imgBtnPlay, 1, kPlayFadeSeconds).SetEase(Ease::InSine);
+}
+
+void StartPanel::OnBtnPlay() {
+  Close();
+  if (IGamePhases* phases = IGamePhases::Instance()) phases->Play();
+}
+
+void StartPanel::OnClose() {
+  if (playShowTween.IsPlaying()) playShowTween.Kill();
+}

@@ -1,0 +1,29 @@
+// The start panel: the diamond count, the settings menu and the play button, which fades in over
+// a second and starts the level as soon as a finger goes down on it, at any point of the fade.
+#pragma once
+#include "framework/ui/PanelBase.h"
+#include "platform/tween/Tween.h"
+
+class DiamondView;
+class SettingFoldMenuView;
+
+class StartPanel : public qlFW::PanelBase {
+ public:
+  static constexpr float kPlayFadeSeconds = 1.0f;
+
+  void OnData(const qlFW::PanelArgs& args) override;
+  void OnBtnPlay();
+  SettingFoldMenuView* Settings() const { return settings.Get(); }
+
+ protected:
+  void Init() override;
+  void OnClose() override;
+
+ private:
+  void BtnPlayShow();
+
+  platform::Ref<SettingFoldMenuView> settings;
+  platform::Ref<DiamondView> diamondView;
+  platform::Ref<platform::Image> imgBtnPlay;
+  platform::Tween playShowTween;
+};

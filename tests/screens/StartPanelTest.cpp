@@ -1,0 +1,158 @@
+// The start panel and the GM panel through the real frame loop: the play button's fade and press,
+// the folding settings menu, and the two switches writing their settings.
+#include <gtest/gtest.h>
+
+#include "framework/audio/SoundVibrationManager.h"
+#include "game/ui/GMPanel.h"
+#include "game/ui/SettingFoldMenuView.h"
+#include "game/ui/StartPanel.h"
+#include "platform/storage/Prefs.h"
+#include "tests/screens/ScreenWorld.h"
+
+using namespace platform;
+using screentest::ScreenWorld;
+
+namespace {
+
+const std::string kStart = "UIRoot/Canvas/Normal/StartPanel";
+const std::string kSettings = kStart + "/Settings";
+
+class StartPanelTest : public ::testing::Test {
+ protected:
+  StartPanel* Open() {
+    StartPanel* panel = world.Open<StartPanel>(EUIName::Start);
+    EXPECT_TRUE(panel);
+    return panel;
+  }
+  Transform& Entry(const std::string& name) { return world.Scenes().Find(kSettings + "/" + name)->GetTransform(); }
+  Image* BackgroundOf(const std::string& toggle) {
+    return world.Scenes().Find(kSettings + "/" + toggle + "/Background")->GetComponent<Image>();
+  }
+  Toggle* ToggleOf(const std::string& toggle) { return world.Scenes().Find(kSettings + "/" + toggle)->GetComponent<Toggle>(); }
+  void OpenMenu() {
+    world.finger.TapOn(kSettings + "/SettingBtn");
+    world.StepSeconds(0.4f);
+  }
+  size_t Impacts(HapticImpact kind) {
+    size_t n = 0;
+    for (const auto& r : world.Haptics().Requests()) n += r.kind == HapticRequest::Kind::Impact && r.impact == kind;
+    return n;
+  }
+
+  ScreenWorld world;
+  screentest::RecordingPhases phases;
+};
+
+TEST_F(StartPanelTest, ThePlayButtonFadesInAndAFingerGoingDownStartsTheLevelAtOnce) {
+  LevelModel::Instance().diamond = 31;
+  Open();
+  auto* image = world.Scenes().Find(kStart + "/PlayBtn/Image")->GetComponent<Image>();
+  EXPECT_LT(image->Alpha(), 0.05f);
+  EXPECT_FALSE(world.Scenes().Find(kStart + "/Other")->GetComponent<Image>()->Enabled());
+  EXPECT_EQ(world.Scenes().Find(kStart + "/Diamond/Num")->GetComponent<Text>()->GetText(), "31");
+  world.StepSeconds(0.3f);
+  EXPECT_LT(image->Alpha(), 0.5f) << "still fading in";
+  world.finger.Press(testsupport::UiPointer::ScreenPointOf(kStart + "/PlayBtn"));
+  EXPECT_EQ(phases.calls, std::vector<std::string>{"Play"}) << "on the way down, mid-fade";
+  world.finger.Release();
+  EXPECT_EQ(world.Scenes().Find(kStart), nullptr) << "the panel closed itself";
+}
+
+TEST_F(StartPanelTest, ThePlayButtonIsWhollyThereAfterASecond) {
+  Open();
+  world.StepSeconds(StartPanel::kPlayFadeSeconds);
+  EXPECT_FLOAT_EQ(world.Scenes().Find(kStart + "/PlayBtn/Image")->GetComponent<Image>()->Alpha(), 1);
+}
+
+TEST_F(StartPanelTest, TheMenuStartsFoldedAndTheSettingsButtonUnfoldsAndFoldsIt) {
+  StartPanel* panel = Open();
+  SettingFoldMenuView* menu = panel->Settings();
+  auto* bg = world.Scenes().Find(kSettings + "/Bg")->GetComponent<RectTransform>();
+  EXPECT_TRUE(menu->IsFold());
+  EXPECT_EQ(Entry("SoundToggle").LocalScale(), Vector3::Zero());
+  EXPECT_EQ(Entry("VibrationToggle").LocalScale(), Vector3::Zero());
+  EXPECT_EQ(bg->Size(), menu->MiniSize());
+  world.finger.TapOn(kSettings + "/SettingBtn");
+  EXPECT_FALSE(menu->IsFold());
+  world.StepSeconds(0.12f);
+  EXPECT_GT(Entry("SoundToggle").LocalScale().x, Entry("VibrationToggle").LocalScale().x) << "the last added unfolds first";
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(Entry("SoundToggle").LocalScale(), Vector3::One());
+  EXPECT_EQ(Entry("VibrationToggle").LocalScale(), Vector3::One());
+  EXPECT_EQ(bg->Size(), menu->FullSize());
+  world.finger.TapOn(kSettings + "/SettingBtn");
+  EXPECT_TRUE(menu->IsFold());
+  world.StepSeconds(0.1f);
+  EXPECT_LT(Entry("VibrationToggle").LocalScale().x, Entry("SoundToggle").LocalScale().x) << "vibration folds first";
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(Entry("SoundToggle").LocalScale(), Vector3::Zero());
+  EXPECT_EQ(bg->Size(), menu->MiniSize());
+}
+
+TEST_F(StartPanelTest, TheMenuRunsOnUnscaledTime) {
+  StartPanel* panel = Open();
+  Time::SetTimeScale(0);
+  world.finger.TapOn(kSettings + "/SettingBtn");
+  world.StepSeconds(0.4f);
+  Time::SetTimeScale(1);
+  EXPECT_EQ(Entry("SoundToggle").LocalScale(), Vector3::One());
+  EXPECT_FALSE(panel->Settings()->IsFold());
+}
+
+TEST_F(StartPanelTest, AFreshInstallShowsBothSwitchesOffWithTheirBackgrounds) {
+  Open();
+  for (const char* toggle : {"SoundToggle", "VibrationToggle"}) {
+    EXPECT_FALSE(ToggleOf(toggle)->IsOn()) << toggle;
+    EXPECT_TRUE(BackgroundOf(toggle)->Enabled()) << toggle;
+  }
+}
+
+TEST_F(StartPanelTest, TheSoundSwitchMutesMusicAndSoundTogetherAndSavesBoth) {
+  Open();
+  OpenMenu();
+  world.finger.TapOn(kSettings + "/SoundToggle");
+  auto& sound = qlFW::SoundVibrationManager::Instance();
+  EXPECT_TRUE(sound.MusicMute());
+  EXPECT_TRUE(sound.SoundMute());
+  EXPECT_EQ(Prefs::GetInt("Music_Mute_Settings_Key"), 1);
+  EXPECT_EQ(Prefs::GetInt("Sound_Mute_Settings_Key"), 1);
+  EXPECT_FALSE(BackgroundOf("SoundToggle")->Enabled());
+  world.finger.TapOn(kSettings + "/SoundToggle");
+  EXPECT_FALSE(sound.MusicMute());
+  EXPECT_EQ(Prefs::GetInt("Sound_Mute_Settings_Key"), 0);
+  EXPECT_TRUE(BackgroundOf("SoundToggle")->Enabled());
+}
+
+TEST_F(StartPanelTest, UnmutingVibrationGivesOneMediumImpactAndMutingNone) {
+  Open();
+  OpenMenu();
+  size_t before = Impacts(HapticImpact::Medium);
+  world.finger.TapOn(kSettings + "/VibrationToggle");
+  EXPECT_TRUE(qlFW::SoundVibrationManager::Instance().VibrationMute());
+  EXPECT_EQ(Prefs::GetInt("Vibration_Mute_Settings_Key"), 1);
+  EXPECT_EQ(Impacts(HapticImpact::Medium), before) << "muting gives none";
+  world.finger.TapOn(kSettings + "/VibrationToggle");
+  EXPECT_FALSE(qlFW::SoundVibrationManager::Instance().VibrationMute());
+  EXPECT_EQ(Prefs::GetInt("Vibration_Mute_Settings_Key"), 0);
+  EXPECT_EQ(Impacts(HapticImpact::Medium), before + 1);
+}
+
+TEST_F(StartPanelTest, ASavedMuteStartsItsSwitchOn) {
+  Prefs::SetInt("Vibration_Mute_Settings_Key", 1);
+  qlFW::SoundVibrationManager::Instance().Init();
+  Open();
+  EXPECT_TRUE(ToggleOf("VibrationToggle")->IsOn());
+  EXPECT_FALSE(BackgroundOf("VibrationToggle")->Enabled());
+  EXPECT_FALSE(ToggleOf("SoundToggle")->IsOn());
+}
+
+TEST(GMPanel, ItsCloseButtonClosesIt) {
+  ScreenWorld world;
+  ASSERT_TRUE(world.Open<GMPanel>(EUIName::GM));
+  world.finger.TapOn("UIRoot/Canvas/Top/GMPanel/CloseBtn");
+  world.Step();
+  EXPECT_EQ(world.Scenes().Find("UIRoot/Canvas/Top/GMPanel"), nullptr);
+  EXPECT_FALSE(UIMaker::Instance().IsExistPanel(EUIName::GM));
+}
+
+}  // namespace
