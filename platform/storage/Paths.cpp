@@ -1,5 +1,6 @@
 // Folder discovery: the data folder beside the executable (or above it, for a build tree), an
-// installed copy under share/, and the XDG data home for what the player's runs leave behind.
+// installed copy under share/, the source's data folder for a build tree made elsewhere, and the
+// XDG data home for what the player's runs leave behind.
 #include "platform/storage/Paths.h"
 
 #include <cstdlib>
@@ -35,6 +36,9 @@ std::string FindDataFolder() {
     if (IsDataFolder(at / "share" / "doorrace" / "data")) return (at / "share" / "doorrace" / "data").string();
     if (at == at.root_path()) break;
   }
+  // A build tree made elsewhere (cmake -S . -B /elsewhere) uses the data of the source it was
+  // configured from.
+  if (IsDataFolder(DR_CONFIGURED_DATA_DIR)) return DR_CONFIGURED_DATA_DIR;
   return (dir / "data").string();
 }
 

@@ -1,0 +1,50 @@
+// Finding the data folder: a copy of this very test program, run from a build tree outside the
+// source or from an installed layout, reports the folder it found.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/storage/Paths.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReport = "DR_REPORT_DATA_FOLDER";
+
+// Run as a copy: print what was found and stop.
+TEST(Paths, ReportDataFolder) {
+  if (!std::getenv(kReport)) GTEST_SKIP() << "only run by the test below, as a copy";
+  platform::Paths::Reset();
+  std::cout << "data=" << platform::Paths::DataFolder() << "\n";
+}
+
+std::string FoundBy(const fs::path& program) {
+  fs::create_directories(program.parent_path());
+  fs::copy_file("/proc/self/exe", program, fs::copy_options::overwrite_existing);
+  std::string command = std::string(kReport) + "=1 '" + program.string() + "' --gtest_filter=Paths.ReportDataFolder 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  size_t at = output.find("data=");
+  return at == std::string::npos ? output : output.substr(at + 5, output.find('\n', at) - at - 5);
+}
+
+TEST(Paths, TheDataFolderIsFoundFromAnInstalledLayoutOrABuildTreeElsewhere) {
+  testsupport::TempFolder elsewhere;
+  fs::path root = elsewhere.Path();
+  EXPECT_EQ(FoundBy(root / "build" / "bin" / "game"), fs::path(DR_SOURCE_DIR) / "data")
+      << "a build tree outside the source uses the source's data";
+  fs::create_directories(root / "usr" / "share" / "doorrace" / "data" / "Resources");
+  EXPECT_EQ(FoundBy(root / "usr" / "bin" / "game"), (root / "usr" / "share" / "doorrace" / "data").string())
+      << "an installed copy beside the program wins";
+}
+
+}  // namespace
