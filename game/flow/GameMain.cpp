@@ -5,8 +5,12 @@
 #include "game/model/EventDispatch.h"
 #include "game/model/GameDataRecorder.h"
 #include "game/model/LevelModel.h"
+#include "game/ui/LevelPanel.h"
 #include "game/ui/LoadPanel.h"
+#include "game/ui/LosePanel.h"
+#include "game/ui/StartPanel.h"
 #include "game/ui/UIMaker.h"
+#include "game/ui/WinPanel.h"
 #include "platform/render/Camera.h"
 
 void GameMain::OnCreate() {
@@ -26,20 +30,30 @@ void GameMain::OnFirstFrame() {
 }
 
 void GameMain::ShowStartAndNewGame() {
+  UIMaker::Instance().ShowPanel<StartPanel>(EUIName::Start);
   EventDispatch::LevelNewGame();
 }
 
 void GameMain::Play() {
   EventDispatch::LevelGamePlay();
   LevelModel::Instance().LevelStart();
+  UIMaker::Instance().ShowPanel<LevelPanel>(EUIName::Level);
 }
 
+// The award is booked once the win panel is open, so the panel's count-up starts from the
+// diamonds without it.
 void GameMain::Win() {
   UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
+    LevelModel& model = LevelModel::Instance();
+    model.diamond += model.Score * model.Multiple;
+    model.SaveDiamond();
+  }));
 }
 
 void GameMain::Lose() {
   UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  UIMaker::Instance().ShowPanel<LosePanel>(EUIName::Lose);
 }
 
 void GameMain::Continue() {

@@ -18,8 +18,29 @@
 #include "game/config/tables/TableTexts.h"
 #include "game/model/GameDataRecorder.h"
 #include "game/model/LevelModel.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 
 namespace flowtest {
+
+// Where the panels and their buttons stand once open.
+inline constexpr const char* kStartPanel = "UIRoot/Canvas/Normal/StartPanel";
+inline constexpr const char* kPlayButton = "UIRoot/Canvas/Normal/StartPanel/PlayBtn";
+inline constexpr const char* kLevelPanel = "UIRoot/Canvas/Normal/LevelPanel";
+inline constexpr const char* kReturnButton = "UIRoot/Canvas/Normal/LevelPanel/Exit/ReturnBtn";
+inline constexpr const char* kWinPanel = "UIRoot/Canvas/Up/WinPanel";
+inline constexpr const char* kWinContinue = "UIRoot/Canvas/Up/WinPanel/NextBtn";
+inline constexpr const char* kLosePanel = "UIRoot/Canvas/Up/LosePanel";
+inline constexpr const char* kLoseContinue = "UIRoot/Canvas/Up/LosePanel/NextBtn";
+
+inline bool IsOpen(const char* path) { return platform::Engine::Current().Scenes().Find(path) != nullptr; }
+
+// The button at `path` is there and takes presses.
+inline bool ButtonReady(const char* path) {
+  platform::SceneObject* object = platform::Engine::Current().Scenes().Find(path);
+  platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
+  return button && button->IsActiveAndEnabled() && button->Interactable();
+}
 
 // Counts the raises of one untyped event while it lives.
 class EventCounter {

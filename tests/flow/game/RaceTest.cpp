@@ -1,19 +1,26 @@
 // The race decided at the end point through the real frame loop: the level scene's pieces (the
-// track, both roles, the tuning) built as the level scene carries them, the flow controller and
-// the level controller on top. Who touches the end point first wins; the loser plays its loss;
-// the win follows the winner's walk onto the platform; a second contact changes nothing.
+// track, both roles, the tuning) built as the level scene carries them, the UI root with the
+// framework started as the first scene does, the flow controller and the level controller on
+// top, and the finger on the real panels. Who touches the end point first wins; the loser plays
+// its loss; the result panel follows the winner's walk onto the platform; a second contact
+// changes nothing; the result panel's continue leads to the next level or the same one again.
 #include <gtest/gtest.h>
 
+#include "framework/core/qlFWStart.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/GamePlay.h"
 #include "game/model/EventDefine.h"
 #include "game/track/LevelRoadMgr.h"
 #include "tests/flow/FlowTestSupport.h"
+#include "platform/assets/ResourceStore.h"
+#include "platform/storage/Prefs.h"
 #include "tests/roles/RoleFixtures.h"
+#include "tests/support/UiPointer.h"
 
 namespace {
 
 using namespace rolestest;
+using namespace flowtest;
 using platform::SceneObject;
 using platform::Vector3;
 
@@ -43,11 +50,13 @@ class RaceTest : public ::testing::Test {
   RaceTest() {
     flowtest::ForgetRunState();
     flowtest::StartServices();
-    InstallConfig(DefaultDoors(), DefaultDamages(), {{}});
+    InstallConfig(DefaultDoors(), DefaultDamages(), {{}, {}});
     LevelModel::Instance().Dispose();
   }
 
   void BuildLevel(float playerSpeed, float npcSpeed) {
+    platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
+    SceneObject::Create("Boot")->AddComponent<qlFWStart>()->Init({});
     world.Spawn<LevelPlayerRoleV2>(R"({"name": "Player", "transform": {"position": [3, 0, 10]}, "components": [)" +
                                        RoleComponents("LevelPlayerRoleV2", playerSpeed, true) + R"(], "children": [)" +
                                        ModelJson("Model") + ", " + Node("other", Node("query")) + ", " + Node("Sign") +
@@ -66,7 +75,17 @@ class RaceTest : public ::testing::Test {
   Vector3 EndPos() const { return LevelRoadMgr::Instance->endPlatformPoint->Position(); }
   static bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; }
 
+  // From the start panel's play button to the end of the race.
+  void Race() {
+    ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+    finger.TapOn(kPlayButton);
+    ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kLevelPanel); }));
+    ASSERT_TRUE(world.StepUntil([&] { return gamePlay->IsLevelFinsh(); }, 60 * 20));
+  }
+  static std::vector<std::string> AppEvents() { return Names(ReadEventLog(), "app_event"); }
+
   RoleWorld world;
+  testsupport::UiPointer finger{world};
   EventRecorder events;
   GamePlay* gamePlay = nullptr;
 };
@@ -81,29 +100,50 @@ TEST_F(RaceTest, ANewGamePutsBothRolesOnTheStartLineAndClearsTheTool) {
   EXPECT_EQ(LevelModel::Instance().CurrWeaponCfg(), nullptr);
 }
 
-TEST_F(RaceTest, TheRivalFirstAtTheEndIsALossRaisedAtOnceAndFinishedOnItsArrival) {
+TEST_F(RaceTest, TheRivalFirstAtTheEndIsALossRaisedAtOnceWithTheLosePanelAfterItsArrival) {
   BuildLevel(5, 6.5f);
-  world.Step();
-  IGamePhases::Instance()->Play();
-  ASSERT_TRUE(world.StepUntil([&] { return gamePlay->IsLevelFinsh(); }, 60 * 20));
-  // The loss is raised at the rival's contact, before its walk onto the platform.
+  ASSERT_NO_FATAL_FAILURE(Race());
+  // The loss is raised at the rival's contact, while the level panel is still up.
   EXPECT_EQ(events.heard, (std::vector<std::string>{EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent,
                                                     EventDefine::LevelGameLoseEvent}));
+  EXPECT_TRUE(IsOpen(kLevelPanel));
+  EXPECT_FALSE(IsOpen(kLosePanel));
   ASSERT_TRUE(world.StepUntil([&] { return events.heard.size() == 4; }, 60 * 5));
   EXPECT_EQ(events.heard.back(), EventDefine::LevelArrivedEndPosEvent);
   EXPECT_TRUE(Near(gamePlay->Npc()->GetTransform().Position(), EndPos()));
   EXPECT_LT(gamePlay->Player()->GetTransform().Position().z, EndPos().z);
+  EXPECT_FALSE(IsOpen(kLevelPanel));
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kLosePanel); }));
+
+  // Its continue plays the same level again, counted as failed.
+  ASSERT_TRUE(world.StepUntil([] { return ButtonReady(kLoseContinue); }, 60 * 5));
+  finger.TapOn(kLoseContinue);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+  EXPECT_FALSE(IsOpen(kLosePanel));
+  EXPECT_EQ(events.heard.back(), EventDefine::LevelNewGameEvent);
+  EXPECT_EQ(LevelModel::Instance().LevelIndex, 1);
+  EXPECT_EQ(AppEvents(), (std::vector<std::string>{"game_start", "level_start", "level_fail"}));
+  EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), {0, 0, 0}));
+  EXPECT_TRUE(Near(gamePlay->Npc()->GetTransform().Position(), {-8, 0, 0}));
 }
 
 TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChangesNothing) {
   BuildLevel(9, 3);
-  world.Step();
-  IGamePhases::Instance()->Play();
-  ASSERT_TRUE(world.StepUntil([&] { return gamePlay->IsLevelFinsh(); }, 60 * 20));
+  bool winPanelAtArrival = true;
+  platform::Action<> onArrival([&] { winPanelAtArrival = IsOpen(kWinPanel); });
+  qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelArrivedEndPosEvent, onArrival);
+  ASSERT_NO_FATAL_FAILURE(Race());
   EXPECT_EQ(events.heard, (std::vector<std::string>{EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent}));
   ASSERT_TRUE(world.StepUntil([&] { return events.heard.size() == 3; }, 60 * 5));
   EXPECT_EQ(events.heard.back(), EventDefine::LevelArrivedEndPosEvent);
+  EXPECT_FALSE(winPanelAtArrival) << "the arrival is raised before the win panel is asked for";
   EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), EndPos()));
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kWinPanel); }));
+  EXPECT_FALSE(IsOpen(kLevelPanel));
+  // The award, score times multiple, is booked as the panel opens: nothing raises it above 0.
+  world.Step();
+  EXPECT_EQ(LevelModel::Instance().diamond, 0);
+  EXPECT_TRUE(platform::Prefs::HasKey(LevelModel::LevelDiamondKey));
 
   // The rival reaches its end point after all: it has lost, and nothing more happens.
   SceneObject* npcFinish = world.Scenes().Find("Track/NpcRoad/End/FinishLine");
@@ -111,10 +151,22 @@ TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChan
   int npcContacts = 0;
   gamePlay->Npc()->OnHitEndPoint += platform::Action<>([&] { ++npcContacts; });
   gamePlay->Npc()->GetTransform().SetPosition(npcFinish->GetTransform().Position());
-  world.StepSeconds(3);
+  world.StepSeconds(1);
   EXPECT_EQ(npcContacts, 1);
   EXPECT_EQ(events.heard.size(), 3u);
   EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), EndPos()));
+  EXPECT_TRUE(IsOpen(kWinPanel));
+
+  // Its continue saves the next level and brings the start panel back for it.
+  ASSERT_TRUE(world.StepUntil([] { return ButtonReady(kWinContinue); }, 60 * 5));
+  finger.TapOn(kWinContinue);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+  EXPECT_FALSE(IsOpen(kWinPanel));
+  EXPECT_EQ(LevelModel::Instance().LevelIndex, 2);
+  EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), 2);
+  EXPECT_EQ(AppEvents(), (std::vector<std::string>{"game_start", "level_start", "level_victor"}));
+  EXPECT_EQ(events.heard.back(), EventDefine::LevelNewGameEvent);
+  qlFW::EventManager::Instance().RemoveEvent(EventDefine::LevelArrivedEndPosEvent, onArrival);
 }
 
 }  // namespace

@@ -61,12 +61,14 @@ TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLo
     int count = 0;
     bool gameMainUp = false;
     bool loadPanelOpen = false;
+    bool startPanelAsked = false;
     std::vector<std::string> eventsSent;
   } atNewGame;
   platform::Action<> onNewGame([&] {
     ++atNewGame.count;
     atNewGame.gameMainUp = GameMain::Instance() != nullptr;
     atNewGame.loadPanelOpen = OpenLoadPanel() != nullptr;
+    atNewGame.startPanelAsked = UIMaker::Instance().IsExistPanel(EUIName::Start);
     for (const auto& e : flowtest::ReadEventLog()) atNewGame.eventsSent.push_back(e.name);
   });
   qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelNewGameEvent, onNewGame);
@@ -112,6 +114,7 @@ TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLo
   EXPECT_EQ(atNewGame.count, 1);
   EXPECT_TRUE(atNewGame.gameMainUp);
   EXPECT_TRUE(atNewGame.loadPanelOpen);
+  EXPECT_TRUE(atNewGame.startPanelAsked);
   EXPECT_EQ(atNewGame.eventsSent,
             (std::vector<std::string>{"app_activation", "FirstAppLaunch", "AppLaunch", "game_start"}));
   ASSERT_TRUE(loadPanel);
