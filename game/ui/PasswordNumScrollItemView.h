@@ -1,18 +1,19 @@
 // One digit of a password wheel. A wheel marks its centred digit when it is the wheel's code digit:
-// the digit 0..9 then shows as its letter A..J, in the mark colour (the digits keep the colour the
-// item's text was laid out with).
+// the digit 0..9 then shows as its letter A..J in the mark colour, yellow, on the item's "Mark"
+// tile where it has one (the digits keep the colour the item's text was laid out with).
 #pragma once
 #include <map>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class PasswordNumScrollItemView : public platform::Component {
  public:
   static const std::map<int, std::string> rightNumCodeDict;
-  static constexpr platform::Color kMarkColor{1.0f, 0.82f, 0.25f, 1.0f};
+  static constexpr platform::Color kMarkColor{1.0f, 0.882f, 0.302f, 1.0f};
 
   int Value = 0;
 
@@ -28,6 +29,7 @@ class PasswordNumScrollItemView : public platform::Component {
 
  private:
   platform::Ref<platform::Text> txtValue;
+  platform::Ref<platform::Image> imgMark;
   platform::Color digitColor = platform::Color::White();
   bool marked = false;
 };

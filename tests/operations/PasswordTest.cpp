@@ -87,11 +87,13 @@ TEST_F(PasswordTest, ACentredCodeDigitShowsItsLetterUntilItLeaves) {
   EXPECT_TRUE(centred->IsMarked());
   EXPECT_EQ(centred->TextOf()->GetText(), std::string(1, static_cast<char>('A' + code)));
   EXPECT_EQ(centred->TextOf()->GetColor(), PasswordNumScrollItemView::kMarkColor);
+  EXPECT_TRUE(centred->GetTransform().Find("Mark")->GetSceneObject().GetComponent<Image>()->Enabled()) << "on its tile";
   EXPECT_EQ(MarkedCount(0), 1) << "only the centred digit is marked";
   Scroll(0, 1);
   EXPECT_EQ(Centred(0)->Value, (code + 1) % 10);
   EXPECT_EQ(MarkedCount(0), 0) << "the mark leaves with the digit";
-  EXPECT_EQ(centred->TextOf()->GetText().size(), 1u);
+  EXPECT_EQ(centred->TextOf()->GetText(), std::to_string(code));
+  EXPECT_FALSE(centred->GetTransform().Find("Mark")->GetSceneObject().GetComponent<Image>()->Enabled());
 }
 
 TEST_F(PasswordTest, TheWheelRunsRoundWithoutEnd) {

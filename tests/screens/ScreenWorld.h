@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,21 +101,42 @@ class RecordingPhases : public IGamePhases {
   std::vector<std::string> calls;
 };
 
+// The game's start-up as far as the panels need it, on the running engine: components, the UI
+// root with the framework started on it, and the table files being read (on workers: step frames
+// until the flag is set, then finish).
+inline std::shared_ptr<bool> BeginScreens() {
+  RegisterComponents();
+  qlFW::EventManager::Instance().Clear();
+  platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
+  auto* start = platform::SceneObject::Create("GameStart");
+  start->AddComponent<qlFWStart>()->Init({});
+  auto done = std::make_shared<bool>(false);
+  start->AddComponent<platform::RoutineHost>()->StartRoutine(ConfigLoader::LoadAllConfig([done] { *done = true; }));
+  return done;
+}
+
+// The typed tables, a fresh level model, a main camera and the player's marker "Player/Sign".
+inline void FinishScreens() {
+  GameConfig::InitFromTables();
+  LevelModel::Instance().Dispose();
+  auto* camera = platform::SceneObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<platform::Camera>()->backgroundColor = platform::Color::FromBytes(140, 200, 240);
+  platform::SceneObject* player = platform::SceneObject::Create("Player");
+  platform::SceneObject::Create("Sign", &player->GetTransform())->GetTransform().SetLocalPosition({0, 2, 10});
+}
+
+// Puts the model's current door at one of that type (what the track does as the role runs).
+inline void AtDoorOfType(EDoorType type) {
+  LevelModel::Instance().CurrDoorCfg = GameConfig::Get<DoorConfigDataMgr>()->GetConfig(type);
+}
+
 class ScreenWorld : public testsupport::World {
  public:
   ScreenWorld() : finger(*this) {
-    RegisterComponents();
-    qlFW::EventManager::Instance().Clear();
-    platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
-    auto* start = platform::SceneObject::Create("GameStart");
-    start->AddComponent<qlFWStart>()->Init({});
-    LoadTables(*start);
-    LevelModel::Instance().Dispose();
-    auto* camera = platform::SceneObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<platform::Camera>();
-    platform::SceneObject* player = platform::SceneObject::Create("Player");
-    platform::SceneObject::Create("Sign", &player->GetTransform())->GetTransform().SetLocalPosition({0, 2, 10});
+    auto tablesRead = BeginScreens();
+    EXPECT_TRUE(StepUntilAnswered([&] { return *tablesRead; }));
+    FinishScreens();
   }
 
   // Puts the model at door `index` of the current level (what the track does as the role runs).
@@ -125,7 +147,7 @@ class ScreenWorld : public testsupport::World {
     const auto& level = model.CurLevelConfig();
     model.CurrDoorCfg = level && index < level->Count() ? doors->GetConfig(static_cast<EDoorType>(level->Doors[index])) : nullptr;
   }
-  void AtDoorOfType(EDoorType type) { LevelModel::Instance().CurrDoorCfg = GameConfig::Get<DoorConfigDataMgr>()->GetConfig(type); }
+  void AtDoorOfType(EDoorType type) { screentest::AtDoorOfType(type); }
 
   // `opened` runs right after the panel's OnData, as the game flow's open callbacks do.
   template <class T>
@@ -148,13 +170,6 @@ class ScreenWorld : public testsupport::World {
 
   testsupport::UiPointer finger;
 
- private:
-  void LoadTables(platform::SceneObject& host) {
-    bool done = false;
-    host.AddComponent<platform::RoutineHost>()->StartRoutine(ConfigLoader::LoadAllConfig([&done] { done = true; }));
-    EXPECT_TRUE(StepUntilAnswered([&] { return done; }));
-    GameConfig::InitFromTables();
-  }
 };
 
 }  // namespace screentest
