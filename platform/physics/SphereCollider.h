@@ -10,6 +10,9 @@ class SphereCollider : public Collider {
 
   WorldShape ComputeWorldShape() const override;
   void ReadFields(const FieldReader& fields);
+
+ protected:
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ class Light : public Component {
   void ReadFields(const FieldReader& fields);
 
  protected:
+  std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameHooks() const override { return false; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -145,7 +146,7 @@ TEST_F(LiveCopyTest, AComponentThatCannotBeCopiedIsNamedAndNothingIsLeftBehind) 
   EXPECT_TRUE(world.Log().Contains("its component 'SealedChild' on 'Other' cannot be copied"));
 }
 
-TEST_F(LiveCopyTest, ARendererWithItsOwnMaterialGivesTheCopyItsOwnToo) {
+TEST_F(LiveCopyTest, ARendererWithItsOwnMaterialGivesTheCopyItsOwnTooAndCollidersKeepTheirShape) {
   SceneObject* gem = SceneObject::Create("Gem");
   gem->AddComponent<platform::MeshFilter>();
   auto* renderer = gem->AddComponent<platform::MeshRenderer>();
@@ -154,6 +155,15 @@ TEST_F(LiveCopyTest, ARendererWithItsOwnMaterialGivesTheCopyItsOwnToo) {
   SceneObject* plain = SceneObject::Instantiate(*gem);
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->GetComponent<platform::MeshRenderer>()->SharedMaterial(), shared);
+
+  auto* box = gem->AddComponent<platform::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {2, 3, 4};
+  SceneObject* solid = SceneObject::Instantiate(*gem);
+  ASSERT_TRUE(solid);
+  auto* copiedBox = solid->GetComponent<platform::BoxCollider>();
+  EXPECT_TRUE(copiedBox->isTrigger);
+  EXPECT_EQ(copiedBox->size, Vector3(2, 3, 4));
 
   renderer->GetMaterial()->SetColor("_Color", Color(0, 1, 0, 1));
   SceneObject* own = SceneObject::Instantiate(*gem);
