@@ -148,14 +148,14 @@ TEST_F(WindowTest, FramesStopWhileTheWindowHasLostFocusAndGoOnWhenItComesBack) {
   EXPECT_LT(Time::UnscaledDeltaTime(), 0.1f);  // the pause is not one long frame
 }
 
-// Only a lower bound: a loaded machine may run slower, never faster than the target.
+// Only a lower bound, and on average: a loaded machine may run slower, and a frame after a late
+// one is shortened to keep the schedule, but the frames never run ahead of it.
 TEST_F(WindowTest, FramesKeepToTheTargetFrameRate) {
   Device::SetTargetFrameRate(30);
   app->Run(2);
   double start = Time::RealtimeSinceStartup();
   app->Run(15);
   EXPECT_GE(Time::RealtimeSinceStartup() - start, 14.5 / 30);
-  EXPECT_GE(Time::UnscaledDeltaTime(), 0.029f);
 }
 
 TEST_F(WindowTest, ClosingTheWindowQuitsAndRunReturns) {
