@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "apps/doorrace/AutoplaySession.h"
 #include "apps/doorrace/ProcessClock.h"
 #include "framework/sdk/BriskoSDkHelper.h"
 #include "game/autoplay/ShotMoment.h"
@@ -28,12 +29,12 @@ void GameSession::Start() {
   // The analytics services start once the engine exists, before anything of the game runs.
   qlFW::SDK::BriskoSDkHelper::OnGameStart();
   engine_.Scenes().LoadScene(kFirstScene);
-  if (options_.autoplay)
-    std::printf("--autoplay: the autoplay bot is not available yet (the game's levels are still being built); "
-                "running the first scene instead\n");
+  if (options_.autoplay) autoplay_ = std::make_unique<AutoplaySession>(options_, engine_, screen_);
 }
 
-void GameSession::BeforeFrame() {}
+void GameSession::BeforeFrame() {
+  if (autoplay_) autoplay_->BeforeFrame();
+}
 
 void GameSession::AfterFrame(bool counted) {
   if (counted) ++frames_;
@@ -42,6 +43,7 @@ void GameSession::AfterFrame(bool counted) {
   if (status_) return;
   CheckReady();
   if (status_) return;
+  if (autoplay_ && (status_ = autoplay_->AfterFrame())) return;
   if (options_.frames && frames_ >= *options_.frames) status_ = kExitOk;
   if (!options_.frames && options_.headless && !options_.exitWhenReady && !options_.autoplay &&
       frames_ >= kHeadlessDefaultFrames)

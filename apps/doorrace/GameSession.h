@@ -13,6 +13,7 @@
 
 namespace doorrace {
 
+class AutoplaySession;
 
 class GameSession {
  public:
@@ -41,6 +42,7 @@ class GameSession {
   const RunnerOptions& options_;
   platform::Engine& engine_;
   ScreenReader screen_;
+  std::unique_ptr<AutoplaySession> autoplay_;
   std::vector<ShotRequest> pendingShots_;
   long frames_ = 0;
   std::optional<int> status_;

@@ -15,6 +15,7 @@
 #include "platform/ui/LoopListView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLocator.h"
 
 namespace {
 
@@ -178,24 +179,42 @@ float ScreenReader::DialPointerAngle() const {
   return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Aligning)) + "/Pointer");
 }
 
+namespace {
+
+platform::LoopListView* Wheel(int wheel) {
+  std::string path = std::string(ScreenReader::ViewPath(ScreenReader::Operation::Password)) + "/ScrollView" +
+                     std::to_string(wheel);
+  return PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
+}
+
+platform::LoopListViewItem* CentredItem(platform::LoopListView& list) {
+  int centre = list.NearestItemIndex();
+  for (int i = 0; i < list.ShownItemCount(); ++i)
+    if (platform::LoopListViewItem* item = list.GetShownItemByIndex(i); item && item->ItemIndex() == centre) return item;
+  return nullptr;
+}
+
+}  // namespace
+
 std::string ScreenReader::WheelCentreText(int wheel) const {
-  std::string path = std::string(ViewPath(Operation::Password)) + "/ScrollView" + std::to_string(wheel);
-  auto* list = PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
-  if (!list) return {};
-  int centre = list->NearestItemIndex();
-  for (int i = 0; i < list->ShownItemCount(); ++i) {
-    platform::LoopListViewItem* item = list->GetShownItemByIndex(i);
-    if (!item || item->ItemIndex() != centre) continue;
-    platform::Transform* text = item->GetTransform().Find("Text");
-    auto* label = text ? text->GetSceneObject().GetComponent<platform::Text>() : nullptr;
-    return label ? label->GetText() : std::string();
-  }
-  return {};
+  platform::LoopListView* list = Wheel(wheel);
+  platform::LoopListViewItem* item = list ? CentredItem(*list) : nullptr;
+  platform::Transform* text = item ? item->GetTransform().Find("Text") : nullptr;
+  auto* label = text ? text->GetSceneObject().GetComponent<platform::Text>() : nullptr;
+  return label ? label->GetText() : std::string();
+}
+
+float ScreenReader::WheelCentreItemOffset(int wheel) const {
+  platform::LoopListView* list = Wheel(wheel);
+  platform::LoopListViewItem* item = list ? CentredItem(*list) : nullptr;
+  auto* itemRect = item ? dynamic_cast<RectTransform*>(&item->GetTransform()) : nullptr;
+  auto* wheelRect = list ? dynamic_cast<RectTransform*>(&list->GetTransform()) : nullptr;
+  if (!itemRect || !wheelRect) return 0;
+  return platform::UiLocator::ScreenPointOf(*itemRect).y - platform::UiLocator::ScreenPointOf(*wheelRect).y;
 }
 
 float ScreenReader::WheelItemPixels(int wheel) const {
-  std::string path = std::string(ViewPath(Operation::Password)) + "/ScrollView" + std::to_string(wheel);
-  auto* list = PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
+  platform::LoopListView* list = Wheel(wheel);
   RectTransform* rect = list ? dynamic_cast<RectTransform*>(&list->GetTransform()) : nullptr;
   if (!rect) return 0;
   float step = list->ItemSize() + list->Padding();
@@ -207,5 +226,5 @@ float ScreenReader::WheelItemPixels(int wheel) const {
 std::optional<Vector2> ScreenReader::PointOn(EUIName panel, const std::string& path) const {
   RectTransform* rect = RectOf(PanelLookup::Find(panel, path));
   if (!rect) return std::nullopt;
-  return platform::CanvasSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
+  return platform::UiLocator::ScreenPointOf(*rect);
 }

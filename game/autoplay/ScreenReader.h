@@ -47,6 +47,8 @@ class ScreenReader {
   // Where to touch: the centre of an element of an open panel, in screen pixels; empty when
   // the element is not on the screen.
   std::optional<platform::Vector2> PointOn(EUIName panel, const std::string& path) const;
+  // How far the centred item of a wheel stands above the wheel's centre, in screen pixels.
+  float WheelCentreItemOffset(int wheel) const;
   // The screen size of one wheel item, in pixels.
   float WheelItemPixels(int wheel) const;
 

@@ -1,0 +1,52 @@
+// Level lines and the end of an autoplay run.
+#include "apps/doorrace/AutoplaySession.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Time.h"
+
+namespace doorrace {
+namespace {
+
+// A level the bot cannot finish (a door it cannot open, a panel that never comes) ends the run
+// instead of spinning for ever.
+constexpr float kLevelLimitSeconds = 600;
+
+void PrintResult(const RaceResult& r) {
+  std::string doors;
+  for (const std::string& door : r.doors) doors += (doors.empty() ? "" : ",") + door;
+  std::printf("level %d config %d doors %s winner %s seconds %.2f behind %.1f\n", r.levelIndex, r.configId,
+              doors.c_str(), r.playerWon ? "player" : "rival", r.seconds, r.behind);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+AutoplaySession::AutoplaySession(const RunnerOptions& o, platform::Engine& engine, const ScreenReader& screen)
+    : levels_(o.levels), bot_(engine, screen, o.bot == BotKind::Idle ? BotStyle::Idle : BotStyle::Best) {}
+
+std::optional<int> AutoplaySession::AfterFrame() {
+  float now = platform::Time::TimeSinceStart();
+  if (std::optional<RaceResult> result = recorder_.TakeResult()) {
+    PrintResult(*result);
+    ++decided_;
+    won_ += result->playerWon ? 1 : 0;
+    newGamesAtLastResult_ = recorder_.NewGames();
+    lastProgressAt_ = now;
+  }
+  // The last level counts once its result panel has been left: the next game is being set up,
+  // and what the level saved is saved.
+  if (decided_ >= levels_ && recorder_.NewGames() > newGamesAtLastResult_) {
+    std::printf("done %d levels %d won\n", decided_, won_);
+    std::fflush(stdout);
+    return kExitOk;
+  }
+  if (now - lastProgressAt_ > kLevelLimitSeconds) {
+    std::fprintf(stderr, "autoplay: level %d did not end within %.0f s of play\n", decided_ + 1, kLevelLimitSeconds);
+    return kExitFailed;
+  }
+  return std::nullopt;
+}
+
+}  // namespace doorrace

@@ -1,0 +1,29 @@
+// The autoplay run: the bot plays, a line is printed per level, and the run is over once the
+// last level's result panel has been left (so its progress is saved) or a level does not end.
+#pragma once
+#include <optional>
+
+#include "apps/doorrace/RaceRecorder.h"
+#include "apps/doorrace/RunnerOptions.h"
+#include "game/autoplay/AutoplayBot.h"
+
+namespace doorrace {
+
+class AutoplaySession {
+ public:
+  AutoplaySession(const RunnerOptions& options, platform::Engine& engine, const ScreenReader& screen);
+
+  void BeforeFrame() { bot_.Frame(); }
+  // Answers the run's status once it is over.
+  std::optional<int> AfterFrame();
+
+ private:
+  int levels_;
+  AutoplayBot bot_;
+  RaceRecorder recorder_;
+  int decided_ = 0, won_ = 0;
+  int newGamesAtLastResult_ = 0;
+  float lastProgressAt_ = 0;
+};
+
+}  // namespace doorrace

@@ -1,0 +1,72 @@
+// The bot's look-and-answer loop.
+#include "game/autoplay/AutoplayBot.h"
+
+#include "game/autoplay/DoorSight.h"
+
+using Operation = ScreenReader::Operation;
+
+AutoplayBot::AutoplayBot(platform::Engine& engine, const ScreenReader& screen, BotStyle style)
+    : screen_(screen), style_(style), finger_(engine) {}
+
+void AutoplayBot::Frame() {
+  Decide();
+  finger_.Frame();
+}
+
+void AutoplayBot::Decide() {
+  if (finger_.Busy() || GoOn() || style_ == BotStyle::Idle) return;
+  Operation operation = screen_.OperationInPlace();
+  if (operation != playing_) {
+    if (finger_.Down()) {
+      finger_.Release();
+      return;
+    }
+    playing_ = operation;
+    lock_.Begin();
+    wheels_.Begin();
+  }
+  if (operation != Operation::None)
+    PlayOperation(operation);
+  else
+    PickTool();
+}
+
+// The buttons that lead on: the continue buttons of the result panels, the start panel's play.
+bool AutoplayBot::GoOn() {
+  for (auto [ready, panel] : {std::pair{screen_.WinContinueReady(), EUIName::Win},
+                              std::pair{screen_.LoseContinueReady(), EUIName::Lose}}) {
+    if (!ready) continue;
+    if (auto button = screen_.PointOn(panel, "NextBtn")) finger_.Tap(*button);
+    return true;
+  }
+  if (screen_.PlayButtonShown()) {
+    if (auto play = screen_.PointOn(EUIName::Start, "PlayBtn")) finger_.Tap(*play);
+    picked_.reset();
+    return true;
+  }
+  return false;
+}
+
+void AutoplayBot::PickTool() {
+  std::optional<std::array<std::string, 3>> icons = screen_.OfferedIcons();
+  std::optional<EDoorType> door = DoorSight::NextPlayerDoor();
+  if (!icons || !door || (picked_ && picked_->first == *icons && picked_->second == *door)) return;
+  std::optional<int> fitting = DoorSight::FittingIcon(*icons, *door);
+  if (!fitting) return;
+  std::string item = "LevelWeaponView/Item" + std::to_string(*fitting + 1);
+  if (auto button = screen_.PointOn(EUIName::Level, item)) {
+    finger_.Tap(*button);
+    picked_ = {{*icons, *door}};
+  }
+}
+
+void AutoplayBot::PlayOperation(Operation operation) {
+  switch (operation) {
+    case Operation::Speed:
+    case Operation::Strength: gauge_.Frame(screen_, operation, finger_); break;
+    case Operation::Lock: lock_.Frame(screen_, finger_); break;
+    case Operation::Aligning: dial_.Frame(screen_, finger_); break;
+    case Operation::Password: wheels_.Frame(screen_, finger_); break;
+    case Operation::None: break;
+  }
+}

@@ -1,0 +1,148 @@
+// The operation players' moves.
+#include "game/autoplay/OperationPlayers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+
+namespace {
+
+using platform::Vector2;
+using Operation = ScreenReader::Operation;
+
+std::string Child(Operation operation, const std::string& name) {
+  return std::string(ScreenReader::ViewPath(operation)) + "/" + name;
+}
+
+float Normalised(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a > 180) a -= 360;
+  if (a <= -180) a += 360;
+  return a;
+}
+
+// The gauge's green centre is ±10.2°; the needle may turn one physics step (3.4°) between this
+// look and the frame that takes the tap.
+constexpr float kGaugeTapWindow = 6.5f;
+// The lock opens when let go with the arrow between 0° and 30° (it snaps down to 0°): aim at the
+// middle of that window.
+constexpr float kLockAim = 15.0f;
+constexpr int kLockSlideFrames = 6;
+constexpr float kLockJudgeSeconds = 0.5f;
+// Both the lock and the dial turn half a degree per pixel dragged.
+constexpr float kPixelsPerDegree = 2.0f;
+constexpr float kDialDeadBand = 0.5f;
+// A wheel scrolls a third of a digit a frame; once its letter shows, the finger is held still
+// until the wheel has stopped (a wheel let go while moving carries on to another digit).
+constexpr float kWheelStepsPerFrame = 1.0f / 3.0f;
+constexpr int kWheelHoldFrames = 18;
+constexpr int kWheelSettleFrames = 40;
+
+bool IsMarkLetter(const std::string& text) { return text.size() == 1 && text[0] >= 'A' && text[0] <= 'J'; }
+
+}  // namespace
+
+void GaugePlayer::Frame(const ScreenReader& screen, Operation gauge, Finger& finger) {
+  if (finger.Busy() || std::fabs(screen.GaugeNeedleAngle(gauge)) > kGaugeTapWindow) return;
+  if (auto touch = screen.PointOn(EUIName::Level, Child(gauge, "Touch"))) finger.Tap(*touch);
+}
+
+void LockPlayer::Frame(const ScreenReader& screen, Finger& finger) {
+  float now = platform::Time::UnscaledTime();
+  if (finger.Busy() || now < nextTry_) return;
+  float board = screen.LockBoardAngle();
+  if (std::fabs(board) < 0.5f) return;  // upright: the lock is open, the door takes its hit
+  auto touch = screen.PointOn(EUIName::Level, Child(Operation::Lock, "Touch"));
+  if (!touch) return;
+  float dx = Normalised(board - kLockAim) * kPixelsPerDegree;
+  Vector2 from{touch->x - dx / 2, touch->y}, to{touch->x + dx / 2, touch->y};
+  finger.Slide(from, to, kLockSlideFrames);
+  finger.Hold();
+  finger.Release();
+  nextTry_ = now + kLockJudgeSeconds;
+}
+
+void DialPlayer::Frame(const ScreenReader& screen, Finger& finger) {
+  if (finger.Busy()) return;
+  auto touch = screen.PointOn(EUIName::Level, Child(Operation::Aligning, "Touch"));
+  if (!touch) return;
+  if (!finger.Down()) {
+    finger.Press(*touch);  // a held finger stops the drift
+    return;
+  }
+  float angle = screen.DialPointerAngle();
+  if (std::fabs(angle) < kDialDeadBand) return;
+  float x = finger.Position().x + angle * kPixelsPerDegree;
+  float width = static_cast<float>(platform::Device::ScreenWidth());
+  if (x < 0.05f * width || x > 0.95f * width) {
+    finger.Release();  // out of room: take a new grip in the middle
+    return;
+  }
+  finger.MoveTo({x, finger.Position().y});
+}
+
+void WheelsPlayer::Begin() {
+  wheel_ = 0;
+  step_ = Step::Grip;
+  holdFrames_ = 0;
+  retries_ = 0;
+}
+
+void WheelsPlayer::Frame(const ScreenReader& screen, Finger& finger) {
+  if (finger.Busy() || wheel_ > 2) return;
+  std::string path = Child(Operation::Password, "ScrollView" + std::to_string(wheel_));
+  auto centre = screen.PointOn(EUIName::Level, path);
+  float item = screen.WheelItemPixels(wheel_);
+  if (!centre || item <= 0) return;
+  bool marked = IsMarkLetter(screen.WheelCentreText(wheel_));
+  switch (step_) {
+    case Step::Grip:
+      if (marked) {
+        ++wheel_;
+        return;
+      }
+      finger.Press({centre->x, centre->y - item * 1.4f});  // low on the wheel: room to scroll up
+      step_ = Step::Scroll;
+      return;
+    case Step::Scroll: {
+      if (marked) {
+        // Bring the marked digit to the middle of the window, so the wheel has nothing left to
+        // snap when it is let go.
+        finger.MoveTo({finger.Position().x, finger.Position().y - screen.WheelCentreItemOffset(wheel_)});
+        step_ = Step::Settle;
+        holdFrames_ = 0;
+        return;
+      }
+      float top = static_cast<float>(platform::Device::ScreenHeight()) - item;
+      if (finger.Position().y + item * kWheelStepsPerFrame > top) {
+        step_ = Step::Settle;  // no room left: let it rest and grip again
+        holdFrames_ = 0;
+        return;
+      }
+      finger.MoveTo({finger.Position().x, finger.Position().y + item * kWheelStepsPerFrame});
+      return;
+    }
+    case Step::Settle:
+      if (++holdFrames_ < kWheelHoldFrames * (1 + retries_)) {
+        finger.Hold();
+        return;
+      }
+      finger.Release();
+      step_ = Step::Judge;
+      holdFrames_ = 0;
+      return;
+    case Step::Judge:
+      if (marked && ++holdFrames_ > 2) {
+        ++wheel_;
+        step_ = Step::Grip;
+        retries_ = 0;
+      } else if (++holdFrames_ > kWheelSettleFrames) {
+        step_ = Step::Grip;  // it ran on past the letter: again, and let it calm down longer
+        ++retries_;
+      }
+      return;
+  }
+}

@@ -1,0 +1,40 @@
+// How the best bot works each door operation, from what the screen shows, the way a good player
+// does: tap the gauge when the needle stands in the green centre, turn the lock's arrow upright
+// and let go, hold the dial and keep it upright, scroll each wheel until its letter shows.
+// Each player is told Begin() when its operation has slid in and Frame() every frame after,
+// and gives its moves to the finger only when the finger is free.
+#pragma once
+#include "game/autoplay/Finger.h"
+#include "game/autoplay/ScreenReader.h"
+
+class GaugePlayer {
+ public:
+  void Frame(const ScreenReader& screen, ScreenReader::Operation gauge, Finger& finger);
+};
+
+class LockPlayer {
+ public:
+  void Begin() { nextTry_ = 0; }
+  void Frame(const ScreenReader& screen, Finger& finger);
+
+ private:
+  float nextTry_ = 0;  // unscaled time before which the last release is still being judged
+};
+
+class DialPlayer {
+ public:
+  void Frame(const ScreenReader& screen, Finger& finger);
+};
+
+class WheelsPlayer {
+ public:
+  void Begin();
+  void Frame(const ScreenReader& screen, Finger& finger);
+
+ private:
+  enum class Step { Grip, Scroll, Settle, Judge };
+  int wheel_ = 0;
+  Step step_ = Step::Grip;
+  int holdFrames_ = 0;
+  int retries_ = 0;
+};
