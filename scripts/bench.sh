@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark program (bench/) and prints one table: the game's own goals
+# first (frame cost over an autoplay, start-up, peak memory, headless and in a window under
+# Xvfb), then every other benchmark's time. Extra arguments go to each benchmark program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh >/dev/null
+scripts/build.sh release >/dev/null
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for program in build/release/bin/bench_*; do
+  name=$(basename "$program")
+  # Window runs need a display; a private Xvfb keeps them off the desktop and repeatable.
+  xvfb-run -a -s "-screen 0 1280x1440x24" "$program" --benchmark_format=json "$@" \
+    >"$out/$name.json" 2>"$out/$name.log" || echo "$name failed (see its log)" >&2
+done
+python3 - "$out" <<'PY'
+import json, os, platform, subprocess, sys
+folder = sys.argv[1]
+results = {}
+for f in sorted(os.listdir(folder)):
+    if not f.endswith(".json"):
+        continue
+    try:
+        doc = json.load(open(os.path.join(folder, f)))
+    except ValueError:
+        continue
+    for b in doc.get("benchmarks", []):
+        results[b["name"].split("/")[0]] = b
+cpu = "unknown CPU"
+for line in open("/proc/cpuinfo"):
+    if line.startswith("model name"):
+        cpu = line.split(":", 1)[1].strip()
+        break
+print(f"Measured on {cpu}, {os.cpu_count()} threads, {platform.system()} {platform.release()}\n")
+goals = [
+    ("Frame cost, running level, headless: median", "BM_AutoplayLevelFrame", "frame_median_ms", "ms", "< 0.25"),
+    ("Frame cost, running level, headless: 99th percentile", "BM_AutoplayLevelFrame", "frame_p99_ms", "ms", "< 1"),
+    ("Bot's own cost a frame: median", "BM_AutoplayLevelFrame", "bot_median_ms", "ms", ""),
+    ("Start-up to an interactive start panel, headless", "BM_StartupHeadless", "ready_median_ms", "ms", "< 60"),
+    ("Start-up to an interactive start panel, window under Xvfb", "BM_StartupWindowed", "ready_median_ms", "ms", "< 250"),
+    ("Peak memory, 20-level autoplay, headless", "BM_PeakMemoryHeadless", "peak_mb", "MB", "< 40"),
+    ("Peak memory, 20-level autoplay, window under Xvfb", "BM_PeakMemoryWindowed", "peak_mb", "MB", "< 120"),
+]
+print("| Measure | Value | Goal |")
+print("|---|---:|---:|")
+for label, bench, counter, unit, goal in goals:
+    b = results.get(bench)
+    if not b or counter not in b:
+        value = "not measured" + (f" ({b['error_message']})" if b and b.get("error_occurred") else "")
+    else:
+        value = f"{b[counter]:.3f} {unit}" if b[counter] < 10 else f"{b[counter]:.1f} {unit}"
+    print(f"| {label} | {value} | {goal + ' ' + unit if goal else ''} |")
+mine = {g[1] for g in goals}
+print("\n| Benchmark | Time | CPU |")
+print("|---|---:|---:|")
+for name, b in sorted(results.items()):
+    if name in mine or b.get("error_occurred"):
+        continue
+    print(f"| {b['name']} | {b['real_time']:.3g} {b['time_unit']} | {b['cpu_time']:.3g} {b['time_unit']} |")
+PY
