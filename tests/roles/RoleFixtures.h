@@ -94,7 +94,7 @@ class RoleWorld : public TrackWorld {
     door->GetTransform().SetPosition({at.x, 0, at.z + distance});
     auto* base = door->GetComponent<DoorBase>();
     base->teamType = team;
-    if (auto* animator = door->GetComponent<platform::Animator>()) animator->SetController(Controller({"closed", "open"}));
+    GiveDoorController(*door);
     if (auto* glass = dynamic_cast<GlassDoor*>(base)) glass->brokeTexture = CrackTextures(4);
     return base;
   }

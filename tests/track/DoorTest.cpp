@@ -30,8 +30,7 @@ class DoorTest : public ::testing::Test {
     T* component = object->GetComponent<T>();
     component->teamType = team;
     if (auto* glass = dynamic_cast<GlassDoor*>(component)) glass->brokeTexture = CrackTextures(crackTextures);
-    if (auto* animator = object->GetComponent<platform::Animator>())
-      animator->SetController(Controller({"closed", "open"}));
+    GiveDoorController(*object);
     component->OnDoorBreak.Add([this] { ++breaks; });
     world.Step();
     return component;

@@ -44,8 +44,7 @@ class LevelRoadMgrTest : public ::testing::Test {
   }
   void NewGame() {
     EventDispatch::LevelNewGame();
-    for (auto& door : manager->Doors())
-      if (auto* animator = door->GetComponent<platform::Animator>()) animator->SetController(Controller({"closed", "open"}));
+    for (auto& door : manager->Doors()) GiveDoorController(*door);
     world.Step();
   }
   Transform& Part(const char* path) const { return *track->GetTransform().Find(path); }

@@ -13,6 +13,7 @@
 #include "game/config/GameConfig.h"
 #include "game/config/LevelConfigDataMgr.h"
 #include "game/config/WeaponConfigDataMgr.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Template.h"
 #include "platform/render/Texture.h"
@@ -166,6 +167,11 @@ inline std::shared_ptr<platform::AnimatorController> Controller(const std::vecto
   std::vector<platform::AnimatorState> states;
   for (const std::string& name : names) states.push_back({name, "", still, 1});
   return std::make_shared<platform::AnimatorController>(std::move(states), 0);
+}
+
+// The doors' animators get the closed and open states (a door template names its controller asset).
+inline void GiveDoorController(platform::SceneObject& door) {
+  if (auto* animator = door.GetComponent<platform::Animator>()) animator->SetController(Controller({"closed", "open"}));
 }
 
 // A headless world whose files may name every component of the game.
