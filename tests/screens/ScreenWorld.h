@@ -27,6 +27,7 @@
 #include "game/ui/UIMaker.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
+#include "platform/device/Device.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/RoutineHost.h"
@@ -133,7 +134,9 @@ inline void AtDoorOfType(EDoorType type) {
 
 class ScreenWorld : public testsupport::World {
  public:
-  ScreenWorld() : finger(*this) {
+  // `device`: the phone to start on (screen size, safe area); the desktop default otherwise.
+  explicit ScreenWorld(const platform::DeviceInfo* device = nullptr) : finger(*this) {
+    if (device) platform::Device::Set(*device);
     auto tablesRead = BeginScreens();
     EXPECT_TRUE(StepUntilAnswered([&] { return *tablesRead; }));
     FinishScreens();
