@@ -1,0 +1,20 @@
+// What each contact sheet shows: every character in every state at three moments of its clip,
+// every tool and flame, every door intact, cracked or burning and broken or open, and the track
+// pieces stretched as a level stretches them.
+#pragma once
+#include <string>
+
+#include "tools/gallery/Stage.h"
+
+namespace gallery {
+
+constexpr int kTile = 256;
+constexpr int kFigureWidth = 180, kFigureHeight = 240;
+
+// Each answers the number of tiles that failed to build; the sheet is written either way.
+int CharacterSheet(Stage& stage, const std::string& character, const std::string& file);
+int ToolSheet(Stage& stage, const std::string& file);
+int DoorSheet(Stage& stage, const std::string& file);
+int TrackSheet(Stage& stage, const std::string& file);
+
+}  // namespace gallery
