@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "PanelGen.h"
+#include "game/ui/UIMaker.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
 #include "platform/ui/Slider.h"
@@ -40,6 +42,13 @@ TEST(PanelTemplates, RegeneratedTheyEqualTheCommittedOnes) {
     EXPECT_EQ(ReadFile(panelgen::OutputFile(temp.Path(), panel)), ReadFile(committed))
         << panel.templatePath << " differs from its description; run the target panel_templates";
   }
+}
+
+TEST(PanelTemplates, EveryPanelOfTheCatalogueIsGenerated) {
+  std::set<std::string> generated;
+  for (const auto& panel : panelgen::GenerateFolder(kDescriptions)) generated.insert(panel.templatePath);
+  for (EUIName name : {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM})
+    EXPECT_TRUE(generated.contains(UIMaker::Instance().GetInfo(name).uiResPath)) << UIMaker::Instance().GetInfo(name).uiResPath;
 }
 
 TEST(PanelTemplates, EachBuildsInTheEngine) {

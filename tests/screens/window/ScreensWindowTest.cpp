@@ -101,9 +101,14 @@ TEST_F(PanelsInAWindow, TheGaugesNeedleStopsInsideTheZoneItReports) {
   } taps[] = {{0, "gauge-centre"}, {30, "gauge-30"}, {-60, "gauge-minus60"}};
   for (const auto& tap : taps) {
     ASSERT_TRUE(FramesUntil([&] { return gauge->IsReady(); }));
+    // The needle turns in scaled time: stopped clocks keep it where it is put, however long the
+    // loaded machine's frames take, while the tap still goes through.
+    Time::SetTimeScale(0);
     gauge->Pointer()->SetLocalEulerAngles({0, 0, tap.angle});
     size_t before = events.speeds.size();
     Tap(CentreOf(kOperations + "Speed/Touch"));
+    Time::SetTimeScale(1);
+    EXPECT_NEAR(gauge->PointerAngle(), tap.angle, 0.01f);
     ASSERT_EQ(events.speeds.size(), before + 1);
     int reported = events.speeds.back();
     Capture(tap.name);
