@@ -38,10 +38,12 @@ TEST(ContentGeneration, RegeneratedItEqualsTheCommittedFiles) {
   }
   for (const std::string& folder : contentgen::GeneratedFolders()) {
     if (!fs::exists(kResources / folder)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(kResources / folder))
-      if (entry.is_regular_file())
+    for (const auto& entry : fs::recursive_directory_iterator(kResources / folder)) {
+      if (entry.is_regular_file()) {
         EXPECT_TRUE(out.Files().count(fs::relative(entry.path(), kResources).generic_string()))
             << entry.path() << " is no longer made by any description";
+      }
+    }
   }
 }
 
