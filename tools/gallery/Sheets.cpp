@@ -69,21 +69,26 @@ std::vector<std::string> States(const std::string& character) {
   return states;
 }
 
-Shot Figure(const std::string& character, const std::string& state, float moment) {
+Shot Figure(const std::string& character, const std::string& state, float moment, bool carry = false) {
   Shot shot;
   shot.templatePath = character;
   char caption[64];
-  std::snprintf(caption, sizeof caption, "%s %.2f", state.c_str(), moment);
+  std::snprintf(caption, sizeof caption, "%s%s %.2f", carry ? "diamond " : "", state.c_str(), moment);
   shot.caption = caption;
   shot.cameraAt = {1.5f, 1.5f, 3.9f};
   shot.lookAt = {0, 0.9f, 0};
   shot.fieldOfView = 34;
   shot.captionSize = 13;
-  shot.setup = [state, moment](SceneObject& model) {
+  shot.setup = [state, moment, carry](SceneObject& model) {
     auto prefix = state.substr(0, state.find('_'));
     if (auto tool = ToolOfState().find(prefix); tool != ToolOfState().end() && state != prefix) Show(model, tool->second, true);
     if (state == "flamethrower_attack") Show(model, "Effects_fire1", true);
-    if (auto* animator = model.GetComponent<platform::Animator>()) animator->Play(state, moment);
+    if (carry) Show(model, "钻石", true);
+    // Held still, so the tile shows the moment asked for whatever the frames take.
+    if (auto* animator = model.GetComponent<platform::Animator>()) {
+      animator->Play(state, moment);
+      animator->speed = 0;
+    }
   };
   return shot;
 }
@@ -96,6 +101,21 @@ Shot Still(const std::string& path, const std::string& caption, Vector3 at, Vect
   shot.lookAt = look;
   shot.fieldOfView = fov;
   return shot;
+}
+
+// Another template placed under `parent` (unstretched by it: the parent's scale is one).
+SceneObject* Place(SceneObject& parent, const std::string& path, Vector3 at, Vector3 scale) {
+  auto blueprint = platform::ResourceStore::Current().Load<platform::Template>(path);
+  SceneObject* placed = blueprint ? blueprint->Instantiate(&parent.GetTransform()) : nullptr;
+  if (!placed) return nullptr;
+  placed->GetTransform().SetLocalPosition(at);
+  placed->GetTransform().SetLocalScale(scale);
+  return placed;
+}
+
+void Stretch(SceneObject& section, float length) {
+  for (const char* part : {"Cube", "Left", "Right"})
+    if (SceneObject* p = FindDeep(section, part)) p->GetTransform().SetLocalScale({1, 1, length});
 }
 
 void Crack(SceneObject& door, const std::string& texture) {
@@ -112,6 +132,8 @@ int CharacterSheet(Stage& stage, const std::string& character, const std::string
   Collector c{stage, Sheet(12, kFigureWidth, kFigureHeight)};
   for (const std::string& state : States(character))
     for (float moment : {0.0f, 0.33f, 0.66f}) c.Take(Figure(character, state, moment));
+  // The diamond's own states are the plain ones, with the diamond carried overhead.
+  for (const char* state : {"idle", "walk", "doubt", "win"}) c.Take(Figure(character, state, 0.33f, true));
   return c.Write(file);
 }
 
@@ -194,18 +216,38 @@ int TrackSheet(Stage& stage, const std::string& file) {
   c.Take(start);
   Shot main = Still("Track/RoadMain", "RoadMain, 30 long", {12, 9, -20}, look, 40);
   main.setup = [](SceneObject& s) {
-    for (const char* part : {"Cube", "Left", "Right"}) FindDeep(s, part)->GetTransform().SetLocalScale({1, 1, 30});
+    Stretch(s, 30);
   };
   c.Take(main);
   Shot end = Still("Track/RoadEnd", "RoadEnd, 12 long", {8, 6, -12}, look, 40);
   end.setup = [](SceneObject& s) {
-    for (const char* part : {"Cube", "Left", "Right"}) FindDeep(s, part)->GetTransform().SetLocalScale({1, 1, 12});
+    Stretch(s, 12);
     FindDeep(s, "FinishLine")->GetTransform().SetLocalPosition({0, 0, 5.5f});
   };
   c.Take(end);
-  Shot platform = Still("Track/EndPlatform", "EndPlatform", {14, 12, -18}, {0, 1, 0}, 40);
+  Shot platform = Still("Track/EndPlatform", "EndPlatform", {17, 15, -22}, {0, 0.5f, 0}, 40);
   platform.seconds = 0.5f;
   c.Take(platform);
+  // The pieces together at the sizes a level of five doors gives them, with the player at the
+  // start line and the rival on the second road, to see that they fit each other.
+  Shot level = Still("Track/RoadMain", "a level: both roads, five doors", {10, 9, -12}, {-4, 0, 14}, 50);
+  level.setup = [](SceneObject& main) {
+    const float length = 40, spacing = 8;
+    Stretch(main, length);
+    main.GetTransform().SetLocalPosition({0, 0, length / 2});
+    if (SceneObject* second = Place(main, "Track/RoadMain", {-8, 0, 0}, {1, 1, 1})) Stretch(*second, length);
+    Place(main, "Track/RoadStart", {0, 0, -length / 2 - 4}, {1, 1, 8});
+    Place(main, "Track/RoadStart", {-8, 0, -length / 2 - 4}, {1, 1, 8});
+    Place(main, "Track/EndPlatform", {-4, 0, length / 2 + 6}, {1, 1, 1});
+    const char* doors[] = {"WoodDoor", "GlassDoor", "BrickWall", "SecurityDoor", "PasswordDoor"};
+    for (int i = 0; i < 5; ++i) {
+      Place(main, std::string("Doors/") + doors[i], {0, 0, -length / 2 + spacing * static_cast<float>(i + 1) - 2}, {1, 1, 1});
+      Place(main, std::string("Doors/") + doors[4 - i], {-8, 0, -length / 2 + spacing * static_cast<float>(i + 1) - 2}, {1, 1, 1});
+    }
+    Place(main, "Roles/Player", {0, 0, -length / 2}, {1, 1, 1});
+    Place(main, "Roles/Rival2", {-8, 0, -length / 2 + 3}, {1, 1, 1});
+  };
+  c.Take(level);
   return c.Write(file);
 }
 
