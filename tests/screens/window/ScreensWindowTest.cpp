@@ -62,6 +62,16 @@ TEST_F(PanelsInAWindow, TheStartPanelShowsItsPlayButtonAndTheFoldedSettings) {
   EXPECT_GT(Distance(At(sound, {0, 0}), Hex(0x4D96FF)), 60) << "the folded switches do not show";
   EXPECT_GT(CountNear(RectOf(kStart + "/Logo"), Hex(0xFFD60A), 60, 6) + CountNear(RectOf(kStart + "/Logo"), Hex(0x4D96FF), 60, 6), 30)
       << "the game's name";
+
+  // Unfolded, the two switches show on their blue buttons, the sound one muted after a tap.
+  Tap(CentreOf(kStart + "/Settings/SettingBtn"));
+  Seconds(0.5f);
+  Tap(CentreOf(kStart + "/Settings/SoundToggle"));
+  Capture("start-settings");
+  RectTransform& vibration = RectOf(kStart + "/Settings/VibrationToggle");
+  EXPECT_LE(Distance(At(vibration, {-38, -10}), Hex(0x4D96FF)), 40) << "the vibration switch";
+  EXPECT_LE(Distance(At(sound, {-38, -10}), Hex(0x4D96FF)), 40) << "the sound switch";
+  EXPECT_GT(CountNear(sound, Hex(0xE63946), 80, 2) + CountNear(sound, Hex(0xFF595E), 80, 2), 5) << "crossed out while muted";
 }
 
 TEST_F(PanelsInAWindow, TheWeaponChoiceShowsThreeSlotsWithTheirTools) {
