@@ -84,6 +84,87 @@ bool WriteText(const fs::path& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
+// One run's outputs from the rendered pictures: the sprites first, then the application icons.
+class Outputs {
+ public:
+  Outputs(const UiArtOptions& options, const ArtList& list, std::vector<Picture> pictures, UiArtResult& result,
+          std::string& error)
+      : options_(options), list_(list), pictures_(std::move(pictures)), result_(result), error_(error) {
+    for (size_t i = 0; i < list.sprites.size(); ++i) byName_[list.sprites[i].name] = &pictures_[i];
+  }
+
+  bool WriteAtlas() {
+    const size_t count = list_.sprites.size();
+    const std::vector<Picture> sprites(pictures_.begin(), pictures_.begin() + static_cast<long>(count));
+    std::vector<Size> sizes;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < count; ++i) {
+      sizes.push_back({sprites[i].width, sprites[i].height});
+      names.push_back(list_.sprites[i].name);
+    }
+    const auto layout = Pack(sizes, kAtlasPadding);
+    if (!layout) return Fail("the sprites do not fit a 4096 x 4096 atlas");
+    const std::string base = (options_.resources / list_.atlas).string();
+    if (!Write(base + ".png", ComposeAtlas(sprites, *layout, kAtlasPadding))) return false;
+    if (!WriteText(base + ".atlas.json", AtlasDescription(names, sprites, *layout))) {
+      return Fail("cannot write " + base + ".atlas.json");
+    }
+    result_.written.push_back(base + ".atlas.json");
+    result_.sprites = static_cast<int>(count);
+    result_.atlasWidth = layout->width;
+    result_.atlasHeight = layout->height;
+    return true;
+  }
+
+  bool WriteIcons() {
+    for (const auto& set : list_.icons) {
+      for (const auto& name : set.sprites) {
+        if (!Write(options_.resources / set.folder / (name + ".png"), *byName_.at(name))) return false;
+      }
+    }
+    size_t next = list_.sprites.size();
+    for (const auto& icon : list_.appIcons) {
+      for (int size : icon.sizes) {
+        if (!Write(options_.resources / (icon.path + "_" + std::to_string(size) + ".png"), pictures_[next++])) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  bool WriteSheet() {
+    if (options_.sheet.empty()) return true;
+    auto font = ReadText(options_.font);
+    if (!font) return Fail("cannot read the sheet's font " + options_.font.string());
+    std::vector<SheetEntry> entries;
+    for (const auto& [name, picture] : byName_) entries.push_back({name, picture});
+    const std::string title = list_.atlas + ": " + std::to_string(result_.sprites) + " sprites in " +
+                              std::to_string(result_.atlasWidth) + " x " + std::to_string(result_.atlasHeight);
+    auto sheet = RenderContactSheet(title, entries, std::vector<uint8_t>(font->begin(), font->end()));
+    if (!sheet) return Fail("the sheet's font " + options_.font.string() + " does not load");
+    return Write(options_.sheet, *sheet);
+  }
+
+ private:
+  bool Fail(const std::string& why) {
+    error_ = why;
+    return false;
+  }
+  bool Write(const fs::path& path, const Picture& picture) {
+    if (!WritePng(path, picture)) return Fail("cannot write " + path.string());
+    result_.written.push_back(path);
+    return true;
+  }
+
+  const UiArtOptions& options_;
+  const ArtList& list_;
+  std::vector<Picture> pictures_;
+  std::map<std::string, const Picture*> byName_;  // sorted, as the sheet shows them
+  UiArtResult& result_;
+  std::string& error_;
+};
+
 }  // namespace
 
 bool BuildUiArt(const UiArtOptions& options, UiArtResult& result, std::string& error) {
@@ -96,77 +177,11 @@ bool BuildUiArt(const UiArtOptions& options, UiArtResult& result, std::string& e
   if (!list) return false;
   std::vector<RasterJob> jobs;
   if (!MakeJobs(*list, options.source, jobs, error)) return false;
-
   WorkDir work;
   auto pictures = Rasterise(jobs, work.Path(), error);
   if (!pictures) return false;
-  const std::vector<Picture> sprites(pictures->begin(), pictures->begin() + static_cast<long>(list->sprites.size()));
-
-  std::vector<Size> sizes;
-  std::vector<std::string> names;
-  std::map<std::string, const Picture*> byName;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    sizes.push_back({sprites[i].width, sprites[i].height});
-    names.push_back(list->sprites[i].name);
-    byName[names.back()] = &sprites[i];
-  }
-  const auto layout = Pack(sizes, kAtlasPadding);
-  if (!layout) {
-    error = "the sprites do not fit a 4096 x 4096 atlas";
-    return false;
-  }
-  auto write = [&](const fs::path& path, const Picture& picture) {
-    if (!WritePng(path, picture)) {
-      error = "cannot write " + path.string();
-      return false;
-    }
-    result.written.push_back(path);
-    return true;
-  };
-  const fs::path atlasBase = options.resources / list->atlas;
-  if (!write(atlasBase.string() + ".png", ComposeAtlas(sprites, *layout, kAtlasPadding))) return false;
-  const fs::path description = atlasBase.string() + ".atlas.json";
-  if (!WriteText(description, AtlasDescription(names, sprites, *layout))) {
-    error = "cannot write " + description.string();
-    return false;
-  }
-  result.written.push_back(description);
-
-  for (const auto& set : list->icons) {
-    for (const auto& name : set.sprites) {
-      if (!write(options.resources / set.folder / (name + ".png"), *byName[name])) return false;
-    }
-  }
-  size_t next = sprites.size();
-  for (const auto& icon : list->appIcons) {
-    for (int size : icon.sizes) {
-      if (!write(options.resources / (icon.path + "_" + std::to_string(size) + ".png"), (*pictures)[next++])) {
-        return false;
-      }
-    }
-  }
-
-  if (!options.sheet.empty()) {
-    auto font = ReadText(options.font);
-    if (!font) {
-      error = "cannot read the sheet's font " + options.font.string();
-      return false;
-    }
-    std::vector<SheetEntry> entries;
-    for (const auto& [name, picture] : byName) entries.push_back({name, picture});
-    const std::string title = list->atlas + ": " + std::to_string(sprites.size()) + " sprites in " +
-                              std::to_string(layout->width) + " x " + std::to_string(layout->height);
-    auto sheet = RenderContactSheet(title, entries, std::vector<uint8_t>(font->begin(), font->end()));
-    if (!sheet) {
-      error = "the sheet's font " + options.font.string() + " does not load";
-      return false;
-    }
-    if (!write(options.sheet, *sheet)) return false;
-  }
-  result.sprites = static_cast<int>(sprites.size());
-  result.atlasWidth = layout->width;
-  result.atlasHeight = layout->height;
-  return true;
+  Outputs outputs(options, *list, std::move(*pictures), result, error);
+  return outputs.WriteAtlas() && outputs.WriteIcons() && outputs.WriteSheet();
 }
 
 }  // namespace atlaspack
