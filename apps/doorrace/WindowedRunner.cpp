@@ -4,6 +4,7 @@
 
 #include "apps/doorrace/GameSession.h"
 #include "apps/doorrace/Runners.h"
+#include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
 #include "platform/render/PngCodec.h"
 #include "platform/storage/Paths.h"
@@ -88,6 +89,8 @@ int RunWindowed(const RunnerOptions& o) {
   platform::WindowOptions window;
   window.design = {o.screenWidth, o.screenHeight};
   window.icon = platform::Paths::DataFolder() + "/Resources/Icons/App/doorrace_64.png";
+  // A bot's run has no frame cap: the fixed step of the headless runner, each frame shown.
+  if (o.autoplay) window.fixedStep = platform::HeadlessApp::kStep;
   std::string error;
   std::unique_ptr<platform::SdlApp> app = platform::SdlApp::Open(window, &error);
   if (!app) {

@@ -102,8 +102,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   SetWindowIcon(sdl->window, options.icon);
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-  sdl->vsync = SDL_GL_SetSwapInterval(1) == 0;
-  if (!sdl->vsync) Log::Message("No vsync here; frames are paced by the clock alone");
+  sdl->vsync = SDL_GL_SetSwapInterval(options.fixedStep > 0 ? 0 : 1) == 0 && options.fixedStep <= 0;
+  if (!sdl->vsync && options.fixedStep <= 0) Log::Message("No vsync here; frames are paced by the clock alone");
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(sdl->window)), &mode) == 0)
     sdl->refreshRate = mode.refresh_rate;
@@ -115,7 +115,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
 }
 
 SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
-    : sdl_(std::move(sdl)), design_(options.design) {
+    : sdl_(std::move(sdl)), design_(options.design), fixedStep_(options.fixedStep) {
   engine_ = std::make_unique<Engine>();
   InstallRooms(*engine_);
   auto backend = std::make_unique<GlBackend>();
@@ -193,10 +193,10 @@ SdlApp::FrameResult SdlApp::StepFrame(std::optional<FrameImage>* capture) {
     return FrameResult::Paused;
   }
   int fps = FrameRate();
-  engine_->Step(sdl_->pacer.BeginFrame(fps));
+  engine_->Step(fixedStep_ > 0 ? fixedStep_ : sdl_->pacer.BeginFrame(fps));
   if (capture) *capture = engine_->Service<Renderer>().CaptureFrame();
   SDL_GL_SwapWindow(sdl_->window);
-  if (!sdl_->VsyncKeepsTo(fps)) sdl_->pacer.WaitForFrameEnd(fps);
+  if (fixedStep_ <= 0 && !sdl_->VsyncKeepsTo(fps)) sdl_->pacer.WaitForFrameEnd(fps);
   return FrameResult::Ran;
 }
 

@@ -24,6 +24,9 @@ struct WindowOptions {
   std::string title = "Door Race";
   bool hidden = false;  // never shown: it draws and reads back, but takes no focus (tests)
   std::string icon;     // a PNG for the window's icon; empty or unreadable: the system's own
+  // Above 0: each frame advances the clocks by this many seconds and none waits for the frame
+  // clock or vsync (a bot's run without a frame cap); 0: frames paced to the frame rate.
+  float fixedStep = 0;
 };
 
 class SdlApp {
@@ -69,6 +72,7 @@ class SdlApp {
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Engine> engine_;
   ScreenFit::Size design_;
+  float fixedStep_ = 0;
   ScreenFit::Size drawable_;
   Rect area_;
   bool focusLost_ = false;
