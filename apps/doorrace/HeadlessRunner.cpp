@@ -5,11 +5,14 @@
 #include "apps/doorrace/Runners.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/device/Device.h"
+#include "platform/render/PngCodec.h"
 
 namespace doorrace {
 
 int RunHeadless(const RunnerOptions& o) {
   platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
+  // Nothing is drawn: pictures keep their size and never decode their pixels.
+  platform::PngCodec::SetDeferPixels(true);
   platform::HeadlessApp app;
   GameSession session(o, app.GetEngine());
   session.Start();

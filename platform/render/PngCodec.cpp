@@ -1,6 +1,7 @@
-// stb_image flips nothing by itself: rows are turned over here so row 0 is the bottom row.
+// stb_image turns the rows over as it decodes, so row 0 is the bottom row.
 #include "platform/render/PngCodec.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
@@ -23,6 +24,22 @@
 namespace platform::PngCodec {
 namespace {
 
+std::atomic<bool> deferPixels{false};
+
+// The pixels, bottom row first; empty (after logging) when the bytes are no image.
+std::vector<uint8_t> DecodePixels(const std::vector<uint8_t>& bytes, const std::string& path, int& width, int& height) {
+  int channels = 0;
+  stbi_set_flip_vertically_on_load_thread(1);
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!pixels) {
+    Log::Error("Image '" + path + "': " + stbi_failure_reason());
+    return {};
+  }
+  std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  stbi_image_free(pixels);
+  return rgba;
+}
+
 std::vector<uint8_t> FlipRows(const uint8_t* pixels, int width, int height) {
   size_t row = static_cast<size_t>(width) * 4;
   std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
@@ -33,20 +50,29 @@ std::vector<uint8_t> FlipRows(const uint8_t* pixels, int width, int height) {
 
 }  // namespace
 
+void SetDeferPixels(bool defer) { deferPixels = defer; }
+
 std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::string& path) {
   int width = 0, height = 0, channels = 0;
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
     Log::Error("Image '" + path + "': empty or too large");
     return nullptr;
   }
-  stbi_uc* pixels =
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-  if (!pixels) {
-    Log::Error("Image '" + path + "': " + stbi_failure_reason());
-    return nullptr;
+  std::shared_ptr<Texture> texture;
+  if (deferPixels) {
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+      Log::Error("Image '" + path + "': " + stbi_failure_reason());
+      return nullptr;
+    }
+    texture = Texture::Deferred(width, height, [bytes, path] {
+      int w = 0, h = 0;
+      return DecodePixels(bytes, path, w, h);
+    });
+  } else {
+    std::vector<uint8_t> rgba = DecodePixels(bytes, path, width, height);
+    if (rgba.empty()) return nullptr;
+    texture = Texture::FromPixels(width, height, std::move(rgba));
   }
-  std::shared_ptr<Texture> texture = Texture::FromPixels(width, height, FlipRows(pixels, width, height));
-  stbi_image_free(pixels);
   if (texture) texture->SetName(std::filesystem::path(path).stem().string());
   return texture;
 }

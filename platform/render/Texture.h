@@ -2,7 +2,9 @@
 // backend uploads it when first drawn and again after its pixels change.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `rgba` holds width * height * 4 bytes, bottom row first; anything else answers empty.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+  // A picture whose size is known now and whose pixels `decode` makes the first time they are
+  // asked for (never, where nothing draws: a headless run). A decode that fails or answers the
+  // wrong size leaves the picture transparent.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<uint8_t>()> decode);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  const std::vector<uint8_t>& Pixels() const;
   // Replaces the pixels (same size rules as FromPixels); answers false and keeps the old ones otherwise.
   bool SetPixels(int width, int height, std::vector<uint8_t> rgba);
 
@@ -38,7 +44,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture() = default;
 
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::function<std::vector<uint8_t>()> decode_;
+  mutable std::once_flag decodeOnce_;
   std::string name_;
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;

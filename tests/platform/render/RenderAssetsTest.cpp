@@ -43,6 +43,23 @@ TEST_F(RenderAssetsTest, PngBecomesATextureWithItsBottomRowFirst) {
   EXPECT_EQ(texture->Pixels()[8 + 2], 255);  // top-left is blue
 }
 
+// A run that draws nothing leaves the pixels undecoded until something asks for them.
+TEST_F(RenderAssetsTest, DeferredPngKnowsItsSizeAndDecodesWhenItsPixelsAreAskedFor) {
+  WritePng("Doors/Crack2.png");
+  PngCodec::SetDeferPixels(true);
+  auto texture = Store().Load<Texture>("Doors/Crack2");
+  PngCodec::SetDeferPixels(false);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 2);
+  EXPECT_EQ(texture->Height(), 2);
+  ASSERT_EQ(texture->Pixels().size(), 16u);
+  EXPECT_EQ(texture->Pixels()[0], 255);      // bottom-left is red
+  EXPECT_EQ(texture->Pixels()[8 + 2], 255);  // top-left is blue
+  std::vector<uint8_t> green = {0, 255, 0, 255};
+  ASSERT_TRUE(texture->SetPixels(1, 1, green));
+  EXPECT_EQ(texture->Pixels(), green);
+}
+
 TEST_F(RenderAssetsTest, DamagedPngIsRefusedWithItsName) {
   WriteResource("Doors/Broken.png", "not a picture at all");
   LogCapture log;
