@@ -146,6 +146,39 @@ TEST_F(StartPanelTest, ASavedMuteStartsItsSwitchOn) {
   EXPECT_FALSE(ToggleOf("SoundToggle")->IsOn());
 }
 
+// The menu with a return entry, which no panel of the game uses: built on a fresh copy of the
+// start panel's layout with a "ReturnBtn" below the switches.
+TEST_F(StartPanelTest, TheMenuWithAReturnEntryFoldsItFirstAndCallsBack) {
+  Open();
+  Transform* layer = &world.Scenes().Find("UIRoot/Canvas/Top")->GetTransform();
+  SceneObject* layout = ResourceStore::Current().Load<Template>("UI/Start/StartPanel")->Instantiate(layer);
+  ASSERT_TRUE(layout);
+  layout->SetName("Layout");
+  SceneObject* menu = &layout->GetTransform().Find("Settings")->GetSceneObject();
+  SceneObject* back = SceneObject::CreateWith<RectTransform>("ReturnBtn", &menu->GetTransform());
+  auto* rect = dynamic_cast<RectTransform*>(&back->GetTransform());
+  rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect->SetAnchoredPosition({0, -440});
+  rect->SetSizeDelta({112, 112});
+  back->AddComponent<Image>();
+  back->AddComponent<Button>();
+  auto* view = menu->AddComponent<SetingFoldMenu2View>();
+  int returns = 0;
+  view->SetReturnCallback([&returns] { ++returns; });
+  world.Step();
+  EXPECT_TRUE(view->IsFold());
+  EXPECT_EQ(back->GetTransform().LocalScale(), Vector3::Zero());
+  view->Unfold();
+  world.StepSeconds(0.4f);
+  EXPECT_EQ(back->GetTransform().LocalScale(), Vector3::One());
+  world.finger.TapOn("UIRoot/Canvas/Top/Layout/Settings/ReturnBtn");
+  EXPECT_EQ(returns, 1);
+  view->Fold();
+  world.StepSeconds(0.1f);
+  EXPECT_LT(back->GetTransform().LocalScale().x, layout->GetTransform().Find("Settings/VibrationToggle")->LocalScale().x)
+      << "the return entry folds first";
+}
+
 TEST(GMPanel, ItsCloseButtonClosesIt) {
   ScreenWorld world;
   ASSERT_TRUE(world.Open<GMPanel>(EUIName::GM));
