@@ -107,3 +107,17 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
     EXPECT_EQ(FilesIn(resources / folder), FilesIn(kRepo / "data/Resources" / folder)) << folder;
   }
 }
+
+TEST(UiArtDrift, ASourceThatDoesNotRenderIsNamedAndNothingIsWritten) {
+  if (!atlaspack::RasteriserAvailable()) GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+  testsupport::TempFolder folder("doorrace-uiart-");
+  folder.Write("src/art.txt", "atlas UI/A\nsprite good good.svg\nsprite bad bad.svg\n");
+  folder.Write("src/good.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+  folder.Write("src/bad.svg", "<svg this is not");
+  atlaspack::UiArtResult result;
+  std::string error;
+  EXPECT_FALSE(atlaspack::BuildUiArt({folder / "src", folder / "out", "", ""}, result, error));
+  EXPECT_EQ(error, "art.txt:3: sprite 'bad': rsvg-convert failed");
+  EXPECT_FALSE(fs::exists(folder / "out"));
+}
