@@ -196,6 +196,27 @@ void DrawShard(const std::string& path, const Json& spec, Output& out) {
   out.AddPng(path + ".png", size, size, canvas.Pixels());
 }
 
+// A soft white tongue of flame: round at the bottom, drawn up to a point, fading at its edge; the
+// particles tint it.
+void DrawFlame(const std::string& path, const Json& spec, Output& out) {
+  int size = spec.value("size", 64);
+  std::vector<uint8_t> rgba(static_cast<size_t>(size * size) * 4, 255);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;  // -1..1
+      float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);          // 0 bottom .. 1 top
+      // The half-width at height v: a circle of radius 0.5 low down, narrowing to the tip.
+      float width = v < 0.35f ? std::sqrt(std::max(0.0f, 0.35f * 0.35f - (v - 0.35f) * (v - 0.35f))) / 0.35f
+                              : 1.0f - std::pow((v - 0.35f) / 0.65f, 0.8f);
+      float edge = width <= 0 ? 1 : std::fabs(u) / width;
+      float a = std::clamp(1.0f - edge, 0.0f, 1.0f);
+      a = a * a * (3 - 2 * a) * std::clamp(v * 8, 0.0f, 1.0f);
+      rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
+          static_cast<uint8_t>(std::lround(a * 255));
+    }
+  out.AddPng(path + ".png", size, size, rgba);
+}
+
 }  // namespace
 
 void DrawTextures(const Json& textures, Output& out) {
@@ -205,8 +226,10 @@ void DrawTextures(const Json& textures, Output& out) {
       DrawCracks(path, spec, out);
     else if (kind == "shard")
       DrawShard(path, spec, out);
+    else if (kind == "flame")
+      DrawFlame(path, spec, out);
     else
-      throw std::runtime_error("textures.json: '" + path + "' has no kind cracks or shard");
+      throw std::runtime_error("textures.json: '" + path + "' has no kind cracks, shard or flame");
   }
 }
 

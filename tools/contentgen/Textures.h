@@ -5,6 +5,8 @@
 //       and ring with each stage; every stage holds all of the one before
 //   "Doors/Cracks/Shard": {"kind": "shard", "size": 64, "corners": 3, "seed": 2}
 //       one light splinter (a random convex outline), for shatter particles
+//   "Effect/Textures/Flame": {"kind": "flame", "size": 64}
+//       a soft tongue of flame, white for the particles to tint
 #pragma once
 #include "tools/contentgen/Json.h"
 #include "tools/contentgen/Output.h"
