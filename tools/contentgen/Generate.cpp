@@ -59,6 +59,10 @@ class Run {
   }
 
  private:
+  std::function<Json(const std::string&)> Describer() const {
+    return [root = root_](const std::string& path) { return ReadDescription(root / (path + ".json")); };
+  }
+
   void Materials() {
     Json materials = ReadDescription(root_ / "materials.json");
     for (auto it = materials.begin(); it != materials.end(); ++it) out_.AddJson(it.key() + ".mat", it.value());
@@ -78,7 +82,7 @@ class Run {
         Json animator = description.value("animator", Json());
         std::string controller = outFolder + "/Anim/" + name;
         if (animator.is_object()) description["animator"] = controller;
-        ModelContext context{out_, report_.models, outFolder + "/Meshes", name, ReadPalette(description, where)};
+        ModelContext context{out_, report_.models, outFolder + "/Meshes", name, ReadPalette(description, where), Describer()};
         BuiltModel model = BuildModel(description, context);
         if (animator.is_object()) {
           ClipSet clips;
@@ -111,7 +115,7 @@ class Run {
       try {
         Json character = ReadDescription(file);
         Json tree = CharacterDescription(skeleton, character, name, controller, clips);
-        ModelContext context{out_, report_.models, "Roles/Meshes", name, ReadPalette(character, where)};
+        ModelContext context{out_, report_.models, "Roles/Meshes", name, ReadPalette(character, where), Describer()};
         BuiltModel model = BuildModel(tree, context);
         // Every character has the same bones, so one character's paths serve the shared clips;
         // building them for each checks that every character has what the clips move.

@@ -22,6 +22,7 @@ class Builder {
   explicit Builder(ModelContext& context) : context_(context) {}
 
   Json Node(const Json& desc, const std::string& parentPath, bool isRoot) {
+    if (desc.contains("use")) return Node(Used(desc), parentPath, isRoot);
     std::string name = desc.value("name", isRoot ? context_.templateName : "");
     if (name.empty()) throw std::runtime_error(Where(parentPath, "?") + ": a node needs a name");
     std::string path = isRoot ? "" : (parentPath.empty() ? name : parentPath + "/" + name);
@@ -57,6 +58,19 @@ class Builder {
  private:
   std::string Where(const std::string& path, const std::string& name) const {
     return context_.templateName + (path.empty() ? "" : "/" + path) + (name.empty() ? "" : "");
+  }
+
+  Json Used(const Json& desc) const {
+    std::string path = desc["use"].get<std::string>();
+    if (++depth_ > 8) throw std::runtime_error("'" + path + "' uses itself");
+    Json used = context_.describe(path);
+    used.erase("palette");
+    used["name"] = desc.value("name", path.substr(path.find_last_of('/') + 1));
+    for (const char* key : {"tag", "active", "at", "rot", "scale"})
+      if (desc.contains(key)) used[key] = desc[key];
+    for (const char* key : {"components", "children"})
+      for (const Json& item : Member(desc, key)) used[key].push_back(item);
+    return used;
   }
 
   Json Placed(const Json& desc, Json node, Vector3 at, Vector3 euler, Vector3 scale, const std::string& where) {
@@ -99,6 +113,7 @@ class Builder {
   ModelContext& context_;
   BuiltModel built_;
   std::set<std::string> usedMeshes_;
+  mutable int depth_ = 0;
 };
 
 }  // namespace

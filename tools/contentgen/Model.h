@@ -6,8 +6,12 @@
 //    "animator": "Doors/Anim/SecurityDoor",           an animator with that controller
 //    "components": [ {"type": "BoxCollider", ...} ],  written into the template as they stand
 //    "children": [ ... ]}
-// or a placed template: {"template": "Roles/Tools/Axe", "name": ..., "active": ..., "at": ...}.
+// or a placed template: {"template": "Roles/Tools/Axe", "name": ..., "active": ..., "at": ...},
+// or another description copied in: {"use": "effects/DoorFire", "name": ..., "components": [...]}
+// (its root's name, tag, active flag and transform overridable, components and children added),
+// for a shared piece that the game adds its own components to in each place.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,6 +41,7 @@ struct ModelContext {
   std::string meshFolder;                           // "Roles/Meshes"
   std::string templateName;                         // "Player"
   Palette palette;
+  std::function<Json(const std::string&)> describe;  // a description file by its path in data-src/models
 };
 
 struct BuiltModel {
