@@ -22,11 +22,17 @@ class Builder {
   explicit Builder(ModelContext& context) : context_(context) {}
 
   Json Node(const Json& desc, const std::string& parentPath, bool isRoot) {
-    if (desc.contains("use")) return Node(Used(desc), parentPath, isRoot);
+    if (desc.contains("use")) {
+      std::string used = desc["use"].get<std::string>();
+      if (!using_.insert(used).second) throw std::runtime_error("'" + used + "' uses itself");
+      Json node = Node(Used(desc), parentPath, isRoot);
+      using_.erase(used);
+      return node;
+    }
     std::string name = desc.value("name", isRoot ? context_.templateName : "");
-    if (name.empty()) throw std::runtime_error(Where(parentPath, "?") + ": a node needs a name");
+    if (name.empty()) throw std::runtime_error(Where(parentPath) + ": a node needs a name");
     std::string path = isRoot ? "" : (parentPath.empty() ? name : parentPath + "/" + name);
-    std::string where = Where(path, name);
+    std::string where = Where(path);
     Vector3 at = ReadVector(desc.value("at", Json()), {});
     Vector3 euler = ReadVector(desc.value("rot", Json()), {});
     Vector3 scale = ReadVector(desc.value("scale", Json()), {1, 1, 1});
@@ -56,13 +62,12 @@ class Builder {
   BuiltModel Take() { return std::move(built_); }
 
  private:
-  std::string Where(const std::string& path, const std::string& name) const {
-    return context_.templateName + (path.empty() ? "" : "/" + path) + (name.empty() ? "" : "");
+  std::string Where(const std::string& path) const {
+    return context_.templateName + (path.empty() ? "" : "/" + path);
   }
 
   Json Used(const Json& desc) const {
     std::string path = desc["use"].get<std::string>();
-    if (++depth_ > 8) throw std::runtime_error("'" + path + "' uses itself");
     Json used = context_.describe(path);
     used.erase("palette");
     used["name"] = desc.value("name", path.substr(path.find_last_of('/') + 1));
@@ -113,7 +118,7 @@ class Builder {
   ModelContext& context_;
   BuiltModel built_;
   std::set<std::string> usedMeshes_;
-  mutable int depth_ = 0;
+  std::set<std::string> using_;  // descriptions being copied in, to refuse one that uses itself
 };
 
 }  // namespace

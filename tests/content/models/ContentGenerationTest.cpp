@@ -1,7 +1,7 @@
 // The generated 3D content is what its descriptions make, and stays within its budgets:
 // regenerated into a temporary folder it equals the committed files (and nothing stale is left
 // beside them), each character keeps under 2,000 triangles and 40 parts, all of it under 4 MB,
-// and a broken description names its file.
+// and a broken description names its file (a description copying itself in among them).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +79,14 @@ TEST(ContentGeneration, ABrokenDescriptionNamesItsFileAndWritesNothing) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("TT Tail"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("extra.json"), std::string::npos) << e.what();
+  }
+  fs::remove(fs::path(source.Path()) / "roles/anims/extra.json");
+  source.Write("effects/Loop.json", R"({"children": [{"use": "effects/Loop", "name": "Again"}]})");
+  try {
+    contentgen::Generate(source.Path(), report);
+    FAIL() << "a description copying itself in was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("effects/Loop' uses itself"), std::string::npos) << e.what();
   }
 }
 
