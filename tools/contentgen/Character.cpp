@@ -59,7 +59,11 @@ class CharacterBuilder {
     }
     Json skeletonRoot = Subtree(bones_.front().name, extra);
     rootChildren.insert(rootChildren.begin(), skeletonRoot);
-    return {{"name", name}, {"animator", controller}, {"children", rootChildren}};
+    for (const Json& child : Member(character_, "children")) rootChildren.push_back(child);
+    Json root = {{"name", name}, {"animator", controller}, {"children", rootChildren}};
+    if (character_.contains("tag")) root["tag"] = character_["tag"];
+    if (character_.contains("components")) root["components"] = character_["components"];
+    return root;
   }
 
  private:

@@ -6,7 +6,8 @@
 //                  {"follow": "TT R Hand", "pose": "holdFlame", "node": {...}}
 //                      a child of the model root, placed where that bone is in that pose
 // Character:       {"palette": {"skin": "#F2C29B", ...}, "proportions": {"legs": [1, 1.1, 1], ...},
-//                   "accessories": [{"bone": "TT Head", "shapes": [...]}]}
+//                   "accessories": [{"bone": "TT Head", "shapes": [...]}],
+//                   "tag", "components" and "children": the model root's own, as in any description}
 #pragma once
 #include <string>
 
