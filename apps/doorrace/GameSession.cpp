@@ -46,7 +46,7 @@ void GameSession::AfterFrame(bool counted) {
   if (autoplay_ && (status_ = autoplay_->AfterFrame())) return;
   if (options_.frames && frames_ >= *options_.frames) status_ = kExitOk;
   if (!options_.frames && options_.headless && !options_.exitWhenReady && !options_.autoplay &&
-      frames_ >= kHeadlessDefaultFrames)
+      options_.replayFile.empty() && frames_ >= kHeadlessDefaultFrames)
     status_ = kExitOk;
 }
 

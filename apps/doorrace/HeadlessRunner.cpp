@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "apps/doorrace/GameSession.h"
+#include "apps/doorrace/RunRecording.h"
 #include "apps/doorrace/Runners.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/device/Device.h"
@@ -15,6 +16,7 @@ int RunHeadless(const RunnerOptions& o) {
   platform::PngCodec::SetDeferPixels(true);
   platform::HeadlessApp app;
   GameSession session(o, app.GetEngine());
+  RunRecording recording(o, app.GetEngine());
   session.Start();
   long frames = 0;
   while (!session.Finished()) {
@@ -22,9 +24,10 @@ int RunHeadless(const RunnerOptions& o) {
     app.Step();
     ++frames;
     session.AfterFrame();
+    if (recording.ReplayOver() && !session.Finished()) session.Fail(kExitOk);
     if (app.GetEngine().QuitRequested() && !session.Finished()) session.Fail(kExitOk);
   }
-  if (*session.Finished() == kExitOk && !o.autoplay && !o.exitWhenReady) std::printf("headless run: %ld frames\n", frames);
+  if (*session.Finished() == kExitOk && !o.autoplay && !o.exitWhenReady && !recording.Replaying()) std::printf("headless run: %ld frames\n", frames);
   return *session.Finished();
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <regex>
 
+#include "apps/doorrace/RunRecording.h"
 #include "game/autoplay/ShotMoment.h"
 
 namespace doorrace {
@@ -97,6 +98,7 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   app.add_flag("--exit-when-ready", o.exitWhenReady,
                "Quit as soon as the start panel takes input, printing 'ready <milliseconds since process start>'");
   app.add_option("--log", o.logFile, "Also write the log to this file (its folder must exist)");
+  AddRecordingFlags(app, o);
   try {
     app.parse(argc, argv);
     if (!screen.empty())

@@ -2,9 +2,14 @@
 // runner, the folders, the screen, the bot and what to record.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+struct Recording;
+}
 
 namespace doorrace {
 
@@ -30,6 +35,11 @@ struct RunnerOptions {
   std::vector<ShotRequest> shots;
   bool exitWhenReady = false;
   std::string logFile;
+  // --record FILE, --replay FILE, --until SECONDS (RunRecording.h); `recording` holds the replayed
+  // file, or the header of the run being recorded.
+  std::string recordFile, replayFile;
+  std::optional<double> untilSeconds;
+  std::shared_ptr<const platform::Recording> recording;
 };
 
 // Exit statuses: the run did what was asked; bad input (a flag, a data folder, a table, a scene);

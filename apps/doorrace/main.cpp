@@ -1,5 +1,6 @@
 // Door Race: reads the desktop flags, prepares the folders and the log, and runs the game in a
 // window or headless. The pieces of the runner live beside this file.
+#include "apps/doorrace/RunRecording.h"
 #include "apps/doorrace/RunSetup.h"
 #include "apps/doorrace/RunnerOptions.h"
 #include "apps/doorrace/Runners.h"
@@ -7,7 +8,8 @@
 int main(int argc, char** argv) {
   doorrace::ParsedOptions parsed = doorrace::ParseRunnerOptions(argc, argv);
   if (!parsed.options) return parsed.exitCode;
-  const doorrace::RunnerOptions& o = *parsed.options;
+  doorrace::RunnerOptions& o = *parsed.options;
   if (std::optional<int> status = doorrace::PrepareRun(o)) return *status;
+  if (std::optional<int> status = doorrace::PrepareRecording(o)) return *status;
   return o.headless ? doorrace::RunHeadless(o) : doorrace::RunWindowed(o);
 }

@@ -73,6 +73,9 @@ void Engine::RunStage(FrameStage stage, int minOrder, int maxOrder) {
 // ---- the frame -----------------------------------------------------------------------------
 
 void Engine::Step(float realDeltaSeconds) {
+  StageClock& lap = stageClock_;
+  lap.BeginFrame();
+  if (frameFeed_) realDeltaSeconds = frameFeed_(realDeltaSeconds);
   // A clock that jumped back or read garbage counts as no time at all; a NaN would otherwise
   // stick in the physics accumulator and stop every later physics step.
   if (!(realDeltaSeconds >= 0) || !std::isfinite(realDeltaSeconds)) realDeltaSeconds = 0;
@@ -86,21 +89,32 @@ void Engine::Step(float realDeltaSeconds) {
   c.time += c.deltaTime;
 
   RunStage(FrameStage::Input);
+  lap.Lap(ClockStage::Input);
   RunPhysicsSteps();
+  lap.Lap(ClockStage::Physics);
   RunStage(FrameStage::UIEvents);
+  lap.Lap(ClockStage::Input);
   RunFrameHooks();
+  lap.Lap(ClockStage::Hooks);
   RunStage(FrameStage::Routines);
+  lap.Lap(ClockStage::Routines);
   RunStage(FrameStage::Tweens);
+  lap.Lap(ClockStage::Tweens);
   RunRunningHooks<&Component::OnLateFrame>("OnLateFrame");
   RunStage(FrameStage::LateFrame);
+  lap.Lap(ClockStage::Hooks);
   scenes_->ProcessLoading();
   ProcessTimedDestroys();
   FlushDestruction();
+  lap.Lap(ClockStage::Other);
   RunStage(FrameStage::Render, INT32_MIN, kImmediateGuiOrder - 1);
   RunRunningHooks<&Component::OnImmediateGui>("OnImmediateGui");
   RunStage(FrameStage::Render, kImmediateGuiOrder, INT32_MAX);
+  lap.Lap(ClockStage::Render);
   RunStage(FrameStage::EndOfFrame);
   CompactLive();
+  lap.Lap(ClockStage::Other);
+  lap.EndFrame();
 }
 
 void Engine::RunPhysicsSteps() {

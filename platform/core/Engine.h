@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/StageClock.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -40,6 +41,14 @@ class Engine {
 
   // One frame with `realDeltaSeconds` of wall time passed (capped for the frame clocks).
   void Step(float realDeltaSeconds);
+
+  // Called first in every Step with the wall time passed; answers the time the frame runs with.
+  // A recorder notes it (with the input waiting for the frame), a replayer answers its own.
+  using FrameFeed = std::function<float(float realDeltaSeconds)>;
+  void SetFrameFeed(FrameFeed feed) { frameFeed_ = std::move(feed); }
+  // Wall time spent in each stage of the frame.
+  const StageClock& Stages() const { return stageClock_; }
+  StageClock& Stages() { return stageClock_; }
 
   void AddStage(FrameStage stage, int order, std::function<void()> run);
 
@@ -93,6 +102,8 @@ class Engine {
   void MarkDeadRecursive(SceneObject& object);
 
   Clock clock_;
+  StageClock stageClock_;
+  FrameFeed frameFeed_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<StageEntry> stages_[static_cast<int>(FrameStage::Count)];
   std::vector<std::pair<FrameStage, StageEntry>> pendingStages_;

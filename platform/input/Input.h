@@ -32,6 +32,17 @@ class Input : public EngineService {
 
   static Input& Get();
 
+  // What the sources pushed since the last input stage, in order (a recorder notes it; a
+  // replayer drops it and pushes its own).
+  enum class Kind { Press, Move, Release, Touches };
+  struct Event {
+    Kind kind;
+    Vector2 position;
+    int count;
+  };
+  const std::vector<Event>& Pending() const { return pending_; }
+  void DiscardPending() { pending_.clear(); }
+
   bool Down() const { return down_; }
   bool Held() const { return held_; }
   bool Up() const { return up_; }
@@ -39,12 +50,6 @@ class Input : public EngineService {
   int Touches() const { return touches_; }
 
  private:
-  enum class Kind { Press, Move, Release, Touches };
-  struct Event {
-    Kind kind;
-    Vector2 position;
-    int count;
-  };
   void Poll();
 
   std::vector<Event> pending_;

@@ -1,0 +1,29 @@
+// The replayer's frame feed.
+#include "platform/input/InputReplayer.h"
+
+namespace platform {
+
+InputReplayer::InputReplayer(Engine& engine, const Recording& recording)
+    : engine_(engine), recording_(recording), input_(engine.Service<Input>()) {
+  engine.SetFrameFeed([this](float) { return Feed(); });
+}
+
+InputReplayer::~InputReplayer() { engine_.SetFrameFeed({}); }
+
+float InputReplayer::Feed() {
+  input_.DiscardPending();
+  if (held_ || Finished()) return 0;
+  const RecordedFrame& frame = recording_.frames[next_++];
+  for (const Input::Event& e : frame.events) {
+    switch (e.kind) {
+      case Input::Kind::Press: input_.PushPress(e.position); break;
+      case Input::Kind::Move: input_.PushMove(e.position); break;
+      case Input::Kind::Release: input_.PushRelease(e.position); break;
+      case Input::Kind::Touches: input_.PushTouchCount(e.count); break;
+    }
+  }
+  seconds_ += frame.step;
+  return frame.step;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// The file a recorded run is kept in: a header with what the run started from (game version,
+// seed, screen size, hashes of the data tables, the starting preferences) and then, frame by
+// frame, the wall time the frame ran with and the pointer and touch input it read.
+//
+// Layout: "DRREC" 0, a format number, the header block, then blocks of frames, each block
+// (kind, length, bytes, CRC-32) whole on disk before the next frame runs, so a run killed at any
+// moment leaves every frame before its last. A closed recording ends with an end block. A
+// block whose CRC does not match, an unknown block or a header from another format is damage:
+// the whole file is refused. A file that stops inside a block, or without the end block, was
+// cut off: its whole blocks replay.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace platform {
+
+struct RecordingHeader {
+  std::string gameVersion;
+  uint64_t seed = 0;
+  int screenWidth = 0, screenHeight = 0;
+  std::vector<std::pair<std::string, std::string>> tableHashes;  // file name -> digest
+  std::string startingPrefs;  // the preference file's text; empty when there was none
+  std::string runFlags;       // what the runner did beside the input (its own words)
+};
+
+struct RecordedFrame {
+  float step = 0;
+  std::vector<Input::Event> events;
+};
+
+struct Recording {
+  RecordingHeader header;
+  std::vector<RecordedFrame> frames;
+  bool cutOff = false;  // ended without its end block (the run was killed)
+};
+
+class RecordingWriter {
+ public:
+  static constexpr uint16_t kFormat = 1;
+
+  RecordingWriter() = default;
+  ~RecordingWriter();
+  RecordingWriter(const RecordingWriter&) = delete;
+  RecordingWriter& operator=(const RecordingWriter&) = delete;
+
+  // Creates (or replaces) the file and writes the header; false with the reason in `error`.
+  bool Open(const std::string& path, const RecordingHeader& header, std::string* error);
+  // Puts the frame on disk before answering.
+  void Add(const RecordedFrame& frame);
+  // Writes the end block and closes the file.
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+  // False once a write failed (a full disk, say); the failure is logged once.
+  bool Healthy() const { return healthy_; }
+
+ private:
+  void WriteBlock(uint8_t kind, const std::vector<uint8_t>& bytes);
+
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  float lastStep_ = -1;
+  bool healthy_ = true;
+  std::vector<uint8_t> frameBytes_;
+};
+
+// Reads a whole recording; empty with the reason in `error` when the file is missing, foreign or
+// damaged.
+std::optional<Recording> ReadRecording(const std::string& path, std::string* error);
+
+}  // namespace platform
