@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core
   vorbis-tools
   librsvg2-bin zlib1g-dev
+  libimgui-dev
 )
 
 missing=()

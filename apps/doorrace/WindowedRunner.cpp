@@ -2,10 +2,13 @@
 #include <chrono>
 #include <cstdio>
 
+#include "apps/doorrace/DebugPages.h"
 #include "apps/doorrace/GameSession.h"
+#include "apps/doorrace/RunRecording.h"
 #include "apps/doorrace/Runners.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
+#include "platform/debugview/DebugView.h"
 #include "platform/render/PngCodec.h"
 #include "platform/storage/Paths.h"
 
@@ -47,7 +50,9 @@ void PrepareFirstScreen(platform::SdlApp& app, GameSession& session) {
 
 class WindowedRun {
  public:
-  WindowedRun(const RunnerOptions& o, platform::SdlApp& app) : o_(o), app_(app), session_(o, app.GetEngine()) {}
+  WindowedRun(const RunnerOptions& o, platform::SdlApp& app)
+      : o_(o), app_(app), session_(o, app.GetEngine()), debug_(AttachedDebugView(app)), pages_(debug_),
+        recording_(o, app.GetEngine()) {}
 
   int Run() {
     session_.Start();
@@ -71,15 +76,35 @@ class WindowedRun {
         ++frames_;
         firstShown = true;
         session_.AfterFrame();
+        HoldAtReplayEnd();
       }
     }
     return session_.Finished().value_or(kExitOk);
   }
 
  private:
+  static platform::DebugView& AttachedDebugView(platform::SdlApp& app) {
+    platform::DebugView& view = app.GetEngine().Service<platform::DebugView>();
+    view.Attach(app);
+    return view;
+  }
+
+  // The end of a replay (or --until) freezes the game where it is and opens the debug view.
+  void HoldAtReplayEnd() {
+    if (recording_.ReplayOver() && !held_) {
+      held_ = true;
+      recording_.Hold();
+      debug_.SetOpen(true);
+    }
+  }
+
   const RunnerOptions& o_;
   platform::SdlApp& app_;
   GameSession session_;
+  platform::DebugView& debug_;
+  DebugPages pages_;
+  RunRecording recording_;
+  bool held_ = false;
   long frames_ = 0;
 };
 

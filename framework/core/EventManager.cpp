@@ -14,6 +14,7 @@ void EventManager::RemoveEvent(std::string_view eventName, const platform::Actio
 }
 
 void EventManager::InvokeEvent(std::string_view eventName) {
+  if (tap_) tap_(eventName, nullptr, nullptr);
   if (auto it = localListener.find(eventName); it != localListener.end()) it->second.Invoke();
 }
 

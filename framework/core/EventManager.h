@@ -4,8 +4,10 @@
 // registration order; an exception from one skips the rest and reaches the raiser.
 // Main thread only.
 #pragma once
+#include <functional>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "framework/core/EventListener.h"
@@ -35,6 +37,11 @@ class EventManager : public Singleton<EventManager> {
   // Releases every typed table; the untyped handlers stay.
   void Clear();
 
+  // Sees every raise before its handlers, heard or not, with the payload's type and value (both
+  // null for an untyped event); for the debug view. An empty tap removes it.
+  using Tap = std::function<void(std::string_view eventName, const std::type_info* payloadType, const void* payload)>;
+  void SetTap(Tap tap) { tap_ = std::move(tap); }
+
  private:
   template <class T>
   bool HasListener() const {
@@ -43,6 +50,7 @@ class EventManager : public Singleton<EventManager> {
 
   std::unordered_map<std::type_index, ISingleton*> dictListener;
   NameMap<HandlerList<>> localListener;
+  Tap tap_;
 };
 
 template <class T>
@@ -59,6 +67,7 @@ void EventManager::RemoveEvent(std::string_view eventName, const platform::Actio
 
 template <class T>
 void EventManager::InvokeEvent(std::string_view eventName, const T& value) {
+  if (tap_) tap_(eventName, &typeid(T), &value);
   if (HasListener<T>()) EventListener<T>::Instance().InvokeEvent(eventName, value);
 }
 

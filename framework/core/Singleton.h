@@ -14,6 +14,8 @@ template <class T>
 class Singleton : public ISingleton {
  public:
   static T& Instance();
+  // The instance if one was made; never makes one (a debug view looking must not change the run).
+  static T* ExistingInstance() { return instance.load(); }
 
   // Forgets the instance; the next Instance() makes a new one. The old object stays valid for
   // whoever still holds it (a handler walking a released event table, say), until the run ends.

@@ -130,6 +130,7 @@ SdlApp::~SdlApp() {
 }
 
 unsigned SdlApp::WindowId() const { return SDL_GetWindowID(sdl_->window); }
+SDL_Window* SdlApp::NativeWindow() const { return sdl_->window; }
 
 bool SdlApp::Paused() const {
   return focusLost_ || (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_MINIMIZED) != 0;
@@ -158,6 +159,7 @@ void SdlApp::FitScreen() {
 }
 
 void SdlApp::HandleEvent(const SDL_Event& e) {
+  if (eventFilter_ && eventFilter_(e)) return;
   if (e.type == SDL_QUIT) {
     engine_->RequestQuit();
   } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == WindowId()) {

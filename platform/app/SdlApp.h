@@ -6,6 +6,7 @@
 // Closing the window asks the engine to quit; the engine is destroyed before the context, so
 // the preference store finishes writing and GPU copies are freed.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/render/RenderBackend.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
 
@@ -58,6 +60,10 @@ class SdlApp {
   // Resizes the window as a user would.
   void SetWindowSize(int width, int height);
   unsigned WindowId() const;
+  SDL_Window* NativeWindow() const;
+  // Sees every window event first; one it answers true for goes no further (a debug overlay
+  // takes its key and, while it has the mouse, the pointer).
+  void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { eventFilter_ = std::move(filter); }
 
  private:
   struct Sdl;
@@ -76,6 +82,7 @@ class SdlApp {
   ScreenFit::Size drawable_;
   Rect area_;
   bool focusLost_ = false;
+  std::function<bool(const SDL_Event&)> eventFilter_;
 };
 
 }  // namespace platform

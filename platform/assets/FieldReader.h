@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/assets/FieldProbe.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -99,16 +100,24 @@ class FieldValue {
 class FieldReader {
  public:
   FieldReader(const FieldValue::Json* fields, FieldContext* context) : fields_(fields), context_(context) {}
+  // Reads nothing: each Read notes its field and the member's current value (FieldProbe.h).
+  explicit FieldReader(FieldProbe& probe) : fields_(nullptr), context_(nullptr), probe_(&probe) {}
 
   FieldValue Field(std::string_view name) const;
   bool Has(std::string_view name) const { return static_cast<bool>(Field(name)); }
   template <class T>
   bool Read(std::string_view name, T& out) const {
+    if (probe_) return probe_->Note(name, FieldText(out));
     FieldValue value = Field(name);
     return value && value.Read(out);
   }
   template <class E>
   bool ReadNamed(std::string_view name, E& out, std::initializer_list<std::pair<std::string_view, E>> names) const {
+    if (probe_) {
+      for (auto& [text, value] : names)
+        if (value == out) return probe_->Note(name, std::string(text));
+      return probe_->Note(name, FieldText(out));
+    }
     FieldValue value = Field(name);
     return value && value.ReadNamed(out, names);
   }
@@ -117,6 +126,7 @@ class FieldReader {
  private:
   const FieldValue::Json* fields_;
   FieldContext* context_;
+  FieldProbe* probe_ = nullptr;
 };
 
 // ---- templates -----------------------------------------------------------------------------

@@ -130,4 +130,12 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() { Get().Flush(); }
 
+std::vector<std::pair<std::string, std::string>> Prefs::Entries() const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [key, value] : values_)
+    entries.emplace_back(key, std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))
+                                                                  : "\"" + std::get<std::string>(value) + "\"");
+  return entries;
+}
+
 }  // namespace platform

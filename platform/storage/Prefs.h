@@ -9,7 +9,9 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/storage/SnapshotWriter.h"
@@ -39,6 +41,8 @@ class Prefs : public EngineService {
   const std::string& FilePath() const { return writer_.Path(); }
   // Save() on this store; true when the newest state is on disk.
   bool Flush();
+  // Every key with its value as text, in key order (for the debug view).
+  std::vector<std::pair<std::string, std::string>> Entries() const;
 
  private:
   using Value = std::variant<int, std::string>;

@@ -1,0 +1,34 @@
+// The debug view's pages about the game, registered from the runner so the overlay's room stays
+// below the game: the last named events with their payloads, and the level model.
+#pragma once
+#include <deque>
+#include <string>
+
+namespace platform {
+class DebugView;
+}
+
+namespace doorrace {
+
+class DebugPages {
+ public:
+  static constexpr size_t kEventsKept = 20;
+
+  // Taps the event bus while it lives.
+  explicit DebugPages(platform::DebugView& view);
+  ~DebugPages();
+  DebugPages(const DebugPages&) = delete;
+  DebugPages& operator=(const DebugPages&) = delete;
+
+ private:
+  struct Raised {
+    long frame;
+    std::string name, payload;
+  };
+  void DrawEvents() const;
+  static void DrawLevel();
+
+  std::deque<Raised> events_;
+};
+
+}  // namespace doorrace
