@@ -24,7 +24,7 @@ void PrintResult(const RaceResult& r) {
 }  // namespace
 
 AutoplaySession::AutoplaySession(const RunnerOptions& o, platform::Engine& engine, const ScreenReader& screen)
-    : levels_(o.levels), bot_(engine, screen, o.bot == BotKind::Idle ? BotStyle::Idle : BotStyle::Best) {}
+    : levels_(o.levels), replaying_(!o.replayFile.empty()), bot_(engine, screen, o.bot == BotKind::Idle ? BotStyle::Idle : BotStyle::Best) {}
 
 std::optional<int> AutoplaySession::AfterFrame() {
   float now = platform::Time::TimeSinceStart();

@@ -13,12 +13,16 @@ class AutoplaySession {
  public:
   AutoplaySession(const RunnerOptions& options, platform::Engine& engine, const ScreenReader& screen);
 
-  void BeforeFrame() { bot_.Frame(); }
+  // A replay's input comes from its recording: the bot only watches.
+  void BeforeFrame() {
+    if (!replaying_) bot_.Frame();
+  }
   // Answers the run's status once it is over.
   std::optional<int> AfterFrame();
 
  private:
   int levels_;
+  bool replaying_;
   AutoplayBot bot_;
   RaceRecorder recorder_;
   int decided_ = 0, won_ = 0;

@@ -13,6 +13,10 @@
 #include <sstream>
 
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/crypto/Md5.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputRecorder.h"
@@ -109,6 +113,48 @@ bool PrepareReplaySaveFolder(RunnerOptions& o, const std::string& prefs) {
   return true;
 }
 
+// FNV-1a over what a run leaves: every object's name, active flag and exact world position, and
+// every preference. Two runs that print the same digest ended in the same state.
+class Digest {
+ public:
+  void Add(const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ static_cast<const uint8_t*>(data)[i]) * 0x100000001b3ull;
+  }
+  void Add(const std::string& s) { Add(s.data(), s.size() + 1); }
+  void Add(const platform::SceneObject& o) {
+    Add(o.Name());
+    bool active = o.ActiveSelf();
+    Add(&active, sizeof active);
+    platform::Vector3 p = o.GetTransform().Position();
+    Add(&p.x, sizeof p.x);
+    Add(&p.y, sizeof p.y);
+    Add(&p.z, sizeof p.z);
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+      if (const platform::SceneObject* child = o.Child(i)) Add(*child);
+  }
+  std::string Hex() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+    return text;
+  }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+std::string StateDigest(platform::Engine& engine) {
+  Digest d;
+  for (platform::Scene* scene : engine.Scenes().LoadedScenes()) {
+    d.Add(scene->Name());
+    for (platform::SceneObject* root : scene->RootObjects()) d.Add(*root);
+  }
+  for (const auto& [key, value] : engine.Service<platform::Prefs>().Entries()) {
+    d.Add(key);
+    d.Add(value);
+  }
+  return d.Hex();
+}
+
 }  // namespace
 
 void AddRecordingFlags(CLI::App& app, RunnerOptions& o) {
@@ -168,7 +214,7 @@ std::optional<int> PrepareRecording(RunnerOptions& o) {
 
 // ---- RunRecording --------------------------------------------------------------------------
 
-RunRecording::RunRecording(const RunnerOptions& o, platform::Engine& engine) : options_(o) {
+RunRecording::RunRecording(const RunnerOptions& o, platform::Engine& engine) : options_(o), engine_(engine) {
   if (!o.recording) return;
   if (!o.replayFile.empty()) {
     replayer_ = std::make_unique<platform::InputReplayer>(engine, *o.recording);
@@ -187,7 +233,12 @@ RunRecording::RunRecording(const RunnerOptions& o, platform::Engine& engine) : o
   recorder_ = std::make_unique<platform::InputRecorder>(engine, *writer_);
 }
 
+// Both ends of a recording say where the run got to, so a replay can be checked against its run.
 RunRecording::~RunRecording() {
+  if (recorder_ || replayer_) {
+    std::printf("state digest %s after %ld frames\n", StateDigest(engine_).c_str(), platform::Time::FrameCount());
+    std::fflush(stdout);
+  }
   recorder_.reset();
   replayer_.reset();
   if (writer_) writer_->Close();

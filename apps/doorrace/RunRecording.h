@@ -3,7 +3,8 @@
 // the seed, the screen, the digests of the data tables, the starting preferences and the run's
 // own flags (the autoplay's levels and bot). A replay refuses a file made by another version or
 // over other tables, and plays into a fresh save folder unless --save-dir names one, so a bug
-// report never touches the player's own progress.
+// report never touches the player's own progress. Both a recorded run and a replay end with a
+// line "state digest <hex> after <frames> frames" over the scene and the preferences.
 #pragma once
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ class RunRecording {
 
  private:
   const RunnerOptions& options_;
+  platform::Engine& engine_;
   std::unique_ptr<platform::RecordingWriter> writer_;
   std::unique_ptr<platform::InputRecorder> recorder_;
   std::unique_ptr<platform::InputReplayer> replayer_;

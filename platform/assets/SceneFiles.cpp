@@ -1,7 +1,7 @@
-// Scene files: a worker reads and parses, the scene manager polls, the main thread builds.
+// Scene files: a worker reads and parses, hands the tree back through the main-thread queue (so
+// a recorded run sees it on the same frame again), the scene manager polls, the main thread builds.
 #include "platform/assets/SceneFiles.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,14 +9,15 @@
 
 #include "platform/assets/TemplateTree.h"
 #include "platform/storage/Paths.h"
+#include "platform/tasks/MainThreadQueue.h"
 #include "platform/tasks/Task.h"
 
 namespace platform {
 namespace {
 
 struct PendingScene {
-  std::atomic<bool> parsed{false};
-  std::shared_ptr<const TemplateTree> tree;  // written before `parsed`, read after
+  bool parsed = false;  // main thread only
+  std::shared_ptr<const TemplateTree> tree;
 };
 
 std::vector<uint8_t> ReadAll(const std::string& file) {
@@ -32,13 +33,16 @@ std::optional<ScenePreparation> PrepareSceneFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(file, ec))
     return std::nullopt;
   auto pending = std::make_shared<PendingScene>();
-  Task::Run([pending, file = file.string()] {
-    pending->tree = TemplateTree::ParseScene(ReadAll(file), file);
-    pending->parsed.store(true, std::memory_order_release);
+  Task::Run([pending, file = file.string(), post = MainThreadQueue::CurrentPoster()] {
+    std::shared_ptr<const TemplateTree> tree = TemplateTree::ParseScene(ReadAll(file), file);
+    post([pending, tree = std::move(tree)]() mutable {
+      pending->tree = std::move(tree);
+      pending->parsed = true;
+    });
   });
   ScenePreparation preparation;
   preparation.ready = [pending, name] {
-    if (!pending->parsed.load(std::memory_order_acquire)) return false;
+    if (!pending->parsed) return false;
     // The parser has logged what is wrong; failing here keeps the old scene instead of an empty one.
     if (!pending->tree) throw std::runtime_error("the scene file of '" + name + "' is damaged");
     return true;

@@ -1,14 +1,18 @@
 // Plays a recording back: every frame runs with the recorded wall time and reads the recorded
 // input; input from the live sources is dropped. Once the recording is over (or held), frames
-// run with no time passing and no input, so the last picture stays to be looked at.
+// run with no time passing and no input, so the last picture stays to be looked at. Each frame
+// takes in as many results of worker threads as it did when recorded, waiting for slow ones.
 #pragma once
 #include "platform/core/Engine.h"
 #include "platform/input/Recording.h"
+#include "platform/tasks/MainThreadQueue.h"
 
 namespace platform {
 
 class InputReplayer {
  public:
+  static constexpr double kWorkerWaitSeconds = 10;
+
   InputReplayer(Engine& engine, const Recording& recording);
   ~InputReplayer();
   InputReplayer(const InputReplayer&) = delete;
@@ -19,6 +23,8 @@ class InputReplayer {
   // Frames from now on run frozen, as after the end.
   void Hold() { held_ = true; }
   bool Held() const { return held_; }
+  // A worker's result the recording counted on never came: from here the run is another one.
+  bool Diverged() const { return diverged_; }
   long FramesPlayed() const { return static_cast<long>(next_); }
   // Recorded wall time of the frames played.
   double SecondsPlayed() const { return seconds_; }
@@ -29,9 +35,11 @@ class InputReplayer {
   Engine& engine_;
   const Recording& recording_;
   Input& input_;
+  MainThreadQueue& queue_;
   size_t next_ = 0;
   double seconds_ = 0;
   bool held_ = false;
+  bool diverged_ = false;
 };
 
 }  // namespace platform

@@ -144,8 +144,9 @@ bool ParseFrames(ByteReader& r, std::vector<RecordedFrame>& frames, float& step)
   while (!r.AtEnd()) {
     uint64_t tag = r.Varint();
     if (tag & 1) step = r.Float();
-    RecordedFrame frame{step, {}};
-    uint64_t events = tag >> 1;
+    RecordedFrame frame{step, {}, 0};
+    if (tag & 2) frame.handBacks = static_cast<uint32_t>(r.Varint());
+    uint64_t events = tag >> 2;
     if (events > kMaxBlockBytes) return false;
     for (uint64_t i = 0; i < events && !r.Failed(); ++i) {
       uint8_t kind = r.Byte();
@@ -192,8 +193,10 @@ void RecordingWriter::Add(const RecordedFrame& frame) {
   if (!file_) return;
   frameBytes_.clear();
   bool stepChanged = frame.step != lastStep_;
-  PutVarint(frameBytes_, (static_cast<uint64_t>(frame.events.size()) << 1) | (stepChanged ? 1 : 0));
+  PutVarint(frameBytes_, (static_cast<uint64_t>(frame.events.size()) << 2) | (frame.handBacks ? 2 : 0) |
+                             (stepChanged ? 1 : 0));
   if (stepChanged) PutFloat(frameBytes_, frame.step);
+  if (frame.handBacks) PutVarint(frameBytes_, frame.handBacks);
   lastStep_ = frame.step;
   for (const Input::Event& e : frame.events) {
     frameBytes_.push_back(static_cast<uint8_t>(e.kind));

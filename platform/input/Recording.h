@@ -1,6 +1,7 @@
 // The file a recorded run is kept in: a header with what the run started from (game version,
 // seed, screen size, hashes of the data tables, the starting preferences) and then, frame by
-// frame, the wall time the frame ran with and the pointer and touch input it read.
+// frame, the wall time the frame ran with, the pointer and touch input it read and how many
+// results of worker threads it took in.
 //
 // Layout: "DRREC" 0, a format number, the header block, then blocks of frames, each block
 // (kind, length, bytes, CRC-32) whole on disk before the next frame runs, so a run killed at any
@@ -32,6 +33,7 @@ struct RecordingHeader {
 struct RecordedFrame {
   float step = 0;
   std::vector<Input::Event> events;
+  uint32_t handBacks = 0;  // posts of worker threads the frame ran (MainThreadQueue)
 };
 
 struct Recording {

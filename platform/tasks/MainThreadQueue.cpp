@@ -1,6 +1,8 @@
 // The main-thread hand-back queue.
 #include "platform/tasks/MainThreadQueue.h"
 
+#include <chrono>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -19,8 +21,11 @@ MainThreadQueue::Poster MainThreadQueue::GetPoster() const {
 
 void MainThreadQueue::Poster::operator()(std::function<void()> work) const {
   if (auto q = queue_.lock()) {
-    std::lock_guard lock(q->mutex);
-    q->items.push_back(std::move(work));
+    {
+      std::lock_guard lock(q->mutex);
+      q->items.push_back(std::move(work));
+    }
+    q->posted.notify_all();
   }
 }
 
@@ -29,8 +34,15 @@ void MainThreadQueue::RunPending() {
   std::deque<std::function<void()>> batch;
   {
     std::lock_guard lock(queue_->mutex);
-    batch.swap(queue_->items);
+    if (limit_ && *limit_ < queue_->items.size()) {
+      auto end = queue_->items.begin() + static_cast<std::ptrdiff_t>(*limit_);
+      batch.assign(std::make_move_iterator(queue_->items.begin()), std::make_move_iterator(end));
+      queue_->items.erase(queue_->items.begin(), end);
+    } else {
+      batch.swap(queue_->items);
+    }
   }
+  limit_.reset();
   for (auto& work : batch) {
     try {
       work();
@@ -38,6 +50,17 @@ void MainThreadQueue::RunPending() {
       Log::Exception(e, "main-thread work");
     }
   }
+}
+
+size_t MainThreadQueue::Waiting() const {
+  std::lock_guard lock(queue_->mutex);
+  return queue_->items.size();
+}
+
+bool MainThreadQueue::WaitUntilWaiting(size_t count, double timeoutSeconds) const {
+  std::unique_lock lock(queue_->mutex);
+  return queue_->posted.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                                 [&] { return queue_->items.size() >= count; });
 }
 
 }  // namespace platform

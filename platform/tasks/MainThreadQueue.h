@@ -1,11 +1,15 @@
 // Hands results from worker threads back to the main thread: a worker posts through a Poster,
 // the engine runs the posted work at the start of a later frame (the input stage), never inside
 // the posting call. A Poster stays safe after its engine is gone; its posts are then dropped.
+// How soon work comes back depends on the worker's speed; a recorded run notes how many posts each
+// frame ran, and its replay runs exactly as many, waiting for a worker that is slower this time.
 #pragma once
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/core/Engine.h"
 
@@ -14,6 +18,7 @@ namespace platform {
 class MainThreadQueue : public EngineService {
   struct Queue {
     std::mutex mutex;
+    std::condition_variable posted;
     std::deque<std::function<void()>> items;
   };
 
@@ -36,8 +41,16 @@ class MainThreadQueue : public EngineService {
   Poster GetPoster() const;
   void RunPending();
 
+  // Posts waiting now.
+  size_t Waiting() const;
+  // The next RunPending runs at most `count` posts, in order; the rest wait for a later frame.
+  void LimitNextRun(size_t count) { limit_ = count; }
+  // Waits (at most `timeoutSeconds`) until `count` posts wait; answers whether they do.
+  bool WaitUntilWaiting(size_t count, double timeoutSeconds) const;
+
  private:
   std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
+  std::optional<size_t> limit_;
 };
 
 }  // namespace platform
