@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/config/DoorConfigDataMgr.h"
+#include "game/config/LevelConfigDataMgr.h"
 #include "game/config/WeaponConfigDataMgr.h"
 #include "platform/storage/Prefs.h"
 #include "tests/flow/FlowTestSupport.h"
@@ -89,6 +90,19 @@ TEST_F(LevelModelTest, LosingLevelThreeThenPlayingAgainIsAReplayAndWinningItSave
   for (const LoggedEvent& e : log)
     if (e.kind == "progression") statuses.push_back(e.name + " " + e.parameters["status"].get<std::string>());
   EXPECT_EQ(statuses, (std::vector<std::string>{"level003 start", "level003 fail", "level003 start", "level003 complete"}));
+}
+
+TEST_F(LevelModelTest, PassingTheLastConfiguredLevelGoesOnIntoTheCycleLevels) {
+  const int last = GameConfig::Get<LevelConfigDataMgr>()->Count();
+  platform::Prefs::SetInt(LevelModel::levelIndexKey, last);
+  LevelModel::Instance().Dispose();
+  LevelModel& model = LevelModel::Instance();
+  model.LevelStart();
+  model.LevelFinish();
+  EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), last + 1);
+  model.LevelDataInit();
+  ASSERT_TRUE(model.CurLevelConfig());
+  EXPECT_TRUE(model.CurLevelConfig()->isCycle);
 }
 
 TEST_F(LevelModelTest, ARetryIsOnlyAReplayOfTheLevelThatFailed) {
