@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace doorrace {
@@ -19,6 +20,12 @@ void PrintResult(const RaceResult& r) {
   std::printf("level %d config %d doors %s winner %s seconds %.2f behind %.1f\n", r.levelIndex, r.configId,
               doors.c_str(), r.playerWon ? "player" : "rival", r.seconds, r.behind);
   std::fflush(stdout);
+  // How long the bot took at each door, from touching it to its break: the log keeps it for
+  // comparing the bot with the balance model's good player.
+  std::string times;
+  for (size_t i = 0; i < r.playerDoorSeconds.size() && i < r.doors.size(); ++i)
+    times += " " + r.doors[i] + "=" + std::to_string(r.playerDoorSeconds[i]).substr(0, 5);
+  platform::Log::Message("autoplay level " + std::to_string(r.levelIndex) + " door times:" + times);
 }
 
 }  // namespace

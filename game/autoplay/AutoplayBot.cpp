@@ -13,21 +13,26 @@ void AutoplayBot::Frame() {
   finger_.Frame();
 }
 
+// The operation players look every frame (the gauge keeps time by what it saw), and move the
+// finger only when it is free.
 void AutoplayBot::Decide() {
-  if (finger_.Busy() || GoOn() || style_ == BotStyle::Idle) return;
+  bool free = !finger_.Busy();
+  if ((free && GoOn()) || style_ == BotStyle::Idle) return;
   Operation operation = screen_.OperationInPlace();
   if (operation != playing_) {
+    if (!free) return;
     if (finger_.Down()) {
       finger_.Release();
       return;
     }
     playing_ = operation;
+    gauge_.Begin();
     lock_.Begin();
     wheels_.Begin();
   }
   if (operation != Operation::None)
     PlayOperation(operation);
-  else
+  else if (free)
     PickTool();
 }
 

@@ -24,9 +24,10 @@ float Normalised(float degrees) {
   return a;
 }
 
-// The gauge's green centre is ±10.2°; the needle may turn one physics step (3.4°) between this
-// look and the frame that takes the tap.
-constexpr float kGaugeTapWindow = 6.5f;
+// The gauge's green centre is ±10.2°. Between this look and the frame that takes the tap the
+// needle may turn one more physics step (170°/s over 0.02 s), in the direction it is going.
+constexpr float kGaugeCentre = 10.1f;
+constexpr float kGaugeStep = 3.4f;
 // The lock opens when let go with the arrow between 0° and 30° (it snaps down to 0°): aim at the
 // middle of that window.
 constexpr float kLockAim = 15.0f;
@@ -45,9 +46,46 @@ bool IsMarkLetter(const std::string& text) { return text.size() == 1 && text[0] 
 
 }  // namespace
 
+// A good player taps the moment the needle enters the green centre. After each tap it rests, then
+// goes on the way it was going, so the next tap is made in the rhythm of the rest seen after the
+// first one: it lands as the needle starts again, and the needle is still in the centre.
+void GaugePlayer::Begin() {
+  last_.reset();
+  sinceTap_ = 0;
+  resting_ = false;
+}
+
+void GaugePlayer::Tap(const ScreenReader& screen, Operation gauge, Finger& finger) {
+  auto touch = screen.PointOn(EUIName::Level, Child(gauge, "Touch"));
+  if (!touch) return;
+  finger.Tap(*touch);
+  sinceTap_ = 0;
+  resting_ = true;
+}
+
 void GaugePlayer::Frame(const ScreenReader& screen, Operation gauge, Finger& finger) {
-  if (finger.Busy() || std::fabs(screen.GaugeNeedleAngle(gauge)) > kGaugeTapWindow) return;
-  if (auto touch = screen.PointOn(EUIName::Level, Child(gauge, "Touch"))) finger.Tap(*touch);
+  float angle = screen.GaugeNeedleAngle(gauge);
+  std::optional<float> last = last_;
+  last_ = angle;
+  ++sinceTap_;
+  bool moving = last && std::fabs(angle - *last) > 0.01f;
+  if (moving) direction_ = angle > *last ? 1.0f : -1.0f;
+  // The needle still turns in the frame the tap lands in, before the tap is taken.
+  if (moving && resting_ && sinceTap_ >= 2) {
+    resting_ = false;
+    auto known = restFrames_.find(gauge);
+    restFrames_[gauge] = known == restFrames_.end() ? sinceTap_ : std::min(known->second, sinceTap_);
+  }
+  if (finger.Busy()) return;
+  // Where the tap will find the needle: here, or one step on.
+  float landing = angle + direction_ * kGaugeStep;
+  bool lands = std::fabs(angle) <= kGaugeCentre && std::fabs(landing) <= kGaugeCentre;
+  auto rest = restFrames_.find(gauge);
+  if (resting_ && rest != restFrames_.end() && sinceTap_ == rest->second - 1) {
+    if (lands) Tap(screen, gauge, finger);  // in the rhythm: lands as the needle starts again
+    return;
+  }
+  if (moving && lands) Tap(screen, gauge, finger);
 }
 
 void LockPlayer::Frame(const ScreenReader& screen, Finger& finger) {

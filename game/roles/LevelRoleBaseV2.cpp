@@ -41,6 +41,11 @@ void LevelRoleBaseV2::OnMoveEndPos() {
 }
 
 void LevelRoleBaseV2::ResetLevel() {
+  // A new game ends what the last one left running: a walk onto the platform still on its way
+  // (a touch of the end point before the first track is laid out starts one) must not finish
+  // inside the new race and win it.
+  StopAllRoutines();
+  platform::TweenHandle::KillTweensOf(GetTransform());
   RoleAnimator* animator = roleAnimator.Get();
   if (!animator) return;
   if (platform::Transform* model = animator->modle()) model->SetLocalEulerAngles({0, 0, 0});

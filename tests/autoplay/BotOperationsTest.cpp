@@ -30,8 +30,9 @@ float PlayUntil(optest::OperationWorld& world, Done done, float seconds) {
 TEST(BotOperations, TapsBothGaugesInTheGreenCentre) {
   for (EDoorType type : {EDoorType::Glass_Door, EDoorType::Brick_Wall}) {
     optest::OperationWorld world(type);
-    PlayUntil(world, [&] { return world.events.speeds.size() >= 4; }, 10);
-    ASSERT_GE(world.events.speeds.size(), 4u);
+    float took = PlayUntil(world, [&] { return world.events.speeds.size() >= 5; }, 10);
+    ASSERT_GE(world.events.speeds.size(), 5u);
+    std::printf("five taps in %.2f s\n", took);
     int best = type == EDoorType::Glass_Door ? 3 : 100;
     for (int v : world.events.speeds) EXPECT_EQ(v, best);
   }
