@@ -6,8 +6,8 @@
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
-#include "game/model/SimpleConfig.h"
 #include "game/roles/RoleStates.h"
+#include "game/track/Tuning.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -63,10 +63,8 @@ void LevelNpcRoleV2::OnHitDoor() {
 // The tool is the one for the door it stands at, which is the level's door of the same number
 // whenever every door of the level could be built.
 platform::Routine LevelNpcRoleV2::Think() {
-  const SimpleConfig* tuning = SimpleConfig::Instance.Get();
-  float shortest = tuning ? tuning->NpcWaitMin : TuningDefaults::NpcWaitMin;
-  float longest = tuning ? tuning->NpcWaitMax : TuningDefaults::NpcWaitMax;
-  co_await platform::WaitForSeconds{platform::Random::Range(shortest, longest)};
+  const Tuning tuning = Tuning::Current();
+  co_await platform::WaitForSeconds{platform::Random::Range(tuning.NpcWaitMin, tuning.NpcWaitMax)};
   DoorBase* door = currDoor.Get();
   auto tools = GameConfig::Get<WeaponConfigDataMgr>();
   if (!door || !tools) co_return;

@@ -7,8 +7,8 @@
 #include "game/config/GameConfig.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
-#include "game/model/SimpleConfig.h"
 #include "game/roles/RoleStates.h"
+#include "game/track/Tuning.h"
 #include "platform/core/Log.h"
 
 using platform::Action;
@@ -192,22 +192,9 @@ platform::Routine LevelPlayerRoleV2::OpenWait(float seconds) {
   fsm.ChangeState(EStateName::SpeedUp);
 }
 
-namespace {
-
-float BoostMultiple() {
-  const SimpleConfig* tuning = SimpleConfig::Instance.Get();
-  return tuning ? tuning->SpeedUpMultiple : TuningDefaults::SpeedUpMultiple;
-}
-float BoostSeconds() {
-  const SimpleConfig* tuning = SimpleConfig::Instance.Get();
-  return tuning ? tuning->SpeedUpSeconds : TuningDefaults::SpeedUpSeconds;
-}
-
-}  // namespace
-
 void LevelPlayerRoleV2::SpeedUp() {
-  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed * BoostMultiple();
-  StartRoutine(RestoreSpeed(BoostSeconds()));
+  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed * Tuning::Current().SpeedUpMultiple;
+  StartRoutine(RestoreSpeed(Tuning::Current().SpeedUpSeconds));
 }
 
 platform::Routine LevelPlayerRoleV2::RestoreSpeed(float seconds) {

@@ -10,9 +10,9 @@
 #include "game/config/GameConfig.h"
 #include "game/model/EventDefine.h"
 #include "game/model/LevelModel.h"
-#include "game/model/SimpleConfig.h"
 #include "game/track/DoorBase.h"
 #include "game/track/RoadHelper.h"
+#include "game/track/Tuning.h"
 #include "platform/core/Log.h"
 
 using platform::Action;
@@ -35,21 +35,6 @@ T* FindPartComponent(const platform::Component& root, const char* path) {
   T* component = part ? part->GetSceneObject().GetComponent<T>() : nullptr;
   if (part && !component) platform::Log::Error(std::string("track: the child '") + path + "' has no road");
   return component;
-}
-
-// The lengths of the scene's tuning, or their defaults when the scene has none.
-struct RoadLengths {
-  float start = TuningDefaults::RoadStartLength;
-  float end = TuningDefaults::RoadEndLength;
-  float first = TuningDefaults::FirstSectionLength;
-  float spacing = TuningDefaults::DoorSpcing;
-};
-
-RoadLengths Tuning() {
-  RoadLengths lengths;
-  if (const SimpleConfig* tuning = SimpleConfig::Instance.Get())
-    lengths = {tuning->RoadStartLength, tuning->RoadEndLength, tuning->FirstSectionLength, tuning->DoorSpcing};
-  return lengths;
 }
 
 }  // namespace
@@ -93,12 +78,12 @@ void LevelRoadMgr::OnLevelNewGame() {
 
 // The main section ends exactly at the last door.
 void LevelRoadMgr::BuildRoads(int doorCount) {
-  const RoadLengths lengths = Tuning();
-  float mainLength = lengths.first + lengths.spacing * static_cast<float>(std::max(0, doorCount - 1));
+  const Tuning tuning = Tuning::Current();
+  float mainLength = tuning.FirstSectionLength + tuning.DoorSpcing * static_cast<float>(std::max(0, doorCount - 1));
   for (LevelRoad* road : {playerRoad.Get(), npcRoad.Get()})
-    if (road) road->RebuildRoad(lengths.start, mainLength, lengths.end);
+    if (road) road->RebuildRoad(tuning.RoadStartLength, mainLength, tuning.RoadEndLength);
   if (Transform* platform = endPlatform.Get())
-    RoadHelper::SetLocalZ(*platform, mainLength + lengths.end + endPlatformHalfLength);
+    RoadHelper::SetLocalZ(*platform, mainLength + tuning.RoadEndLength + endPlatformHalfLength);
 }
 
 // A door without a config or a template is logged and left out; the others still make a
@@ -108,7 +93,7 @@ void LevelRoadMgr::CreateDoors() {
   const LevelModel& model = LevelModel::Instance();
   const auto& level = model.CurLevelConfig();
   if (!level) return;
-  const RoadLengths lengths = Tuning();
+  const Tuning tuning = Tuning::Current();
   auto doorConfigs = GameConfig::Get<DoorConfigDataMgr>();
   float z = 0;
   for (size_t i = 0; i < level->Doors.size(); ++i) {
@@ -120,7 +105,7 @@ void LevelRoadMgr::CreateDoors() {
       platform::Log::Error(where + ": no door config; the door is left out");
       continue;
     }
-    float nextZ = z + (doorDataList.empty() ? lengths.first : lengths.spacing);
+    float nextZ = z + (doorDataList.empty() ? tuning.FirstSectionLength : tuning.DoorSpcing);
     SceneObject* mine = CreateDoor(*cfg, playerDoorParent.Get(), nextZ, ETeam::Player);
     SceneObject* rivals = mine ? CreateDoor(*cfg, npcDoorParent.Get(), nextZ, ETeam::Npc) : nullptr;
     if (!mine || !rivals) {
