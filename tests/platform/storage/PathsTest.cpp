@@ -16,17 +16,17 @@ namespace {
 
 constexpr const char* kReport = "DR_REPORT_DATA_FOLDER";
 
-// Run as a copy: print what was found and stop.
-TEST(Paths, ReportDataFolder) {
-  if (!std::getenv(kReport)) GTEST_SKIP() << "only run by the test below, as a copy";
-  platform::Paths::Reset();
-  std::cout << "data=" << platform::Paths::DataFolder() << "\n";
-}
+// Run as a copy, the program only prints what it found, before any test runs.
+const bool kReporting = [] {
+  if (!std::getenv(kReport)) return false;
+  std::cout << "data=" << platform::Paths::DataFolder() << std::endl;
+  std::_Exit(0);
+}();
 
 std::string FoundBy(const fs::path& program) {
   fs::create_directories(program.parent_path());
   fs::copy_file("/proc/self/exe", program, fs::copy_options::overwrite_existing);
-  std::string command = std::string(kReport) + "=1 '" + program.string() + "' --gtest_filter=Paths.ReportDataFolder 2>&1";
+  std::string command = std::string(kReport) + "=1 '" + program.string() + "' 2>&1";
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[512];
