@@ -41,6 +41,15 @@ Palette ReadPalette(const Json& description, const std::string& where) {
   return palette;
 }
 
+// The path of the first track two builds of one clip disagree on; empty when they agree.
+std::string DifferingTrack(const Json& a, const Json& b) {
+  const Json& ta = a.at("tracks");
+  const Json& tb = b.at("tracks");
+  for (size_t i = 0; i < ta.size(); ++i)
+    if (i >= tb.size() || ta[i] != tb[i]) return ta[i].value("path", std::string("?"));
+  return "";
+}
+
 class Run {
  public:
   Run(const fs::path& root, Report& report) : root_(root), report_(report) {}
@@ -107,7 +116,7 @@ class Run {
     for (const fs::path& file : anims) clips.Add(ReadDescription(file), file.string());
     Json skeleton = ReadDescription(roles / "skeleton.json");
     const std::string controller = "Roles/Anim/Role";
-    bool clipsWritten = false;
+    std::vector<std::pair<std::string, Json>> shared;
     for (const fs::path& file : JsonFiles(roles)) {
       std::string name = file.stem().string();
       if (name == "skeleton") continue;
@@ -117,14 +126,18 @@ class Run {
         Json tree = CharacterDescription(skeleton, character, name, controller, clips);
         ModelContext context{out_, report_.models, "Roles/Meshes", name, ReadPalette(character, where), Describer()};
         BuiltModel model = BuildModel(tree, context);
-        // Every character has the same bones, so one character's paths serve the shared clips;
-        // building them for each checks that every character has what the clips move.
+        // The clips are shared, so they must come out the same on every character: each has what
+        // they move, and nothing they key rests anywhere else on one character than on another
+        // (a moved root mount would, as it sits where that character's hand is).
         auto built = clips.Build(model.rests);
-        if (!clipsWritten) {
+        if (shared.empty()) {
+          shared = built;
           for (const auto& [state, clip] : built) out_.AddJson("Roles/Anim/" + state + ".anim.json", clip);
           out_.AddJson(controller + ".controller.json", ControllerJson(built, "idle", "Roles/Anim"));
-          clipsWritten = true;
         }
+        for (size_t i = 0; i < built.size(); ++i)
+          if (std::string path = DifferingTrack(built[i].second, shared[i].second); !path.empty())
+            throw std::runtime_error("the shared clips key '" + path + "', which rests elsewhere on this character than on the first");
         Record("Roles/" + name, model);
         report_.characters.push_back("Roles/" + name);
       } catch (const std::exception& e) {

@@ -75,8 +75,8 @@ Shot Figure(const std::string& character, const std::string& state, float moment
   char caption[64];
   std::snprintf(caption, sizeof caption, "%s%s %.2f", carry ? "diamond " : "", state.c_str(), moment);
   shot.caption = caption;
-  shot.cameraAt = {1.5f, 1.5f, 3.9f};
-  shot.lookAt = {0, 0.9f, 0};
+  shot.cameraAt = {1.6f, 1.6f, 4.3f};
+  shot.lookAt = {0, 1.05f, 0};
   shot.fieldOfView = 34;
   shot.captionSize = 13;
   shot.setup = [state, moment, carry](SceneObject& model) {

@@ -80,6 +80,14 @@ TEST(ContentGeneration, ABrokenDescriptionNamesItsFileAndWritesNothing) {
     EXPECT_NE(std::string(e.what()).find("TT Tail"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("extra.json"), std::string::npos) << e.what();
   }
+  // The diamond rests above each character's own head: a shared clip cannot move it there.
+  source.Write("roles/anims/extra.json", R"({"poses": {"up": {"钻石": {"pos": [0, 0.1, 0]}}}, "clips": {"bob": {"keys": [[0, "up"]]}}})");
+  try {
+    contentgen::Generate(source.Path(), report);
+    FAIL() << "a shared clip moving a mount that rests differently on each character was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("'钻石', which rests elsewhere"), std::string::npos) << e.what();
+  }
   fs::remove(fs::path(source.Path()) / "roles/anims/extra.json");
   source.Write("effects/Loop.json", R"({"children": [{"use": "effects/Loop", "name": "Again"}]})");
   try {
