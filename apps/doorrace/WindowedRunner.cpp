@@ -61,7 +61,9 @@ class WindowedRun {
     while (!session_.Finished()) {
       bool captureScreenshot = !o_.screenshot.empty() && (o_.frames ? frames_ + 1 == *o_.frames : !firstShown);
       std::vector<ShotRequest> shots = session_.TakeDueShots();
-      session_.BeforeFrame();
+      // The bot keeps still for the frame a picture is taken of, so it shows the moment as it
+      // came, not the first answer to it (the play button pressed away).
+      if (shots.empty()) session_.BeforeFrame();
       if (captureScreenshot || !shots.empty()) {
         std::optional<platform::FrameImage> image = app_.FrameAndCapture();
         if (captureScreenshot && !WritePicture(o_.screenshot, image)) session_.Fail(kExitFailed);
