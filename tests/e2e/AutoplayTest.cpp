@@ -1,0 +1,146 @@
+// Whole games of the real doorrace binary with the bot: forty levels through the cycle, an idle
+// player losing and replaying, progress kept across runs and across a kill in the middle of a
+// level.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/DoorraceProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using e2e::Finished;
+
+struct LevelLine {
+  int index = 0, config = 0;
+  std::string doors, winner;
+  float seconds = 0, behind = 0;
+};
+
+std::vector<LevelLine> LevelLines(const std::string& out) {
+  static const std::regex line(
+      R"(level (\d+) config (\d+) doors ([A-Za-z,]+) winner (player|rival) seconds ([0-9.]+) behind ([0-9.]+))");
+  std::vector<LevelLine> lines;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3], m[4], std::stof(m[5]), std::stof(m[6])});
+  }
+  return lines;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int SavedLevelIndex(const std::string& saveFolder) {
+  nlohmann::json prefs = nlohmann::json::parse(ReadFile(saveFolder + "/prefs.json"), nullptr, false);
+  return prefs.is_object() && prefs.contains("Level_Index_Key") ? prefs["Level_Index_Key"].get<int>() : 1;
+}
+
+std::vector<std::string> LoggedEventNames(const std::string& saveFolder) {
+  std::vector<std::string> names;
+  std::ifstream in(saveFolder + "/analytics/events.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_object() && event.contains("name")) names.push_back(event["name"].get<std::string>());
+  }
+  return names;
+}
+
+Finished Autoplay(const std::string& save, int levels, const std::string& bot = "best", uint64_t seed = 7) {
+  return e2e::RunDoorrace({"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed",
+                           std::to_string(seed), "--bot", bot, "--save-dir", save},
+                          600);
+}
+
+TEST(Autoplay, FortyLevelsThroughTheCycleAllWonAndTheIndexSaved) {
+  testsupport::TempFolder temp;
+  Finished f = Autoplay(temp / "save", 40);
+  ASSERT_EQ(f.status, 0) << f.err;
+  std::vector<LevelLine> lines = LevelLines(f.out);
+  ASSERT_EQ(lines.size(), 40u) << f.out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].index, static_cast<int>(i) + 1);
+    EXPECT_EQ(lines[i].winner, "player") << "level " << i + 1;
+    EXPECT_GT(lines[i].seconds, 0);
+    EXPECT_GT(lines[i].behind, 0) << "the rival is stopped short of the end";
+  }
+  // Past the last configured level the cycle levels come round, in order.
+  const int cycle[] = {21, 24, 27, 29};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[36 + static_cast<size_t>(i)].config, cycle[i]);
+  EXPECT_NE(f.out.find("done 40 levels 40 won"), std::string::npos);
+  EXPECT_EQ(SavedLevelIndex(temp / "save"), 41);
+}
+
+TEST(Autoplay, AnIdleLevelIsLostAndReplayedWithTheSameConfig) {
+  testsupport::TempFolder temp;
+  Finished f = Autoplay(temp / "save", 2, "idle");
+  ASSERT_EQ(f.status, 0) << f.err;
+  std::vector<LevelLine> lines = LevelLines(f.out);
+  ASSERT_EQ(lines.size(), 2u) << f.out;
+  for (const LevelLine& l : lines) {
+    EXPECT_EQ(l.index, 1);
+    EXPECT_EQ(l.winner, "rival");
+    EXPECT_GT(l.behind, 0);
+  }
+  EXPECT_EQ(lines[0].config, lines[1].config);
+  EXPECT_EQ(lines[0].doors, lines[1].doors);
+  EXPECT_NE(f.out.find("done 2 levels 0 won"), std::string::npos);
+  std::vector<std::string> events = LoggedEventNames(temp / "save");
+  auto fail = std::find(events.begin(), events.end(), "level_fail");
+  ASSERT_NE(fail, events.end());
+  EXPECT_NE(std::find(fail, events.end(), "level_replay"), events.end()) << "a replay after the failure";
+  EXPECT_EQ(SavedLevelIndex(temp / "save"), 1);
+}
+
+TEST(Autoplay, ASaveFolderKeptAcrossTwoRunsGoesOnAtTheNextLevel) {
+  testsupport::TempFolder temp;
+  ASSERT_EQ(Autoplay(temp / "save", 2).status, 0);
+  Finished second = Autoplay(temp / "save", 1);
+  ASSERT_EQ(second.status, 0) << second.err;
+  std::vector<LevelLine> lines = LevelLines(second.out);
+  ASSERT_EQ(lines.size(), 1u) << second.out;
+  EXPECT_EQ(lines[0].index, 3);
+  EXPECT_EQ(lines[0].config, 3);
+  EXPECT_EQ(SavedLevelIndex(temp / "save"), 4);
+}
+
+TEST(Autoplay, AKillInTheMiddleOfALevelLosesNoSavedProgress) {
+  testsupport::TempFolder temp;
+  std::string save = temp / "save";
+  size_t decided = 0;
+  {
+    e2e::DoorraceProcess game({"--headless", "--autoplay", "--levels", "10", "--seed", "3", "--save-dir", save});
+    // Two levels won, then a moment into the third.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (LevelLines(game.OutputSoFar()).size() < 2 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    game.Kill(SIGKILL);
+    Finished killed = game.Wait(10);
+    EXPECT_EQ(killed.signal, SIGKILL);
+    decided = LevelLines(killed.out).size();
+  }
+  ASSERT_GE(decided, 2u);
+  // Every level whose win panel was left is saved; the one being played (or whose panel was
+  // still up) is not.
+  int saved = SavedLevelIndex(save);
+  EXPECT_GE(saved, static_cast<int>(decided));
+  EXPECT_LE(saved, static_cast<int>(decided) + 1);
+  Finished next = Autoplay(save, 1);
+  ASSERT_EQ(next.status, 0) << next.err;
+  std::vector<LevelLine> lines = LevelLines(next.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].index, saved);
+}
+
+}  // namespace
