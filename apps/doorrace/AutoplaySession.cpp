@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/doorrace/ProcessClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -11,8 +12,10 @@ namespace doorrace {
 namespace {
 
 // A level the bot cannot finish (a door it cannot open, a panel that never comes) ends the run
-// instead of spinning for ever.
+// instead of spinning for ever. Both clocks must have run out: a headless run's game clock races
+// ahead while a panel is read from disk on a loaded machine.
 constexpr float kLevelLimitSeconds = 600;
+constexpr float kLevelLimitRealSeconds = 60;
 
 void PrintResult(const RaceResult& r) {
   std::string doors;
@@ -35,12 +38,15 @@ AutoplaySession::AutoplaySession(const RunnerOptions& o, platform::Engine& engin
 
 std::optional<int> AutoplaySession::AfterFrame() {
   float now = platform::Time::TimeSinceStart();
+  // The wall clock, not the engine's: a headless engine's clocks all run at the fixed step.
+  double realNow = MillisecondsSinceProcessStart() / 1000.0;
   if (std::optional<RaceResult> result = recorder_.TakeResult()) {
     PrintResult(*result);
     ++decided_;
     won_ += result->playerWon ? 1 : 0;
     newGamesAtLastResult_ = recorder_.NewGames();
     lastProgressAt_ = now;
+    lastProgressAtReal_ = realNow;
   }
   // The last level counts once its result panel has been left: the next game is being set up,
   // and what the level saved is saved.
@@ -49,7 +55,7 @@ std::optional<int> AutoplaySession::AfterFrame() {
     std::fflush(stdout);
     return kExitOk;
   }
-  if (now - lastProgressAt_ > kLevelLimitSeconds) {
+  if (now - lastProgressAt_ > kLevelLimitSeconds && realNow - lastProgressAtReal_ > kLevelLimitRealSeconds) {
     std::fprintf(stderr, "autoplay: level %d did not end within %.0f s of play\n", decided_ + 1, kLevelLimitSeconds);
     return kExitFailed;
   }

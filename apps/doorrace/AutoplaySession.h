@@ -28,6 +28,7 @@ class AutoplaySession {
   int decided_ = 0, won_ = 0;
   int newGamesAtLastResult_ = 0;
   float lastProgressAt_ = 0;
+  double lastProgressAtReal_ = 0;
 };
 
 }  // namespace doorrace
