@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -24,6 +25,7 @@
 #include "platform/input/Recording.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
+#include "platform/tasks/Task.h"
 
 namespace doorrace {
 
@@ -174,6 +176,9 @@ void AddRecordingFlags(CLI::App& app, RunnerOptions& o) {
 }
 
 std::optional<int> PrepareRecording(RunnerOptions& o) {
+  // Worker results must come back in the order the recording saw them.
+  if ((!o.replayFile.empty() || !o.recordFile.empty()) && !platform::Task::RunInOrder())
+    platform::Log::Warning("worker tasks ran before the recording started; a replay may not follow it");
   if (!o.replayFile.empty()) {
     std::string error;
     std::optional<platform::Recording> rec = platform::ReadRecording(o.replayFile, &error);

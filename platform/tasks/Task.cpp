@@ -1,6 +1,7 @@
 // A fixed pool of worker threads, started on first use and joined at exit.
 #include "platform/tasks/Task.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -32,10 +33,14 @@ void TaskHandle::Wait() const {
 
 namespace {
 
+std::atomic<bool> oneAtATime{false};
+std::atomic<bool> poolMade{false};
+
 class WorkerPool {
  public:
   WorkerPool() {
-    unsigned n = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+    poolMade = true;
+    unsigned n = oneAtATime ? 1u : std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Work(); });
   }
   ~WorkerPool() {
@@ -104,6 +109,11 @@ TaskHandle Task::Run(std::function<void()> work) {
     state->cv.notify_all();
   });
   return TaskHandle(state);
+}
+
+bool Task::RunInOrder() {
+  oneAtATime = true;
+  return !poolMade;
 }
 
 void Task::Sleep(double seconds) {

@@ -23,6 +23,10 @@ class Task {
  public:
   // Runs `work` on a worker thread. An exception inside is logged and ends that task only.
   static TaskHandle Run(std::function<void()> work);
+  // From the first task on, tasks run one at a time in the order they were started, so their
+  // results come back in the same order every run (a recorded run and its replay). Answers false
+  // when tasks already ran on the usual pool of workers.
+  static bool RunInOrder();
   // Sleeps the calling (worker) thread.
   static void Sleep(double seconds);
   static bool IsMainThread();

@@ -1,0 +1,173 @@
+// Recording and replaying runs with the real binary: a recorded autoplay run replayed headless
+// prints the same level lines and leaves the same preferences and state; a foreign, damaged or
+// mismatched recording is refused with status 2; a recording cut off by SIGKILL replays up to
+// where it stopped.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "platform/input/Recording.h"
+#include "tests/e2e/DoorraceProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Finished;
+using e2e::RunDoorrace;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines of `out` that start with one of `starts`.
+std::vector<std::string> LinesStarting(const std::string& out, std::initializer_list<const char*> starts) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    for (const char* start : starts)
+      if (line.starts_with(start)) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> LevelLines(const std::string& out) { return LinesStarting(out, {"level ", "done "}); }
+std::vector<std::string> Digest(const std::string& out) { return LinesStarting(out, {"state digest "}); }
+
+TEST(Replay, ARecordedAutoplayRunReplaysToTheSameLinesPreferencesAndState) {
+  testsupport::TempFolder temp;
+  Finished recorded = RunDoorrace({"--headless", "--autoplay", "--levels", "5", "--seed", "11", "--record",
+                                   temp / "run.rec", "--save-dir", temp / "recorded"},
+                                  300);
+  ASSERT_EQ(Digest(recorded.out).size(), 1u) << recorded.out << recorded.err;
+  // The replay takes its flags and seed from the file, and saves into a folder of its own.
+  Finished replayed = RunDoorrace({"--headless", "--replay", temp / "run.rec", "--save-dir", temp / "replayed"}, 300);
+  EXPECT_EQ(replayed.status, recorded.status) << replayed.err;
+  EXPECT_EQ(LevelLines(replayed.out), LevelLines(recorded.out));
+  EXPECT_EQ(Digest(replayed.out), Digest(recorded.out));
+  EXPECT_EQ(ReadText(temp / "replayed/prefs.json"), ReadText(temp / "recorded/prefs.json"));
+  // A run of minutes stays small.
+  EXPECT_LT(fs::file_size(temp / "run.rec"), 1u << 20);
+}
+
+TEST(Replay, AReplayStartsFromTheRecordedPreferencesAndLeavesThePlayersOwnAlone) {
+  testsupport::TempFolder temp;
+  fs::create_directories(temp / "player");
+  const std::string before = "{\n \"Level_Index_Key\": 4,\n \"Level_Diamond_Key\": 70\n}";
+  std::ofstream(temp / "player/prefs.json") << before;
+  Finished recorded = RunDoorrace(
+      {"--headless", "--frames", "240", "--record", temp / "run.rec", "--save-dir", temp / "player"}, 60);
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  const std::string after = ReadText(temp / "player/prefs.json");
+  Finished replayed = RunDoorrace({"--headless", "--replay", temp / "run.rec", "--save-dir", temp / "replay"}, 60);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(Digest(replayed.out), Digest(recorded.out));
+  EXPECT_EQ(ReadText(temp / "replay/prefs.json"), after);
+  EXPECT_EQ(ReadText(temp / "player/prefs.json"), after);
+}
+
+// A data folder that is the real one except for one table file.
+std::string DataWithOtherTable(const testsupport::TempFolder& temp) {
+  fs::path real = testsupport::RepoDataFolder(), copy = temp / "data";
+  fs::create_directories(copy / "Config");
+  for (const fs::directory_entry& e : fs::directory_iterator(real))
+    if (e.path().filename() != "Config") fs::create_symlink(e.path(), copy / e.path().filename());
+  bool changed = false;
+  for (const fs::directory_entry& e : fs::directory_iterator(real / "Config")) {
+    fs::copy_file(e.path(), copy / "Config" / e.path().filename());
+    if (!changed && e.path().extension() == ".bytes") {
+      std::ofstream(copy / "Config" / e.path().filename(), std::ios::app | std::ios::binary) << '\0';
+      changed = true;
+    }
+  }
+  return copy.string();
+}
+
+TEST(Replay, AForeignDamagedOrMismatchedRecordingIsRefusedWithTwo) {
+  testsupport::TempFolder temp;
+  ASSERT_EQ(RunDoorrace({"--headless", "--frames", "120", "--record", temp / "good.rec"}, 60).status, 0);
+  std::string good = ReadText(temp / "good.rec");
+
+  std::ofstream(temp / "foreign.rec") << "level 1 config 1 doors wood winner player\n";
+  std::string flipped = good;
+  flipped[flipped.size() / 2] ^= 0x40;
+  std::ofstream(temp / "damaged.rec", std::ios::binary) << flipped;
+  std::string truncatedHeader = good.substr(0, 20);
+  std::ofstream(temp / "stub.rec", std::ios::binary) << truncatedHeader;
+  // A well-formed file from another version of the game.
+  std::string error;
+  std::optional<platform::Recording> other = platform::ReadRecording(temp / "good.rec", &error);
+  ASSERT_TRUE(other) << error;
+  other->header.gameVersion = "0.0.1";
+  {
+    platform::RecordingWriter writer;
+    ASSERT_TRUE(writer.Open(temp / "old.rec", other->header, &error)) << error;
+    for (const platform::RecordedFrame& frame : other->frames) writer.Add(frame);
+  }
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--replay", temp / "foreign.rec"}, "not a Door Race recording"},
+      {{"--replay", temp / "damaged.rec"}, "damaged"},
+      {{"--replay", temp / "stub.rec"}, "damaged"},
+      {{"--replay", temp / "old.rec"}, "made by Door Race 0.0.1"},
+      {{"--replay", temp / "good.rec", "--data", DataWithOtherTable(temp)}, "another Config/"},
+      {{"--replay", temp / "missing.rec"}, "missing.rec"},
+      {{"--until", "3"}, "--until requires --replay"},
+      {{"--record", temp / "x.rec", "--replay", temp / "good.rec"}, "excludes"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--headless");
+    Finished f = RunDoorrace(args, 30);
+    EXPECT_EQ(f.status, 2) << c.args[1] << ": " << f.err;
+    EXPECT_NE(f.err.find(c.says), std::string::npos) << c.args[1] << " said: " << f.err;
+    EXPECT_TRUE(Digest(f.out).empty()) << c.args[1];
+  }
+}
+
+TEST(Replay, ARecordingCutOffBySigkillReplaysUpToWhereItStopped) {
+  testsupport::TempFolder temp;
+  std::vector<std::string> lines;
+  {
+    e2e::DoorraceProcess run({"--headless", "--autoplay", "--levels", "1000", "--seed", "5", "--record",
+                              temp / "cut.rec", "--save-dir", temp / "recorded"});
+    // Long enough for start-up and some play, whatever the machine.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    run.Kill(SIGKILL);
+    Finished killed = run.Wait(10);
+    EXPECT_EQ(killed.signal, SIGKILL);
+    lines = LevelLines(killed.out);
+  }
+  std::string error;
+  std::optional<platform::Recording> cut = platform::ReadRecording(temp / "cut.rec", &error);
+  ASSERT_TRUE(cut) << error;
+  EXPECT_TRUE(cut->cutOff);
+  ASSERT_GT(cut->frames.size(), 60u);
+
+  Finished replayed = RunDoorrace({"--headless", "--replay", temp / "cut.rec", "--save-dir", temp / "replayed"}, 300);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_NE(replayed.out.find("replay: " + std::to_string(cut->frames.size()) + " frames"), std::string::npos)
+      << replayed.out;
+  EXPECT_NE(replayed.out.find("cut off"), std::string::npos);
+  // Every level the killed run finished comes out the same; the frame being recorded when the
+  // kill came may finish one more.
+  std::vector<std::string> again = LevelLines(replayed.out);
+  ASSERT_GE(again.size(), lines.size());
+  EXPECT_LE(again.size(), lines.size() + 1);
+  EXPECT_TRUE(std::equal(lines.begin(), lines.end(), again.begin()));
+}
+
+}  // namespace
