@@ -1,7 +1,13 @@
 // Writing and reading recorded runs, block by block.
 #include "platform/input/Recording.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -174,23 +180,29 @@ RecordingWriter::~RecordingWriter() { Close(); }
 
 bool RecordingWriter::Open(const std::string& path, const RecordingHeader& header, std::string* error) {
   Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) {
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
     if (error) *error = "cannot write '" + path + "': " + std::strerror(errno);
     return false;
   }
   path_ = path;
   healthy_ = true;
   lastStep_ = -1;
+  size_ = capacity_ = 0;
   std::vector<uint8_t> start(std::begin(kMagic), std::end(kMagic));
   PutFixed(start, kFormat, 2);
-  if (std::fwrite(start.data(), 1, start.size(), file_) != start.size()) healthy_ = false;
+  Append(start.data(), start.size());
   WriteBlock(kHeaderBlock, HeaderBytes(header));
+  if (!healthy_) {
+    if (error) *error = "cannot write '" + path + "': " + std::strerror(errno);
+    Close();
+    return false;
+  }
   return true;
 }
 
 void RecordingWriter::Add(const RecordedFrame& frame) {
-  if (!file_) return;
+  if (fd_ < 0 || !healthy_) return;
   frameBytes_.clear();
   bool stepChanged = frame.step != lastStep_;
   PutVarint(frameBytes_, (static_cast<uint64_t>(frame.events.size()) << 2) | (frame.handBacks ? 2 : 0) |
@@ -210,25 +222,56 @@ void RecordingWriter::Add(const RecordedFrame& frame) {
   WriteBlock(kFrameBlock, frameBytes_);
 }
 
+// The end block, then the file cut to what was written.
 void RecordingWriter::Close() {
-  if (!file_) return;
-  WriteBlock(kEndBlock, {});
-  if (std::fclose(file_) != 0 && healthy_) Log::Error("recording '" + path_ + "': the file did not close whole");
-  file_ = nullptr;
+  if (fd_ < 0) return;
+  if (healthy_) WriteBlock(kEndBlock, {});
+  if (map_) munmap(map_, capacity_);
+  map_ = nullptr;
+  if (ftruncate(fd_, static_cast<off_t>(size_)) != 0 || ::close(fd_) != 0)
+    if (healthy_) Log::Error("recording '" + path_ + "': the file did not close whole");
+  fd_ = -1;
 }
 
-// One write per block, handed to the system at once: a killed process loses nothing written.
 void RecordingWriter::WriteBlock(uint8_t kind, const std::vector<uint8_t>& bytes) {
-  std::vector<uint8_t> block;
-  block.reserve(bytes.size() + 9);
-  block.push_back(kind);
-  PutFixed(block, bytes.size(), 4);
-  block.insert(block.end(), bytes.begin(), bytes.end());
-  uint32_t crc = Crc32(block.data(), block.size());
-  PutFixed(block, crc, 4);
-  bool ok = std::fwrite(block.data(), 1, block.size(), file_) == block.size() && std::fflush(file_) == 0;
-  if (!ok && healthy_) Log::Error("recording '" + path_ + "': cannot write (" + std::strerror(errno) + ")");
-  healthy_ = healthy_ && ok;
+  block_.clear();
+  block_.push_back(kind);
+  PutFixed(block_, bytes.size(), 4);
+  block_.insert(block_.end(), bytes.begin(), bytes.end());
+  PutFixed(block_, Crc32(block_.data(), block_.size()), 4);
+  Append(block_.data(), block_.size());
+}
+
+void RecordingWriter::Append(const uint8_t* bytes, size_t count) {
+  if (!healthy_ || (size_ + count > capacity_ && !Reserve(size_ + count))) return;
+  std::memcpy(map_ + size_, bytes, count);
+  size_ += count;
+}
+
+// Space is taken on disk before it is mapped: a full disk then fails here, logged, instead of
+// killing the game when the system writes the pages out.
+bool RecordingWriter::Reserve(size_t bytes) {
+  constexpr size_t kStep = 1u << 20;
+  size_t capacity = std::max(capacity_ * 2, (bytes + kStep - 1) / kStep * kStep);
+  if (int err = posix_fallocate(fd_, 0, static_cast<off_t>(capacity)); err != 0) {
+    errno = err;
+    Fail("no room on disk");
+    return false;
+  }
+  void* map = map_ ? mremap(map_, capacity_, capacity, MREMAP_MAYMOVE)
+                   : mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (map == MAP_FAILED) {
+    Fail("cannot map the file");
+    return false;
+  }
+  map_ = static_cast<uint8_t*>(map);
+  capacity_ = capacity;
+  return true;
+}
+
+void RecordingWriter::Fail(const std::string& what) {
+  if (healthy_) Log::Error("recording '" + path_ + "': " + what + " (" + std::strerror(errno) + "); it stops here");
+  healthy_ = false;
 }
 
 // ---- reading -------------------------------------------------------------------------------
@@ -254,6 +297,8 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
   float step = -1;
   size_t at = sizeof kMagic + 2;
   while (at < bytes.size() && !ended) {
+    // A killed run leaves the rest of its reserved space zero.
+    if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), [](uint8_t b) { return b == 0; })) break;
     if (bytes.size() - at < 9) break;  // cut inside a block
     ByteReader head(bytes.data() + at, 5);
     uint8_t kind = head.Byte();

@@ -4,14 +4,14 @@
 // results of worker threads it took in.
 //
 // Layout: "DRREC" 0, a format number, the header block, then blocks of frames, each block
-// (kind, length, bytes, CRC-32) whole on disk before the next frame runs, so a run killed at any
-// moment leaves every frame before its last. A closed recording ends with an end block. A
+// (kind, length, bytes, CRC-32). The file is mapped into memory with its space reserved ahead, so
+// a frame's block is in the system's hands the moment it is copied in, with no call per frame: a
+// run killed at any moment leaves every frame before its last (and zeros in the reserve). A closed recording ends with an end block. A
 // block whose CRC does not match, an unknown block or a header from another format is damage:
 // the whole file is refused. A file that stops inside a block, or without the end block, was
 // cut off: its whole blocks replay.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,18 +57,23 @@ class RecordingWriter {
   void Add(const RecordedFrame& frame);
   // Writes the end block and closes the file.
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   // False once a write failed (a full disk, say); the failure is logged once.
   bool Healthy() const { return healthy_; }
 
  private:
   void WriteBlock(uint8_t kind, const std::vector<uint8_t>& bytes);
+  void Append(const uint8_t* bytes, size_t count);
+  bool Reserve(size_t bytes);
+  void Fail(const std::string& what);
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  uint8_t* map_ = nullptr;
+  size_t size_ = 0, capacity_ = 0;
   std::string path_;
   float lastStep_ = -1;
   bool healthy_ = true;
-  std::vector<uint8_t> frameBytes_;
+  std::vector<uint8_t> frameBytes_, block_;
 };
 
 // Reads a whole recording; empty with the reason in `error` when the file is missing, foreign or
