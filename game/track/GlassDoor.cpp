@@ -37,9 +37,9 @@ void GlassDoor::SetSingleHurt(float delay, float damage) {
     StartRoutine(Shatter(delay));
     return;
   }
-  int last = std::max(0, static_cast<int>(brokeTexture.size()) - 1);
-  int stage = static_cast<int>(std::floor(((FullHp - remaining) / FullHp) / partition));
-  StartRoutine(Crack(delay, std::clamp(stage, 0, last)));
+  const float lost = FullHp > 0 ? std::clamp((FullHp - remaining) / FullHp, 0.0f, 1.0f) : 0.0f;
+  const int last = std::max(0, static_cast<int>(brokeTexture.size()) - 1);
+  StartRoutine(Crack(delay, std::min(static_cast<int>(std::floor(lost / partition)), last)));
 }
 
 platform::Routine GlassDoor::Crack(float delay, int stage) {
