@@ -1,6 +1,7 @@
 // The load panel's fills.
 #include "game/ui/LoadPanel.h"
 
+#include "game/model/IGamePhases.h"
 #include "platform/core/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
@@ -15,7 +16,13 @@ void LoadPanel::Init() {
   if (platform::Transform* line = FindTransform("Text")) text = line->GetSceneObject().GetComponent<platform::Text>();
 }
 
-void LoadPanel::OnData(const qlFW::PanelArgs&) { ShowProgress(); }
+// The level scene can be up before this panel has finished opening (its template loads in the
+// background too); the flow controller then found no load panel to close, so the panel closes
+// itself rather than cover the game for good.
+void LoadPanel::OnData(const qlFW::PanelArgs&) {
+  ShowProgress();
+  if (IGamePhases::Instance()) SetFullAndClose();
+}
 
 void LoadPanel::ShowProgress() {
   slider->SetValue(0);
@@ -25,6 +32,8 @@ void LoadPanel::ShowProgress() {
 platform::Tween LoadPanel::FillTo(float end, float seconds) { return platform::TweenValue(*slider, end, seconds); }
 
 void LoadPanel::SetFullAndClose() {
+  if (closing) return;
+  closing = true;
   if (sliderTween.IsPlaying()) sliderTween.Kill();
   platform::RoutineScheduler::Current().Start(*this, FullAndClose(), "FullAndClose");
 }

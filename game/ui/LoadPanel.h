@@ -18,7 +18,7 @@ class LoadPanel : public qlFW::PanelBase {
   static constexpr int kErrorFontSize = 30;
 
   void OnData(const qlFW::PanelArgs& args) override;
-  // The bar runs from where it stands to full, then the panel closes.
+  // The bar runs from where it stands to full, then the panel closes; once only.
   void SetFullAndClose();
   // The bar goes and the text says why the game cannot start (lines break at "\n").
   void ShowError(const std::string& message);
@@ -37,4 +37,5 @@ class LoadPanel : public qlFW::PanelBase {
   platform::Ref<platform::Slider> slider;  // "Slider"
   platform::Ref<platform::Text> text;      // "Text", the line under the bar
   platform::Tween sliderTween;
+  bool closing = false;
 };

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "framework/FrameworkComponents.h"
+#include "framework/core/qlFWStart.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameComponents.h"
 #include "game/config/LevelConfigDataMgr.h"
@@ -20,6 +21,8 @@
 #include "game/model/EventDefine.h"
 #include "game/ui/LoadPanel.h"
 #include "game/ui/UIMaker.h"
+#include "platform/assets/ResourceStore.h"
+#include "platform/assets/Template.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
 #include "tests/flow/FlowTestSupport.h"
@@ -125,6 +128,21 @@ TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLo
   EXPECT_EQ(atNewGame.count, 1);
   EXPECT_TRUE(StartupStatus::Failure().empty());
   qlFW::EventManager::Instance().RemoveEvent(EventDefine::LevelNewGameEvent, onNewGame);
+}
+
+// Without a window the level scene can come up before the load panel has finished opening: the
+// flow controller's first frame then finds no panel to close, and the panel closes itself once
+// open instead of covering the game.
+TEST_F(StartupTest, ALoadPanelOpeningAfterTheLevelSceneIsUpClosesItself) {
+  platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
+  SceneObject::Create("Boot")->AddComponent<qlFWStart>()->Init({});
+  SceneObject::Create("GameMain")->AddComponent<GameMain>();
+  world.Step();  // its first frame: no load panel yet
+  UIMaker::Instance().ShowPanel<LoadPanel>(EUIName::Load);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return OpenLoadPanel() != nullptr; }));
+  world.StepSeconds(LoadPanel::kFullSeconds);
+  world.Step(2);
+  EXPECT_EQ(OpenLoadPanel(), nullptr);
 }
 
 // A copy of the shipped data with the level table damaged and the door table gone, and a save
