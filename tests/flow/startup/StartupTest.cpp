@@ -173,7 +173,7 @@ TEST_F(DamagedTablesTest, NoLevelStartsAndTheLoadPanelNamesTheFiles) {
   flowtest::StartServices();
 
   world.Scenes().LoadScene("Start");
-  ASSERT_TRUE(world.StepUntilAnswered([] { return !StartupStatus::Failure().empty(); }));
+  ASSERT_TRUE(world.StepUntilAnswered([] { return !StartupStatus::Failure().empty() && OpenLoadPanel(); }));
   world.StepSeconds(3);
   EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Start");
   EXPECT_EQ(GameMain::Instance(), nullptr);
