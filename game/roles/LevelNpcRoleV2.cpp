@@ -26,8 +26,10 @@ void LevelNpcRoleV2::Setup() {
   fsm.AddState(StateBase::Create<LoseState>(*this));
 }
 
-// On the first game the rival has no model yet and stays without a state until its start.
+// On the first game the rival has no model yet and stays without a state until its start. Its
+// thinking, hits and open wait of a level left half-way end here, or it would set off early.
 void LevelNpcRoleV2::ResetLevel() {
+  StopAllRoutines();
   doorIndex = 0;
   if (!roleAnimator) return;
   LevelRoleBaseV2::ResetLevel();

@@ -59,7 +59,10 @@ void LevelPlayerRoleV2::RegisterEvents(bool add) {
 
 void LevelPlayerRoleV2::StartLevel() { fsm.ChangeState(EStateName::Walk); }
 
+// What the last level left running (an open wait, a boost, a return to idle) ends with it: a
+// level left at a door would otherwise start the role running before the next one is played.
 void LevelPlayerRoleV2::ResetLevel() {
+  StopAllRoutines();
   LevelRoleBaseV2::ResetLevel();
   fsm.ChangeState(EStateName::Idle);
 }

@@ -132,6 +132,16 @@ TEST_F(NpcRoleTest, SpeedHitsPlayFastAndStrikeEveryQuarterSecond) {
   EXPECT_EQ(model->speed, 1);
 }
 
+TEST_F(NpcRoleTest, ANewGameEndsWhatALevelLeftHalfWayWasDoing) {
+  Start();
+  DoorBase* security = world.DoorAhead(*npc, "SecurityDoor", ETeam::Npc);
+  SecondsUntil([&] { return security->Hp <= 0; });  // now in its open wait
+  npc->ResetLevel();
+  world.StepSeconds(2);
+  EXPECT_EQ(npc->CurrState(), EStateName::Idle) << "it waits for the next level's start";
+  EXPECT_FALSE(npc->movePart->CanMove);
+}
+
 TEST_F(NpcRoleTest, ABurningDoorOfALoserBreaksAndTheLoserStays) {
   Start();
   DoorBase* wood = world.DoorAhead(*npc, "WoodDoor", ETeam::Npc);

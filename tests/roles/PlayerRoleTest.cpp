@@ -182,6 +182,18 @@ TEST_F(PlayerRoleTest, TheSolvedLockOpensTheDoorAndTheRoleRunsOnWithABoost) {
   EXPECT_EQ(player->movePart->MoveSpeed, 5);
 }
 
+TEST_F(PlayerRoleTest, ANewGameEndsTheOpenWaitOfALevelLeftAtADoor) {
+  AtDoor("SecurityDoor");
+  EventDispatch::LevelWeaponChange(Tool(EWeaponType::LockPick));
+  EventDispatch::LevelOperationUnlockEvent();
+  world.StepSeconds(0.6f);
+  ASSERT_EQ(breaks, 1);
+  player->ResetLevel();  // the level was left during the door's open wait
+  world.StepSeconds(2);
+  EXPECT_EQ(player->CurrState(), EStateName::Idle);
+  EXPECT_FALSE(Moving());
+}
+
 TEST_F(PlayerRoleTest, ADoorBrokenDuringTheBoostStopsItsRestore) {
   AtDoor("PasswordDoor");
   EventDispatch::LevelWeaponChange(Tool(EWeaponType::IPad));
