@@ -1,5 +1,5 @@
-// Finding the data folder: a copy of this very test program, run from a build tree outside the
-// source or from an installed layout, reports the folder it found.
+// Finding the data folder: this very test program, linked (or copied) into a build tree outside
+// the source or into an installed layout and run from there, reports the folder it found.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,7 +25,10 @@ const bool kReporting = [] {
 
 std::string FoundBy(const fs::path& program) {
   fs::create_directories(program.parent_path());
-  fs::copy_file("/proc/self/exe", program, fs::copy_options::overwrite_existing);
+  // A link costs no disk; a copy where the temporary folder is another file system.
+  std::error_code linked;
+  fs::create_hard_link(fs::read_symlink("/proc/self/exe"), program, linked);
+  if (linked) fs::copy_file("/proc/self/exe", program, fs::copy_options::overwrite_existing);
   std::string command = std::string(kReport) + "=1 '" + program.string() + "' 2>&1";
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
