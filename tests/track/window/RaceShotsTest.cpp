@@ -115,22 +115,25 @@ TEST_F(RaceShotsTest, TheMomentsOfARace) {
   for (int i = 0; i < 20; ++i) Frame();
   Shoot("tool");
 
-  // The rival's wood door burning, seen by a camera put beside the rival's road for the picture.
+  // The rival's wood door burning, seen by a camera put beside the rival's road for the picture
+  // as soon as the fire shows; the picture follows once the camera has turned to it.
   DoorBase* rivalsWood = DoorOf(ETeam::Npc, EDoorType::Wood_Door);
-  ASSERT_TRUE(FramesUntil([&] { return rivalsWood->Hp < 60 && rivalsWood->Hp > 0; }));
-  EXPECT_TRUE(Shown(&rivalsWood->GetSceneObject(), "Effect"));
-  auto* rival = npc->GetComponent<LevelNpcRoleV2>();
-  ASSERT_TRUE(rival->roleAnimator);
-  SceneObject* rivalModel = &rival->roleAnimator->GetSceneObject();
-  EXPECT_TRUE(Shown(rivalModel, "Flamethrower"));
-  EXPECT_TRUE(Shown(rivalModel, "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand/Ctrl_007/Bone003/Bone004/Effect/Effects_fire1"));
+  ASSERT_TRUE(FramesUntil([&] { return rivalsWood->Hp < rivalsWood->FullHp; }));
   SceneObject* side = SceneObject::Create("RivalView");
   side->GetTransform().SetEulerAngles({28, 15, 0});
   auto* view = side->AddComponent<VirtualCamera>();
   view->priority = 100;
   view->follow = &npc->GetTransform();
   view->followOffset = {-2, 5.5, -7.5};
-  for (int i = 0; i < 40; ++i) Frame();
+  const float turned = Time::UnscaledTime() + 1.0f;  // the brain blends over 0.6 s
+  ASSERT_TRUE(FramesUntil([&] { return Time::UnscaledTime() >= turned; }));
+  ASSERT_GT(rivalsWood->Hp, 0) << "still burning";
+  EXPECT_TRUE(Shown(&rivalsWood->GetSceneObject(), "Effect"));
+  auto* rival = npc->GetComponent<LevelNpcRoleV2>();
+  ASSERT_TRUE(rival->roleAnimator);
+  SceneObject* rivalModel = &rival->roleAnimator->GetSceneObject();
+  EXPECT_TRUE(Shown(rivalModel, "Flamethrower"));
+  EXPECT_TRUE(Shown(rivalModel, "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand/Ctrl_007/Bone003/Bone004/Effect/Effects_fire1"));
   Shoot("rival-fire");
   side->Destroy();
 
