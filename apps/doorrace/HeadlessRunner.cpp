@@ -7,11 +7,14 @@
 #include "platform/app/HeadlessApp.h"
 #include "platform/device/Device.h"
 #include "platform/render/PngCodec.h"
+#include "platform/tasks/Task.h"
 
 namespace doorrace {
 
 int RunHeadless(const RunnerOptions& o) {
   platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
+  // A seeded run repeats itself whatever the workers' speed; a replay follows its recording.
+  if (o.replayFile.empty()) platform::Task::LockToFrames();
   // Nothing is drawn: pictures keep their size and never decode their pixels.
   platform::PngCodec::SetDeferPixels(true);
   platform::HeadlessApp app;

@@ -176,8 +176,10 @@ void AddRecordingFlags(CLI::App& app, RunnerOptions& o) {
 }
 
 std::optional<int> PrepareRecording(RunnerOptions& o) {
-  // Worker results must come back in the order the recording saw them.
-  if ((!o.replayFile.empty() || !o.recordFile.empty()) && !platform::Task::RunInOrder())
+  // Worker results must come back in the order the recording saw them. A headless run locks its
+  // workers to its frames instead (RunHeadless), which keeps the order by itself.
+  bool replaying = !o.replayFile.empty(), recordingWindow = !o.recordFile.empty() && !o.headless;
+  if ((replaying || recordingWindow) && !platform::Task::RunInOrder())
     platform::Log::Warning("worker tasks ran before the recording started; a replay may not follow it");
   if (!o.replayFile.empty()) {
     std::string error;

@@ -1,14 +1,20 @@
 // The main-thread hand-back queue.
 #include "platform/tasks/MainThreadQueue.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/core/Log.h"
 
 namespace platform {
 
-MainThreadQueue::MainThreadQueue(Engine& engine) {
+MainThreadQueue::MainThreadQueue(Engine& engine) : engine_(engine) {
   engine.AddStage(FrameStage::Input, kStageOrder, [this] { RunPending(); });
+}
+
+// Sleeping workers would otherwise wait for frames that never come.
+MainThreadQueue::~MainThreadQueue() {
+  if (Task::LockedToFrames()) Task::ReleaseSleepers();
 }
 
 MainThreadQueue::Poster MainThreadQueue::CurrentPoster() { return Engine::Current().Service<MainThreadQueue>().GetPoster(); }
@@ -23,7 +29,7 @@ void MainThreadQueue::Poster::operator()(std::function<void()> work) const {
   if (auto q = queue_.lock()) {
     {
       std::lock_guard lock(q->mutex);
-      q->items.push_back(std::move(work));
+      q->items.push_back({Task::NextPostTag(), std::move(work)});
     }
     q->posted.notify_all();
   }
@@ -31,7 +37,9 @@ void MainThreadQueue::Poster::operator()(std::function<void()> work) const {
 
 void MainThreadQueue::RunPending() {
   // Only what was posted before this frame began runs now; later posts wait a frame.
-  std::deque<std::function<void()>> batch;
+  bool locked = Task::LockedToFrames();
+  if (locked) Task::SettleFrame(engine_.GetClock().realtimeSinceStartup);
+  std::deque<Item> batch;
   {
     std::lock_guard lock(queue_->mutex);
     if (limit_ && *limit_ < queue_->items.size()) {
@@ -43,9 +51,10 @@ void MainThreadQueue::RunPending() {
     }
   }
   limit_.reset();
-  for (auto& work : batch) {
+  if (locked) std::stable_sort(batch.begin(), batch.end(), [](const Item& a, const Item& b) { return a.tag < b.tag; });
+  for (Item& item : batch) {
     try {
-      work();
+      item.work();
     } catch (const std::exception& e) {
       Log::Exception(e, "main-thread work");
     }

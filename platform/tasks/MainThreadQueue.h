@@ -3,6 +3,8 @@
 // the posting call. A Poster stays safe after its engine is gone; its posts are then dropped.
 // How soon work comes back depends on the worker's speed; a recorded run notes how many posts each
 // frame ran, and its replay runs exactly as many, waiting for a worker that is slower this time.
+// With workers locked to frames (Task::LockToFrames) each frame first waits for the workers to
+// settle and runs what they posted in the order their tasks were started.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -12,14 +14,19 @@
 #include <optional>
 
 #include "platform/core/Engine.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 
 class MainThreadQueue : public EngineService {
+  struct Item {
+    Task::PostTag tag;
+    std::function<void()> work;
+  };
   struct Queue {
     std::mutex mutex;
     std::condition_variable posted;
-    std::deque<std::function<void()>> items;
+    std::deque<Item> items;
   };
 
  public:
@@ -35,6 +42,7 @@ class MainThreadQueue : public EngineService {
   };
 
   explicit MainThreadQueue(Engine& engine);
+  ~MainThreadQueue() override;
 
   // The poster of the running engine's queue; take it on the main thread.
   static Poster CurrentPoster();
@@ -49,6 +57,7 @@ class MainThreadQueue : public EngineService {
   bool WaitUntilWaiting(size_t count, double timeoutSeconds) const;
 
  private:
+  Engine& engine_;
   std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
   std::optional<size_t> limit_;
 };

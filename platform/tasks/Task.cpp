@@ -1,10 +1,14 @@
-// A fixed pool of worker threads, started on first use and joined at exit.
+// A fixed pool of worker threads, started on first use and joined at exit, and the frame lock
+// that ties their sleeps and results to the frames of a fixed-step run.
 #include "platform/tasks/Task.h"
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <limits>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -91,22 +95,76 @@ std::thread::id& MainThreadId() {
   return id;
 }
 
+// ---- the frame lock ----------------------------------------------------------------------
+
+struct Sleeper {
+  double wake;
+  bool released = false;
+};
+
+struct FrameLock {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::atomic<bool> on{false};
+  double now = 0;
+  int active = 0;  // tasks queued or running, not asleep
+  uint64_t nextTask = 1;
+  std::list<Sleeper*> sleepers;
+  bool warned = false;
+};
+
+FrameLock& Lock() {
+  static FrameLock lock;
+  return lock;
+}
+
+// The task running on this thread (0: none, the main thread) and what it has started and posted.
+thread_local uint64_t currentTask = 0;
+thread_local uint64_t tasksStarted = 0, postsMade = 0;
+
+// A task started by a worker is known by its parent and its place among the parent's children,
+// which stay the same from run to run even though the parent's start time does not.
+uint64_t ChildKey(uint64_t parent, uint64_t index) {
+  uint64_t x = parent * 0x9E3779B97F4A7C15ull + index;
+  x ^= x >> 31;
+  return x | (1ull << 63);  // after every task the main thread started
+}
+
+constexpr double kSettleLimitSeconds = 30;
+
 }  // namespace
 
 TaskHandle Task::Run(std::function<void()> work) {
   MainThreadId();  // the first caller is taken as the main thread unless set before
   auto state = std::make_shared<TaskHandle::State>();
-  Pool().Push([state, work = std::move(work)] {
+  FrameLock& frames = Lock();
+  bool locked = frames.on;
+  uint64_t key = 0;
+  {
+    std::lock_guard lock(frames.mutex);
+    if (locked) ++frames.active;
+    key = currentTask == 0 && IsMainThread() ? frames.nextTask++ : ChildKey(currentTask, ++tasksStarted);
+  }
+  Pool().Push([state, work = std::move(work), key, locked] {
+    currentTask = key;
+    tasksStarted = postsMade = 0;
     try {
       work();
     } catch (const std::exception& e) {
       Log::Exception(e, "worker task");
     }
+    currentTask = 0;
     {
       std::lock_guard lock(state->mutex);
       state->done = true;
     }
     state->cv.notify_all();
+    if (locked) {
+      FrameLock& f = Lock();
+      std::lock_guard lock(f.mutex);
+      --f.active;
+      f.changed.notify_all();
+    }
   });
   return TaskHandle(state);
 }
@@ -117,8 +175,56 @@ bool Task::RunInOrder() {
 }
 
 void Task::Sleep(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  FrameLock& f = Lock();
+  std::unique_lock lock(f.mutex);
+  if (!f.on || currentTask == 0 || std::isinf(f.now)) {
+    lock.unlock();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return;
+  }
+  Sleeper me{f.now + seconds};
+  f.sleepers.push_back(&me);
+  --f.active;
+  f.changed.notify_all();
+  f.changed.wait(lock, [&] { return me.released; });  // the frame that wakes it counts it active
+  f.sleepers.remove(&me);
 }
+
+void Task::LockToFrames() { Lock().on = true; }
+bool Task::LockedToFrames() { return Lock().on; }
+
+void Task::SettleFrame(double seconds) {
+  FrameLock& f = Lock();
+  if (!f.on) return;
+  std::unique_lock lock(f.mutex);
+  f.now = seconds;
+  for (Sleeper* s : f.sleepers)
+    if (!s->released && s->wake <= seconds + 1e-9) {
+      s->released = true;
+      ++f.active;
+    }
+  f.changed.notify_all();
+  bool settled = f.changed.wait_for(lock, std::chrono::duration<double>(kSettleLimitSeconds), [&] { return f.active == 0; });
+  if (!settled && !f.warned) {
+    f.warned = true;
+    Log::Warning("worker tasks still busy after " + std::to_string(kSettleLimitSeconds) +
+                 " s; frames go on without waiting for them");
+  }
+}
+
+void Task::ReleaseSleepers() {
+  FrameLock& f = Lock();
+  std::lock_guard lock(f.mutex);
+  f.now = std::numeric_limits<double>::infinity();
+  for (Sleeper* s : f.sleepers)
+    if (!s->released) {
+      s->released = true;
+      ++f.active;
+    }
+  f.changed.notify_all();
+}
+
+Task::PostTag Task::NextPostTag() { return {currentTask, ++postsMade}; }
 
 bool Task::IsMainThread() { return std::this_thread::get_id() == MainThreadId(); }
 void Task::SetMainThread() { MainThreadId() = std::this_thread::get_id(); }

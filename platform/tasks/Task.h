@@ -1,5 +1,6 @@
 // Worker tasks: work run off the main thread on a small pool, with a handle to wait on or poll.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,8 +28,28 @@ class Task {
   // results come back in the same order every run (a recorded run and its replay). Answers false
   // when tasks already ran on the usual pool of workers.
   static bool RunInOrder();
-  // Sleeps the calling (worker) thread.
+  // Sleeps the calling (worker) thread; locked to frames, for that much frame time.
   static void Sleep(double seconds);
+
+  // ---- frames that repeat themselves ----------------------------------------------------
+  // Locked to frames, a run at a fixed step no longer depends on how fast its workers are: a
+  // task's sleep lasts frame time, and each frame waits until every task is done or asleep, so
+  // its results come back on the frame after they were asked for (or their sleep ended), in the
+  // order the tasks were started (see MainThreadQueue). Set once, before the first task.
+  static void LockToFrames();
+  static bool LockedToFrames();
+  // Main thread, at the start of each frame: frame time is now `seconds`; wakes the tasks whose
+  // sleep is over and waits until every task is done or asleep again.
+  static void SettleFrame(double seconds);
+  // Lets every sleeping task go (the engine is ending); nothing waits for frames from now on.
+  static void ReleaseSleepers();
+  // Where a post stands among the frame's results: its task's place in start order, then its own.
+  struct PostTag {
+    uint64_t task = 0, post = 0;
+    bool operator<(const PostTag& o) const { return task != o.task ? task < o.task : post < o.post; }
+  };
+  // The tag of a post made now on the calling thread.
+  static PostTag NextPostTag();
   static bool IsMainThread();
   // Marks the calling thread as the main thread (the runner does this once).
   static void SetMainThread();
