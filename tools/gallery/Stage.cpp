@@ -7,6 +7,7 @@
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
 
 namespace gallery {
@@ -48,6 +49,8 @@ std::unique_ptr<Stage> Stage::Open(int width, int height, std::string* error) {
   options.design = {width, height};
   options.hidden = true;
   options.title = "Door Race gallery";
+  // Fixed steps and a seeded source per tile: the same content always draws the same sheet.
+  options.fixedStep = 1.0f / 60;
   auto app = platform::SdlApp::Open(options, error);
   if (!app) return nullptr;
   return std::unique_ptr<Stage>(new Stage(std::move(app)));
@@ -61,6 +64,7 @@ void Stage::Clear() {
 
 std::optional<platform::FrameImage> Stage::Take(const Shot& shot) {
   Clear();
+  platform::Random::Seed(1);
   platform::Renderer::Get().SetAmbientLight({0.5f, 0.5f, 0.54f, 1});
   SceneObject* stage = StageTemplate(shot)->Instantiate();
   auto subjectTemplate = platform::ResourceStore::Current().Load<platform::Template>(shot.templatePath);
