@@ -77,7 +77,8 @@ T Lookup(std::string_view key, T fallback, const char* kind, Check check, Conver
   if (!value || value->is_null()) return fallback;
   if (check(*value)) return convert(*value);
   if (state.reportedKeys.insert(std::string(key)).second)
-    Log::Warning("Setting '" + std::string(key) + "' is not " + kind + " (" + value->dump() +
+    // The value itself stays out of the log: settings hold keys and ids.
+    Log::Warning("Setting '" + std::string(key) + "' is not " + kind + " (it is a " + value->type_name() +
                  "); using the built-in default");
   return fallback;
 }
