@@ -2,7 +2,7 @@
 #include "game/ui/BaseOperation.h"
 
 #include "framework/ui/UIManager.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
 

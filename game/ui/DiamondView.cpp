@@ -1,7 +1,7 @@
 // Counting, sizing and placing the diamond counter.
 #include "game/ui/DiamondView.h"
 
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 #include "platform/ui/CanvasSpace.h"
 
 using namespace platform;

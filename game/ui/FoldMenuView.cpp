@@ -3,7 +3,7 @@
 
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
 

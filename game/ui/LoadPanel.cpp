@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 namespace {
 const std::string kNoMessage;

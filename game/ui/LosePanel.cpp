@@ -5,7 +5,7 @@
 #include "game/model/LevelModel.h"
 #include "game/ui/DiamondView.h"
 #include "platform/tween/Sequence.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 #include "game/ui/DiamondView.h"
 #include "game/ui/SettingFoldMenuView.h"
 #include "game/ui/TouchTrigger.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
 

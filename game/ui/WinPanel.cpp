@@ -11,7 +11,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
 

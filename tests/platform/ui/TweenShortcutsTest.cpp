@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/tween/Ease.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 #include "tests/platform/ui/UiTestTree.h"
 #include "tests/support/World.h"
 
@@ -22,7 +22,7 @@ float Off(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
 float Off(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 float Off(Color a, Color b) { return Off(a.r, b.r) + Off(a.g, b.g) + Off(a.b, b.b) + Off(a.a, b.a); }
 
-struct UiTweensTest : ::testing::Test {
+struct TweenShortcutsTest : ::testing::Test {
   testsupport::World world;
   platform::Canvas* canvas = uitest::MakeCanvas();
   platform::Image* image = uitest::MakeImage("Icon", &canvas->GetTransform(), {10, 20}, {100, 50});
@@ -39,7 +39,7 @@ struct UiTweensTest : ::testing::Test {
   }
 };
 
-TEST_F(UiTweensTest, RectangleShortcutsMoveTheAnchoredPositionAndTheSize) {
+TEST_F(TweenShortcutsTest, RectangleShortcutsMoveTheAnchoredPositionAndTheSize) {
   ExpectHalfwayAndEnd(platform::TweenAnchorPos(rect, {110, 220}, 1), [&] { return rect.AnchoredPosition(); },
                       Vector2(60, 120), Vector2(110, 220));
   ExpectHalfwayAndEnd(platform::TweenAnchorPosX(rect, 10, 1), [&] { return rect.AnchoredPosition(); },
@@ -52,7 +52,7 @@ TEST_F(UiTweensTest, RectangleShortcutsMoveTheAnchoredPositionAndTheSize) {
                       Vector2(150, 100), Vector2(200, 150));
 }
 
-TEST_F(UiTweensTest, GraphicShortcutsChangeTheColourAndTheAlpha) {
+TEST_F(TweenShortcutsTest, GraphicShortcutsChangeTheColourAndTheAlpha) {
   image->SetColor(Color(0, 0, 0, 1));
   ExpectHalfwayAndEnd(platform::TweenColor(*image, Color(1, 1, 0, 0), 1), [&] { return image->GetColor(); },
                       Color(0.5f, 0.5f, 0, 0.5f), Color(1, 1, 0, 0));
@@ -60,7 +60,7 @@ TEST_F(UiTweensTest, GraphicShortcutsChangeTheColourAndTheAlpha) {
                       Color(1, 1, 0, 0.5f), Color(1, 1, 0, 1));
 }
 
-TEST_F(UiTweensTest, ASliderValueAndACountInAText) {
+TEST_F(TweenShortcutsTest, ASliderValueAndACountInAText) {
   auto* slider = image->GetSceneObject().AddComponent<platform::Slider>();
   ExpectHalfwayAndEnd(platform::TweenValue(*slider, 0.8f, 1), [&] { return slider->Value(); }, 0.4f, 0.8f);
 
@@ -77,7 +77,7 @@ TEST_F(UiTweensTest, ASliderValueAndACountInAText) {
       << "every whole number on the way, in decimal";
 }
 
-TEST_F(UiTweensTest, ATweenDiesQuietlyWithItsObject) {
+TEST_F(TweenShortcutsTest, ATweenDiesQuietlyWithItsObject) {
   platform::Tween tween = platform::TweenFade(*image, 0, 1);
   world.Step(2);
   image->GetSceneObject().Destroy();

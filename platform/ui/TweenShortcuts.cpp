@@ -1,5 +1,5 @@
 // The UI tween shortcuts: a getter and a setter of one value, linked to the component.
-#include "platform/ui/UiTweens.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include <string>
 
