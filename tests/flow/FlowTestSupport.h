@@ -2,6 +2,7 @@
 // run-long singletons forgotten between tests, and the analytics event log read back.
 #pragma once
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,21 +43,30 @@ inline bool ButtonReady(const char* path) {
   return button && button->IsActiveAndEnabled() && button->Interactable();
 }
 
-// Counts the raises of one untyped event while it lives.
-class EventCounter {
+// A handler of one untyped event while it lives, so a test that ends early leaves none behind.
+class ScopedHandler {
  public:
-  explicit EventCounter(const char* eventName) : name(eventName), action([this] { ++count; }) {
+  ScopedHandler(const char* eventName, std::function<void()> handler) : name(eventName), action(std::move(handler)) {
     qlFW::EventManager::Instance().RegisterEvent(name, action);
   }
-  ~EventCounter() { qlFW::EventManager::Instance().RemoveEvent(name, action); }
-  EventCounter(const EventCounter&) = delete;
-  EventCounter& operator=(const EventCounter&) = delete;
-  int Count() const { return count; }
+  ~ScopedHandler() { qlFW::EventManager::Instance().RemoveEvent(name, action); }
+  ScopedHandler(const ScopedHandler&) = delete;
+  ScopedHandler& operator=(const ScopedHandler&) = delete;
 
  private:
   const char* name;
-  int count = 0;
   platform::Action<> action;
+};
+
+// Counts the raises of one untyped event while it lives.
+class EventCounter {
+ public:
+  explicit EventCounter(const char* eventName) : handler(eventName, [this] { ++count; }) {}
+  int Count() const { return count; }
+
+ private:
+  int count = 0;
+  ScopedHandler handler;
 };
 
 inline std::vector<std::uint8_t> ReadRepoBytes(const std::string& relative) {

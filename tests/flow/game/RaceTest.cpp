@@ -130,8 +130,7 @@ TEST_F(RaceTest, TheRivalFirstAtTheEndIsALossRaisedAtOnceWithTheLosePanelAfterIt
 TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChangesNothing) {
   BuildLevel(9, 3);
   bool winPanelAtArrival = true;
-  platform::Action<> onArrival([&] { winPanelAtArrival = IsOpen(kWinPanel); });
-  qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelArrivedEndPosEvent, onArrival);
+  ScopedHandler onArrival(EventDefine::LevelArrivedEndPosEvent, [&] { winPanelAtArrival = IsOpen(kWinPanel); });
   ASSERT_NO_FATAL_FAILURE(Race());
   EXPECT_EQ(events.heard, (std::vector<std::string>{EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent}));
   ASSERT_TRUE(world.StepUntil([&] { return events.heard.size() == 3; }, 60 * 5));
@@ -166,7 +165,6 @@ TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChan
   EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), 2);
   EXPECT_EQ(AppEvents(), (std::vector<std::string>{"game_start", "level_start", "level_victor"}));
   EXPECT_EQ(events.heard.back(), EventDefine::LevelNewGameEvent);
-  qlFW::EventManager::Instance().RemoveEvent(EventDefine::LevelArrivedEndPosEvent, onArrival);
 }
 
 }  // namespace

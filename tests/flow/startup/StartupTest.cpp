@@ -63,18 +63,17 @@ TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLo
   struct AtNewGame {
     int count = 0;
     bool gameMainUp = false;
-    bool loadPanelOpen = false;
+    bool loadPanelUp = false;  // open, or still opening
     bool startPanelAsked = false;
     std::vector<std::string> eventsSent;
   } atNewGame;
-  platform::Action<> onNewGame([&] {
+  flowtest::ScopedHandler onNewGame(EventDefine::LevelNewGameEvent, [&] {
     ++atNewGame.count;
     atNewGame.gameMainUp = GameMain::Instance() != nullptr;
-    atNewGame.loadPanelOpen = OpenLoadPanel() != nullptr;
+    atNewGame.loadPanelUp = UIMaker::Instance().IsExistPanel(EUIName::Load);
     atNewGame.startPanelAsked = UIMaker::Instance().IsExistPanel(EUIName::Start);
     for (const auto& e : flowtest::ReadEventLog()) atNewGame.eventsSent.push_back(e.name);
   });
-  qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelNewGameEvent, onNewGame);
 
   world.Scenes().LoadScene("Start");
   ASSERT_TRUE(world.StepUntilAnswered([&] { return world.Scenes().Find("GameStart") != nullptr; }));
@@ -92,42 +91,61 @@ TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLo
                                                  "SoundVibrationManager"}));
   ASSERT_TRUE(world.Scenes().Find("UIRoot")->GetComponent<qlFW::UIManager>());
 
-  // The tables, then the load panel over the first scene while the level scene loads.
-  ASSERT_TRUE(world.StepUntilAnswered([] { return OpenLoadPanel() != nullptr; }));
-  EXPECT_EQ(GameConfig::Get<LevelConfigDataMgr>()->Count() > 0, true);
-  EXPECT_EQ(LevelConfigMgr::GetData(), nullptr);  // the raw table released
-  EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Start");
-  platform::Ref<LoadPanel> loadPanel = OpenLoadPanel();
-
-  // Activation is let in only once the load stands at 0.9 (where it waits until allowed).
-  std::shared_ptr<platform::SceneLoadOperation> load;
+  // Frame by frame until the level scene is up: the tables are in before the load panel is asked
+  // for over the first scene, and activation is let in only once the load stands at 0.9 (where it
+  // waits until allowed).
+  bool loadPanelOverFirstScene = false;
+  bool panelBeforeTables = false;
   bool activatedEarly = false;
+  std::shared_ptr<platform::SceneLoadOperation> load;
   ASSERT_TRUE(world.StepUntilAnswered([&] {
+    const bool tables = GameConfig::Get<LevelConfigDataMgr>() && GameConfig::Get<LevelConfigDataMgr>()->Count() > 0;
+    const bool panel = UIMaker::Instance().IsExistPanel(EUIName::Load);
+    if (panel && !tables) panelBeforeTables = true;
+    if (panel && world.Scenes().ActiveScene().Name() == "Start") loadPanelOverFirstScene = true;
     if (SceneObject* start = world.Scenes().Find("GameStart")) load = start->GetComponent<GameStart>()->AsyncOperation();
     if (load && !load->IsDone() && load->AllowSceneActivation() && load->Progress() < 0.9f) activatedEarly = true;
     return GameMain::Instance() != nullptr;
   }));
+  EXPECT_TRUE(loadPanelOverFirstScene);
+  EXPECT_FALSE(panelBeforeTables);
+  EXPECT_EQ(LevelConfigMgr::GetData(), nullptr);  // the raw table released
   ASSERT_TRUE(load);
   EXPECT_FALSE(activatedEarly);
   EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Main");
-  EXPECT_TRUE(loadPanel) << "the load panel survives the scene change";
 
-  // GameMain's first frame: launch reports, the load panel filling to close, the first new game.
+  // GameMain's first frame: launch reports, the load panel on its way out, the start panel asked
+  // for, then the first new game.
   world.Step();
   EXPECT_EQ(atNewGame.count, 1);
   EXPECT_TRUE(atNewGame.gameMainUp);
-  EXPECT_TRUE(atNewGame.loadPanelOpen);
+  EXPECT_TRUE(atNewGame.loadPanelUp) << "the load panel survives the scene change";
   EXPECT_TRUE(atNewGame.startPanelAsked);
   EXPECT_EQ(atNewGame.eventsSent,
             (std::vector<std::string>{"app_activation", "FirstAppLaunch", "AppLaunch", "game_start"}));
-  ASSERT_TRUE(loadPanel);
-  world.StepSeconds(LoadPanel::kFullSeconds);
-  EXPECT_FLOAT_EQ(loadPanel->GetSlider()->Value(), 1);
-  world.Step(2);
-  EXPECT_EQ(OpenLoadPanel(), nullptr);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return !UIMaker::Instance().IsExistPanel(EUIName::Load); }));
   EXPECT_EQ(atNewGame.count, 1);
   EXPECT_TRUE(StartupStatus::Failure().empty());
-  qlFW::EventManager::Instance().RemoveEvent(EventDefine::LevelNewGameEvent, onNewGame);
+}
+
+// The fill to full runs from where the bar stands, linear over 0.3 s, and then the panel goes.
+TEST_F(StartupTest, TheLoadPanelFillsToFullFromWhereItStandsAndCloses) {
+  platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
+  SceneObject::Create("Boot")->AddComponent<qlFWStart>()->Init({});
+  UIMaker::Instance().ShowPanel<LoadPanel>(EUIName::Load);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return OpenLoadPanel() != nullptr; }));
+  platform::Ref<LoadPanel> panel = OpenLoadPanel();
+  world.StepSeconds(0.25f);  // half-way through the first fill
+  const float from = panel->GetSlider()->Value();
+  EXPECT_GT(from, 0.0f);
+  EXPECT_LT(from, LoadPanel::kFirstFill);
+  panel->SetFullAndClose();
+  world.StepSeconds(LoadPanel::kFullSeconds / 2);
+  EXPECT_NEAR(panel->GetSlider()->Value(), from + (1 - from) / 2, 0.03f);
+  world.StepSeconds(LoadPanel::kFullSeconds / 2);
+  EXPECT_FLOAT_EQ(panel->GetSlider()->Value(), 1);
+  world.Step(2);
+  EXPECT_EQ(OpenLoadPanel(), nullptr);
 }
 
 // Without a window the level scene can come up before the load panel has finished opening: the
