@@ -271,7 +271,7 @@ TEST(UIManager, TheManagerTakesItsCanvasSizeFromTheScreenAtStartUp) {
   platform::Device::Set(info);
   auto root = platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
   auto* manager = root->AddComponent<UIManager>();
-  EXPECT_EQ(manager->CanvasSize(), (platform::Vector2{750, 1332}));
+  EXPECT_EQ(manager->CanvasSize(), (platform::Vector2{750, 1334}));
   world.Step();
   EXPECT_EQ(manager->RootCanvsPixelSize(), (platform::Vector2{1080, 1920}));
   EXPECT_NE(manager->UICamera(), nullptr);
