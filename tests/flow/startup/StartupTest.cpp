@@ -49,6 +49,25 @@ std::vector<std::string> PersistentRootNames(testsupport::World& world) {
   return names;
 }
 
+struct RunnerResult {
+  int status = -1;     // the exit status; -1 when it did not exit normally
+  std::string errors;  // what it wrote on standard error
+};
+
+// The game's runner, built beside this suite, with these arguments.
+RunnerResult RunRunner(const std::string& arguments) {
+  const std::string runner = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "doorrace").string();
+  RunnerResult result;
+  EXPECT_TRUE(std::filesystem::exists(runner)) << runner << " is built with the suite";
+  FILE* pipe = popen(("'" + runner + "' " + arguments + " 2>&1 >/dev/null").c_str(), "r");
+  if (!pipe) return result;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.errors.append(buffer, n);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
@@ -208,24 +227,23 @@ TEST_F(DamagedTablesTest, NoLevelStartsAndTheLoadPanelNamesTheFiles) {
 }
 
 TEST_F(DamagedTablesTest, TheHeadlessRunnerEndsWithStatusTwoAndTheMessageOnStandardError) {
-  const std::string runner = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "doorrace").string();
-  ASSERT_TRUE(std::filesystem::exists(runner)) << runner << " is built with the suite";
-  const std::string command = "'" + runner + "' --headless --frames 100000 --data '" + data.Path() + "' --save-dir '" +
-                              save.Path() + "' 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string errors;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) errors.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_NE(errors.find(GameStart::TablesFailedMessage({"Config/LevelConfig.bytes", "Config/DoorConfig.bytes"})),
+  RunnerResult run = RunRunner("--headless --frames 100000 --data '" + data.Path() + "' --save-dir '" + save.Path() + "'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.errors.find(GameStart::TablesFailedMessage({"Config/LevelConfig.bytes", "Config/DoorConfig.bytes"})),
             std::string::npos)
-      << errors;
+      << run.errors;
   const std::string prefs = ReadFile(save / platform::Prefs::kFileName);
   EXPECT_NE(prefs.find("\"Level_Index_Key\": 5"), std::string::npos) << prefs;
   EXPECT_NE(prefs.find("\"Level_Diamond_Key\": 7"), std::string::npos) << prefs;
+}
+
+// Two launches of the game on one device: only the first is reported as the first.
+TEST(RunnerLaunchTest, TwoLaunchesSharingASaveFolderReportTheFirstLaunchOnce) {
+  testsupport::TempFolder save("doorrace-launches-");
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(RunRunner("--headless --exit-when-ready --save-dir '" + save.Path() + "'").status, 0);
+  auto log = flowtest::ReadEventLog(save / "analytics/events.jsonl");
+  EXPECT_EQ(flowtest::Names(log, "design"), (std::vector<std::string>{"FirstAppLaunch", "AppLaunch", "AppLaunch"}));
+  EXPECT_EQ(flowtest::Names(log, "app_event"), (std::vector<std::string>{"game_start", "game_start"}));
 }
 
 }  // namespace
