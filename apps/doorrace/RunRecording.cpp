@@ -224,7 +224,11 @@ std::optional<int> PrepareRecording(RunnerOptions& o) {
 RunRecording::RunRecording(const RunnerOptions& o, platform::Engine& engine) : options_(o), engine_(engine) {
   if (!o.recording) return;
   if (!o.replayFile.empty()) {
-    replayer_ = std::make_unique<platform::InputReplayer>(engine, *o.recording);
+    // Exact when the screen is the recorded one (always, headless); a window may be smaller.
+    const platform::RecordingHeader& h = o.recording->header;
+    platform::Vector2 scale{static_cast<float>(platform::Device::ScreenWidth()) / static_cast<float>(h.screenWidth),
+                            static_cast<float>(platform::Device::ScreenHeight()) / static_cast<float>(h.screenHeight)};
+    replayer_ = std::make_unique<platform::InputReplayer>(engine, *o.recording, scale);
     return;
   }
   // A window fits the screen to the display, so the screen the game sees is known only now.

@@ -5,8 +5,12 @@
 
 namespace platform {
 
-InputReplayer::InputReplayer(Engine& engine, const Recording& recording)
-    : engine_(engine), recording_(recording), input_(engine.Service<Input>()), queue_(engine.Service<MainThreadQueue>()) {
+InputReplayer::InputReplayer(Engine& engine, const Recording& recording, Vector2 scale)
+    : engine_(engine),
+      recording_(recording),
+      input_(engine.Service<Input>()),
+      queue_(engine.Service<MainThreadQueue>()),
+      scale_(scale) {
   engine.SetFrameFeed([this](float) { return Feed(); });
 }
 
@@ -26,10 +30,11 @@ float InputReplayer::Feed() {
   }
   queue_.LimitNextRun(frame.handBacks);
   for (const Input::Event& e : frame.events) {
+    Vector2 at{e.position.x * scale_.x, e.position.y * scale_.y};
     switch (e.kind) {
-      case Input::Kind::Press: input_.PushPress(e.position); break;
-      case Input::Kind::Move: input_.PushMove(e.position); break;
-      case Input::Kind::Release: input_.PushRelease(e.position); break;
+      case Input::Kind::Press: input_.PushPress(at); break;
+      case Input::Kind::Move: input_.PushMove(at); break;
+      case Input::Kind::Release: input_.PushRelease(at); break;
       case Input::Kind::Touches: input_.PushTouchCount(e.count); break;
     }
   }

@@ -13,7 +13,9 @@ class InputReplayer {
  public:
   static constexpr double kWorkerWaitSeconds = 10;
 
-  InputReplayer(Engine& engine, const Recording& recording);
+  // `scale` maps the recorded screen's pixels onto this screen's (a window may fit the screen to
+  // another size than the recording's).
+  InputReplayer(Engine& engine, const Recording& recording, Vector2 scale = {1, 1});
   ~InputReplayer();
   InputReplayer(const InputReplayer&) = delete;
   InputReplayer& operator=(const InputReplayer&) = delete;
@@ -36,6 +38,7 @@ class InputReplayer {
   const Recording& recording_;
   Input& input_;
   MainThreadQueue& queue_;
+  Vector2 scale_;
   size_t next_ = 0;
   double seconds_ = 0;
   bool held_ = false;

@@ -48,7 +48,9 @@ TEST(Replay, ARecordedAutoplayRunReplaysToTheSameLinesPreferencesAndState) {
   Finished recorded = RunDoorrace({"--headless", "--autoplay", "--levels", "5", "--seed", "11", "--record",
                                    temp / "run.rec", "--save-dir", temp / "recorded"},
                                   300);
-  ASSERT_EQ(Digest(recorded.out).size(), 1u) << recorded.out << recorded.err;
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  ASSERT_EQ(LevelLines(recorded.out).size(), 6u) << recorded.out;  // five levels and the summary
+  ASSERT_EQ(Digest(recorded.out).size(), 1u) << recorded.out;
   // The replay takes its flags and seed from the file, and saves into a folder of its own.
   Finished replayed = RunDoorrace({"--headless", "--replay", temp / "run.rec", "--save-dir", temp / "replayed"}, 300);
   EXPECT_EQ(replayed.status, recorded.status) << replayed.err;
