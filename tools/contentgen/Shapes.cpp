@@ -129,9 +129,9 @@ Solid Gem(float diameter, float height, int sides) {
 
 // A wall of boxes in staggered rows (every other row shifted by half a brick, its ends cut), the
 // colours taken in turn so neighbours differ.
-void AddBricks(MeshData& mesh, const Json& spec, const Palette& palette, const Placement& place, const std::string& where);
+void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where);
 // A board of cells in two colours, lying flat (x by z).
-void AddChecker(MeshData& mesh, const Json& spec, const Palette& palette, const Placement& place, const std::string& where);
+void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where);
 
 float Number(const Json& v, size_t i, const std::string& where) {
   if (!v.is_array() || v.size() <= i || !v[i].is_number()) throw std::runtime_error(where + ": expected a list of numbers");
@@ -194,9 +194,9 @@ void AddShape(MeshData& mesh, const Json& shape, const Palette& palette, Vector3
 
 namespace {
 
-std::vector<Color> Colors(const Json& spec, const Palette& palette, const std::string& where) {
+std::vector<Color> Colors(const Json& desc, const Palette& palette, const std::string& where) {
   std::vector<Color> colors;
-  for (const Json& c : spec.at("colors")) colors.push_back(ParseColor(c, palette, where));
+  for (const Json& c : desc.at("colors")) colors.push_back(ParseColor(c, palette, where));
   if (colors.empty()) throw std::runtime_error(where + ": needs colours");
   return colors;
 }
@@ -209,11 +209,11 @@ void AddBlock(MeshData& mesh, Vector3 min, Vector3 max, Color color, const Place
   mesh.AddConvex(box.corners, box.faces, {}, color, at);
 }
 
-void AddBricks(MeshData& mesh, const Json& spec, const Palette& palette, const Placement& place, const std::string& where) {
-  Vector3 size = ReadVector(spec.at("size"), {});
-  int rows = spec.at("rows").get<int>(), cols = spec.at("cols").get<int>();
-  float gap = spec.value("gap", 0.03f);
-  std::vector<Color> colors = Colors(spec, palette, where);
+void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where) {
+  Vector3 size = ReadVector(desc.at("size"), {});
+  int rows = desc.at("rows").get<int>(), cols = desc.at("cols").get<int>();
+  float gap = desc.value("gap", 0.03f);
+  std::vector<Color> colors = Colors(desc, palette, where);
   float w = size.x / static_cast<float>(cols), h = size.y / static_cast<float>(rows);
   for (int r = 0; r < rows; ++r) {
     float shift = (r % 2) ? w / 2 : 0;
@@ -227,10 +227,10 @@ void AddBricks(MeshData& mesh, const Json& spec, const Palette& palette, const P
   }
 }
 
-void AddChecker(MeshData& mesh, const Json& spec, const Palette& palette, const Placement& place, const std::string& where) {
-  Vector3 size = ReadVector(spec.at("size"), {});
-  int nx = spec.at("cells").at(0).get<int>(), nz = spec.at("cells").at(1).get<int>();
-  std::vector<Color> colors = Colors(spec, palette, where);
+void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where) {
+  Vector3 size = ReadVector(desc.at("size"), {});
+  int nx = desc.at("cells").at(0).get<int>(), nz = desc.at("cells").at(1).get<int>();
+  std::vector<Color> colors = Colors(desc, palette, where);
   float cx = size.x / static_cast<float>(nx), cz = size.z / static_cast<float>(nz);
   for (int z = 0; z < nz; ++z)
     for (int x = 0; x < nx; ++x) {

@@ -160,15 +160,15 @@ void DrawPolyline(Canvas& canvas, const Crack& c, float fraction, float width, C
   }
 }
 
-void DrawCracks(const std::string& path, const Json& spec, Output& out) {
-  int size = spec.value("size", 256), stages = spec.value("stages", 4);
+void DrawCracks(const std::string& path, const Json& desc, Output& out) {
+  int size = desc.value("size", 256), stages = desc.value("stages", 4);
   if (stages < 1) throw std::runtime_error(path + ": needs at least one stage");
-  platform::RandomSource random(spec.value("seed", 1));
+  platform::RandomSource random(desc.value("seed", 1));
   Palette none;
-  Color color = ParseColor(spec.value("color", Json("#FFFFFF")), none, path);
-  Color edge = ParseColor(spec.value("edge", Json("#00000080")), none, path);
-  float width = spec.value("width", 2.0f) * static_cast<float>(size) / 256.0f;
-  std::vector<Crack> cracks = GrowCracks(random, size, stages, width, spec.value("rings", true));
+  Color color = ParseColor(desc.value("color", Json("#FFFFFF")), none, path);
+  Color edge = ParseColor(desc.value("edge", Json("#00000080")), none, path);
+  float width = desc.value("width", 2.0f) * static_cast<float>(size) / 256.0f;
+  std::vector<Crack> cracks = GrowCracks(random, size, stages, width, desc.value("rings", true));
   for (int stage = 1; stage <= stages; ++stage) {
     Canvas canvas(size);
     for (const Crack& c : cracks)
@@ -179,11 +179,11 @@ void DrawCracks(const std::string& path, const Json& spec, Output& out) {
   }
 }
 
-void DrawShard(const std::string& path, const Json& spec, Output& out) {
-  int size = spec.value("size", 64), corners = spec.value("corners", 3);
-  platform::RandomSource random(spec.value("seed", 1));
+void DrawShard(const std::string& path, const Json& desc, Output& out) {
+  int size = desc.value("size", 64), corners = desc.value("corners", 3);
+  platform::RandomSource random(desc.value("seed", 1));
   Palette none;
-  Color color = ParseColor(spec.value("color", Json("#FFFFFF")), none, path);
+  Color color = ParseColor(desc.value("color", Json("#FFFFFF")), none, path);
   std::vector<Vector2> outline;
   float centre = static_cast<float>(size) / 2;
   for (int i = 0; i < corners; ++i) {
@@ -198,8 +198,8 @@ void DrawShard(const std::string& path, const Json& spec, Output& out) {
 
 // A soft white tongue of flame: round at the bottom, drawn up to a point, fading at its edge; the
 // particles tint it.
-void DrawFlame(const std::string& path, const Json& spec, Output& out) {
-  int size = spec.value("size", 64);
+void DrawFlame(const std::string& path, const Json& desc, Output& out) {
+  int size = desc.value("size", 64);
   std::vector<uint8_t> rgba(static_cast<size_t>(size * size) * 4, 255);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -220,14 +220,14 @@ void DrawFlame(const std::string& path, const Json& spec, Output& out) {
 }  // namespace
 
 void DrawTextures(const Json& textures, Output& out) {
-  for (const auto& [path, spec] : textures.items()) {
-    std::string kind = spec.value("kind", std::string());
+  for (const auto& [path, desc] : textures.items()) {
+    std::string kind = desc.value("kind", std::string());
     if (kind == "cracks")
-      DrawCracks(path, spec, out);
+      DrawCracks(path, desc, out);
     else if (kind == "shard")
-      DrawShard(path, spec, out);
+      DrawShard(path, desc, out);
     else if (kind == "flame")
-      DrawFlame(path, spec, out);
+      DrawFlame(path, desc, out);
     else
       throw std::runtime_error("textures.json: '" + path + "' has no kind cracks, shard or flame");
   }
