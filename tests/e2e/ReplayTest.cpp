@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -59,6 +60,25 @@ TEST(Replay, ARecordedAutoplayRunReplaysToTheSameLinesPreferencesAndState) {
   EXPECT_EQ(ReadText(temp / "replayed/prefs.json"), ReadText(temp / "recorded/prefs.json"));
   // A run of minutes stays small.
   EXPECT_LT(fs::file_size(temp / "run.rec"), 1u << 20);
+}
+
+// What a replay relies on holds without one too: the workers' speed (three runs at once share
+// the machine) moves nothing of a seeded headless run.
+TEST(Replay, SeededHeadlessRunsRepeatThemselvesWhileSharingTheMachine) {
+  testsupport::TempFolder temp;
+  std::vector<std::unique_ptr<e2e::DoorraceProcess>> runs;
+  for (int i = 0; i < 3; ++i)
+    runs.push_back(std::make_unique<e2e::DoorraceProcess>(std::vector<std::string>{
+        "--headless", "--autoplay", "--levels", "4", "--seed", "17", "--save-dir", temp / ("run" + std::to_string(i))}));
+  std::vector<Finished> done;
+  for (auto& run : runs) done.push_back(run->Wait(300));
+  ASSERT_EQ(done[0].status, 0) << done[0].err;
+  ASSERT_EQ(LevelLines(done[0].out).size(), 5u) << done[0].out;
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(done[i].status, 0);
+    EXPECT_EQ(LevelLines(done[i].out), LevelLines(done[0].out));
+    EXPECT_EQ(ReadText(temp / ("run" + std::to_string(i)) + "/prefs.json"), ReadText(temp / "run0/prefs.json"));
+  }
 }
 
 TEST(Replay, AReplayStartsFromTheRecordedPreferencesAndLeavesThePlayersOwnAlone) {
