@@ -9,6 +9,7 @@
 #include "game/ui/FollowObjView.h"
 #include "game/ui/LevelOperationView.h"
 #include "game/ui/LevelWeaponView.h"
+#include "game/ui/RaceProgressView.h"
 #include "platform/core/Engine.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
@@ -24,6 +25,7 @@ void LevelPanel::Init() {
   SceneObject* sign = Engine::Current().Scenes().Find(kPlayerSignPath);
   follow->SetInfo(sign ? &sign->GetTransform() : nullptr, {10, 60});
   sliderProgress = Find<Slider>("progress");
+  AddSubView<RaceProgressView>("progress");
   txtLevelId = Find<Text>("Level");
   FindButton("Exit/ReturnBtn", Action<>(this, &LevelPanel::ReturnCallback));
 }

@@ -155,6 +155,24 @@ TEST_F(LevelPanelTest, ALostGameHidesTheChoiceAndTheOperationAtOnce) {
   EXPECT_FALSE(operations->GetSceneObject().ActiveSelf()) << "the container goes as a whole";
 }
 
+TEST_F(LevelPanelTest, TheProgressBarFillsAsThePlayerRunsFromTheStartLineToTheEnd) {
+  Transform& runner = world.Scenes().Find("Player")->GetTransform();
+  auto* track = SceneObject::Create("Track");
+  SceneObject::Create("PlayerRoad", &track->GetTransform())->GetTransform().SetPosition({0, 0, 5});
+  auto* platform = SceneObject::Create("EndPlatform", &track->GetTransform());
+  SceneObject::Create("EndPos", &platform->GetTransform())->GetTransform().SetPosition({0, 0, 105});
+  runner.SetPosition({0, 0, 5});
+  OpenAtLevel(1);
+  auto* slider = world.Scenes().Find(kPanel + "/progress")->GetComponent<Slider>();
+  EXPECT_FLOAT_EQ(slider->Value(), 0) << "on the start line";
+  runner.SetPosition({0, 0, 30});
+  world.Step();
+  EXPECT_NEAR(slider->Value(), 0.25f, 1e-4f);
+  runner.SetPosition({0, 0, 200});
+  world.Step();
+  EXPECT_FLOAT_EQ(slider->Value(), 1) << "no further than the end";
+}
+
 TEST_F(LevelPanelTest, TheTopShowsTheLevelTheProgressAndTheDiamonds) {
   Prefs::SetInt(LevelModel::LevelDiamondKey, 9);
   OpenAtLevel(3);
