@@ -62,6 +62,9 @@ TEST_F(PanelsInAWindow, TheStartPanelShowsItsPlayButtonAndTheFoldedSettings) {
   EXPECT_GT(Distance(At(sound, {0, 0}), Hex(0x4D96FF)), 60) << "the folded switches do not show";
   EXPECT_GT(CountNear(RectOf(kStart + "/Logo"), Hex(0xFFD60A), 60, 6) + CountNear(RectOf(kStart + "/Logo"), Hex(0x4D96FF), 60, 6), 30)
       << "the game's name";
+  RectTransform& hint = RectOf(kStart + "/Hint");
+  EXPECT_GT(Distance(At(hint, {-160, 0}), Hex(0xFFFFFF)), 400) << "the white hint sits on a dark backing, not on the white road";
+  EXPECT_GT(CountNear(hint, Hex(0xFFFFFF), 40, 2), 20) << "the hint's words";
 
   // Unfolded, the two switches show on their blue buttons, the sound one muted after a tap.
   Tap(CentreOf(kStart + "/Settings/SettingBtn"));
