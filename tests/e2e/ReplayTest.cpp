@@ -166,8 +166,11 @@ TEST(Replay, ARecordingCutOffBySigkillReplaysUpToWhereItStopped) {
   {
     e2e::DoorraceProcess run({"--headless", "--autoplay", "--levels", "1000", "--seed", "5", "--record",
                               temp / "cut.rec", "--save-dir", temp / "recorded"});
-    // Long enough for start-up and some play, whatever the machine.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Killed once a level has been decided and a moment into the next, however slow the machine.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (LevelLines(run.OutputSoFar()).empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     run.Kill(SIGKILL);
     Finished killed = run.Wait(10);
     EXPECT_EQ(killed.signal, SIGKILL);
