@@ -135,7 +135,9 @@ bool ScreenReader::Shows(ShotMoment moment) const {
     case ShotMoment::Strength: return OperationInPlace() == Operation::Strength;
     case ShotMoment::Lock: return OperationInPlace() == Operation::Lock;
     case ShotMoment::Password: return OperationInPlace() == Operation::Password;
-    case ShotMoment::Race: return LevelPanelSeconds() >= kRaceShotSeconds && !AnyOperationShown();
+    case ShotMoment::Race:  // both roles on the road, no door being worked, no choice to make
+      return LevelPanelSeconds() >= kRaceShotSeconds && !AnyOperationShown() &&
+             !PanelLookup::Find(EUIName::Level, kWeaponView);
     case ShotMoment::Win: return WinContinueReady();
     case ShotMoment::Lose: return LoseContinueReady();
   }
