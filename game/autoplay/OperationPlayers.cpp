@@ -85,7 +85,11 @@ void GaugePlayer::Frame(const ScreenReader& screen, Operation gauge, Finger& fin
     if (lands) Tap(screen, gauge, finger);  // in the rhythm: lands as the needle starts again
     return;
   }
-  if (moving && lands) Tap(screen, gauge, finger);
+  // Coming in from outside, one step short of the centre: the tap lands on its edge, so one more
+  // tap fits into this crossing (in the rare frame without a physics step the needle stays just
+  // outside, and the tap still scores the zone next to it).
+  bool entering = std::fabs(landing) < std::fabs(angle) && std::fabs(landing) <= kGaugeCentre;
+  if (moving && (lands || entering)) Tap(screen, gauge, finger);
 }
 
 void LockPlayer::Frame(const ScreenReader& screen, Finger& finger) {
