@@ -27,7 +27,8 @@ class DataSDKManager : public BehaviourSingleton<DataSDKManager> {
   void RewardShowCheck();
   void InterstitialShowCheck();
 
-  // The design reserves these for back ends that report levels themselves; none does.
+  // The game reports its levels through the two helpers directly; these stay empty until a back end
+  // reports levels itself.
   void SendLevelStart(int levelIndex);
   void SendLevelComplete(int levelIndex);
   void SendLevelFail(int levelIndex);

@@ -27,7 +27,7 @@ TEST_P(CameraAdjustTest, PerspectiveCameraTakesTheFittedFieldOfView) {
   const ScreenCase& screen = GetParam();
   Device::SetScreenSize(screen.width, screen.height);
   Camera* camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
-  camera->fieldOfView = 45;  // whatever the scene set, the design's 60 is the base
+  camera->fieldOfView = 45;  // whatever the scene set, the fitting starts from 60
   CameraAdjust::AdjustCamera(camera);
   EXPECT_NEAR(camera->fieldOfView, screen.expectedFov, 0.05f);
   EXPECT_NEAR(CameraAdjust::AdjustFovValue(CameraAdjust::designFov), screen.expectedFov, 0.05f);
