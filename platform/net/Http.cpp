@@ -19,6 +19,8 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+int AbortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Task::Stopping() ? 1 : 0; }
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<std::vector<uint8_t>*>(user);
   body->insert(body->end(), data, data + size * count);
@@ -66,6 +68,9 @@ HttpResponse Exchange(const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  // A peer that never answers must not hold the game open at exit for the rest of the time-out.
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
   if (request.method == HttpRequest::Method::Post) {
@@ -103,7 +108,10 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request, Callback done, co
   std::weak_ptr<ObjectLife> requesterLife;
   if (requester) requesterLife = requester->Life();
   bool hasRequester = requester != nullptr;
-  Task::Run([operation, request = std::move(request), done = std::move(done), post, requesterLife, hasRequester] {
+  // A local file answers in a moment and keeps a run repeatable; a web peer may take its whole
+  // time-out, which no frame waits for.
+  auto run = LocalPathOfUrl(request.url) ? &Task::Run : &Task::RunOutsideFrames;
+  run([operation, request = std::move(request), done = std::move(done), post, requesterLife, hasRequester] {
     HttpResponse response = Perform(request);
     post([operation, response = std::move(response), done, requesterLife, hasRequester]() mutable {
       if (hasRequester) {

@@ -39,6 +39,7 @@ namespace {
 
 std::atomic<bool> oneAtATime{false};
 std::atomic<bool> poolMade{false};
+std::atomic<bool> poolStopping{false};
 
 class WorkerPool {
  public:
@@ -48,6 +49,7 @@ class WorkerPool {
     for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Work(); });
   }
   ~WorkerPool() {
+    poolStopping = true;
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -121,6 +123,7 @@ FrameLock& Lock() {
 // The task running on this thread (0: none, the main thread) and what it has started and posted.
 thread_local uint64_t currentTask = 0;
 thread_local uint64_t tasksStarted = 0, postsMade = 0;
+thread_local bool currentOutsideFrames = false;
 
 // A task started by a worker is known by its parent and its place among the parent's children,
 // which stay the same from run to run even though the parent's start time does not.
@@ -134,19 +137,24 @@ constexpr double kSettleLimitSeconds = 30;
 
 }  // namespace
 
-TaskHandle Task::Run(std::function<void()> work) {
+TaskHandle Task::Run(std::function<void()> work) { return Start(std::move(work), currentOutsideFrames); }
+
+TaskHandle Task::RunOutsideFrames(std::function<void()> work) { return Start(std::move(work), true); }
+
+TaskHandle Task::Start(std::function<void()> work, bool outsideFrames) {
   MainThreadId();  // the first caller is taken as the main thread unless set before
   auto state = std::make_shared<TaskHandle::State>();
   FrameLock& frames = Lock();
-  bool locked = frames.on;
+  bool locked = frames.on && !outsideFrames;
   uint64_t key = 0;
   {
     std::lock_guard lock(frames.mutex);
     if (locked) ++frames.active;
     key = currentTask == 0 && IsMainThread() ? frames.nextTask++ : ChildKey(currentTask, ++tasksStarted);
   }
-  Pool().Push([state, work = std::move(work), key, locked] {
+  Pool().Push([state, work = std::move(work), key, locked, outsideFrames] {
     currentTask = key;
+    currentOutsideFrames = outsideFrames;
     tasksStarted = postsMade = 0;
     try {
       work();
@@ -154,6 +162,7 @@ TaskHandle Task::Run(std::function<void()> work) {
       Log::Exception(e, "worker task");
     }
     currentTask = 0;
+    currentOutsideFrames = false;
     {
       std::lock_guard lock(state->mutex);
       state->done = true;
@@ -169,6 +178,8 @@ TaskHandle Task::Run(std::function<void()> work) {
   return TaskHandle(state);
 }
 
+bool Task::Stopping() { return poolStopping; }
+
 bool Task::RunInOrder() {
   oneAtATime = true;
   return !poolMade;
@@ -177,7 +188,7 @@ bool Task::RunInOrder() {
 void Task::Sleep(double seconds) {
   FrameLock& f = Lock();
   std::unique_lock lock(f.mutex);
-  if (!f.on || currentTask == 0 || std::isinf(f.now)) {
+  if (!f.on || currentTask == 0 || currentOutsideFrames || std::isinf(f.now)) {
     lock.unlock();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     return;

@@ -24,10 +24,17 @@ class Task {
  public:
   // Runs `work` on a worker thread. An exception inside is logged and ends that task only.
   static TaskHandle Run(std::function<void()> work);
+  // As Run, but never waited for by frames locked to their workers, nor its sleeps counted in
+  // frame time: for work that waits on the outside world (a network peer), which no frame can make
+  // repeatable and which must not hold the frames up. Tasks it starts run the same way.
+  static TaskHandle RunOutsideFrames(std::function<void()> work);
   // From the first task on, tasks run one at a time in the order they were started, so their
   // results come back in the same order every run (a recorded run and its replay). Answers false
   // when tasks already ran on the usual pool of workers.
   static bool RunInOrder();
+  // True once the workers are being joined at exit: a task waiting on the outside world should
+  // give up rather than hold the process open.
+  static bool Stopping();
   // Sleeps the calling (worker) thread; locked to frames, for that much frame time.
   static void Sleep(double seconds);
 
@@ -53,6 +60,9 @@ class Task {
   static bool IsMainThread();
   // Marks the calling thread as the main thread (the runner does this once).
   static void SetMainThread();
+
+ private:
+  static TaskHandle Start(std::function<void()> work, bool outsideFrames);
 };
 
 }  // namespace platform
