@@ -104,7 +104,12 @@ bool PrepareReplaySaveFolder(RunnerOptions& o, const std::string& prefs) {
     std::printf("replay: saving into %s\n", o.saveFolder.c_str());
   }
   fs::path file = fs::path(o.saveFolder) / platform::Prefs::kFileName;
-  fs::remove(file, ec);
+  if (fs::exists(file, ec)) {
+    // The replay starts from the recorded preferences: it would write over somebody's progress.
+    std::fprintf(stderr, "--replay: %s already holds saved progress (%s); give an empty folder or leave out --save-dir\n",
+                 o.saveFolder.c_str(), file.string().c_str());
+    return false;
+  }
   if (prefs.empty()) return true;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << prefs;

@@ -95,6 +95,13 @@ TEST(Replay, AReplayStartsFromTheRecordedPreferencesAndLeavesThePlayersOwnAlone)
   EXPECT_EQ(Digest(replayed.out), Digest(recorded.out));
   EXPECT_EQ(ReadText(temp / "replay/prefs.json"), after);
   EXPECT_EQ(ReadText(temp / "player/prefs.json"), after);
+
+  // Pointed at the player's own folder, a replay would start by writing the recorded preferences
+  // over the progress there: it is refused and the folder is left as it was.
+  Finished intoPlayers = RunDoorrace({"--headless", "--replay", temp / "run.rec", "--save-dir", temp / "player"}, 60);
+  EXPECT_EQ(intoPlayers.status, 2);
+  EXPECT_NE(intoPlayers.err.find("already holds saved progress"), std::string::npos) << intoPlayers.err;
+  EXPECT_EQ(ReadText(temp / "player/prefs.json"), after);
 }
 
 // A data folder that is the real one except for one table file.
