@@ -45,9 +45,7 @@ void GameMain::Play() {
 void GameMain::Win() {
   UIMaker::Instance().ClosePanel(EUIName::Level, true);
   UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
-    LevelModel& model = LevelModel::Instance();
-    model.diamond += model.Score * model.Multiple;
-    model.SaveDiamond();
+    LevelModel::Instance().SaveScore();
   }));
 }
 

@@ -68,7 +68,14 @@ std::shared_ptr<const DoorConfigData> LevelModel::GetDoor(int index) const {
   return doors ? doors->GetConfig(static_cast<EDoorType>(curLevelConfig->Doors[static_cast<size_t>(index)])) : nullptr;
 }
 
-int LevelModel::GetLevelIndex() { return platform::Prefs::GetInt(levelIndexKey, 1); }
+// A damaged save can hold an index below the first level, which has no config: the game would
+// play a level without doors that the player cannot win, again and again.
+int LevelModel::GetLevelIndex() {
+  const int stored = platform::Prefs::GetInt(levelIndexKey, 1);
+  if (stored >= 1) return stored;
+  platform::Log::Warning("saved level index " + std::to_string(stored) + " is below 1; level 1 is played");
+  return 1;
+}
 
 int LevelModel::GetDiamond() { return platform::Prefs::GetInt(LevelDiamondKey, 0); }
 

@@ -92,6 +92,26 @@ TEST_F(LevelModelTest, LosingLevelThreeThenPlayingAgainIsAReplayAndWinningItSave
   EXPECT_EQ(statuses, (std::vector<std::string>{"level003 start", "level003 fail", "level003 start", "level003 complete"}));
 }
 
+TEST_F(LevelModelTest, ADamagedSaveBelowTheFirstLevelPlaysLevelOneAndSaysWhatItRead) {
+  for (int stored : {-5, 0}) {
+    world.Log().Clear();
+    platform::Prefs::SetInt(LevelModel::levelIndexKey, stored);
+    LevelModel::Instance().Dispose();
+    LevelModel& model = LevelModel::Instance();
+    EXPECT_EQ(model.LevelIndex, 1) << stored;
+    ASSERT_TRUE(model.CurLevelConfig()) << stored;
+    EXPECT_EQ(model.CurLevelConfig()->Id, 1);
+    EXPECT_GT(model.CurLevelConfig()->Count(), 0);
+    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "saved level index " + std::to_string(stored)));
+    EXPECT_FALSE(world.Log().Contains("has no level config"));
+
+    // Passing it saves level 2 over the damaged value.
+    model.LevelStart();
+    model.LevelFinish();
+    EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), 2);
+  }
+}
+
 TEST_F(LevelModelTest, PassingTheLastConfiguredLevelGoesOnIntoTheCycleLevels) {
   const int last = GameConfig::Get<LevelConfigDataMgr>()->Count();
   platform::Prefs::SetInt(LevelModel::levelIndexKey, last);
