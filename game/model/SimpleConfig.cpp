@@ -7,6 +7,11 @@ platform::Ref<SimpleConfig> SimpleConfig::Instance;
 // moving to the persistent scene.
 void SimpleConfig::OnCreate() { Instance = this; }
 
+TuningValues SimpleConfig::Current() {
+  if (const SimpleConfig* config = Instance.Get()) return *config;
+  return {};
+}
+
 void SimpleConfig::ReadFields(const platform::FieldReader& fields) {
   fields.Read("ShowWinDiamondMax", ShowWinDiamondMax);
   fields.Read("RoadStartLength", RoadStartLength);
@@ -17,6 +22,4 @@ void SimpleConfig::ReadFields(const platform::FieldReader& fields) {
   fields.Read("NpcWaitMax", NpcWaitMax);
   fields.Read("SpeedUpSeconds", SpeedUpSeconds);
   fields.Read("SpeedUpMultiple", SpeedUpMultiple);
-  fields.Read("PlayerMoveSpeed", PlayerMoveSpeed);
-  fields.Read("NpcMoveSpeed", NpcMoveSpeed);
 }

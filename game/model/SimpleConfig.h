@@ -1,16 +1,12 @@
-// The tuning component: road lengths, door spacing, the rival's thinking time, the speed boost,
-// the win panel's diamond cap and the road speeds of the two roles. The level scene carries one;
-// its fields start at the tuning defaults and the scene may set others.
+// The tuning component: road lengths, door spacing, the rival's thinking time, the speed boost
+// and the win panel's diamond cap. The level scene carries one; its fields start at the tuning
+// defaults and the scene may set others. The roles' road speeds are their movers' own.
 #pragma once
 #include "game/config/TuningDefaults.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/Component.h"
 
-class SimpleConfig : public platform::Component {
- public:
-  // The one created last, while it lives.
-  static platform::Ref<SimpleConfig> Instance;
-
+struct TuningValues {
   int ShowWinDiamondMax = TuningDefaults::ShowWinDiamondMax;
   float RoadStartLength = TuningDefaults::RoadStartLength;
   float RoadEndLength = TuningDefaults::RoadEndLength;
@@ -20,8 +16,15 @@ class SimpleConfig : public platform::Component {
   float NpcWaitMax = TuningDefaults::NpcWaitMax;
   float SpeedUpSeconds = TuningDefaults::SpeedUpSeconds;
   float SpeedUpMultiple = TuningDefaults::SpeedUpMultiple;
-  float PlayerMoveSpeed = TuningDefaults::PlayerMoveSpeed;
-  float NpcMoveSpeed = TuningDefaults::NpcMoveSpeed;
+};
+
+class SimpleConfig : public platform::Component, public TuningValues {
+ public:
+  // The one created last, while it lives.
+  static platform::Ref<SimpleConfig> Instance;
+
+  // The values of that one, or the defaults while none lives.
+  static TuningValues Current();
 
   void ReadFields(const platform::FieldReader& fields);
 

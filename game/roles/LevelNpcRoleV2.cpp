@@ -3,11 +3,10 @@
 
 #include <cmath>
 
-#include "game/config/DamageConfigDataMgr.h"
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
+#include "game/model/SimpleConfig.h"
 #include "game/roles/RoleStates.h"
-#include "game/track/Tuning.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -43,20 +42,6 @@ void LevelNpcRoleV2::StartLevel() {
 
 void LevelNpcRoleV2::OnEndPoint() { fsm.ChangeState(EStateName::Win); }
 
-void LevelNpcRoleV2::PutAwayTool() {
-  if (RoleAnimator* animator = roleAnimator.Get()) {
-    animator->HideAllWeapon();
-    animator->SetSpeed(1);
-    animator->HideAllEffect();
-  }
-}
-
-void LevelNpcRoleV2::Lose() {
-  StopAllRoutines();
-  PutAwayTool();
-  fsm.ChangeState(EStateName::Lose);
-}
-
 void LevelNpcRoleV2::OnHitDoor() {
   fsm.ChangeState(EStateName::Doorway);
   StartRoutine(Think());
@@ -65,27 +50,24 @@ void LevelNpcRoleV2::OnHitDoor() {
 // The tool is the one for the door it stands at, which is the level's door of the same number
 // whenever every door of the level could be built.
 platform::Routine LevelNpcRoleV2::Think() {
-  const Tuning tuning = Tuning::Current();
+  const TuningValues tuning = SimpleConfig::Current();
   co_await platform::WaitForSeconds{platform::Random::Range(tuning.NpcWaitMin, tuning.NpcWaitMax)};
   DoorBase* door = currDoor.Get();
   auto tools = GameConfig::Get<WeaponConfigDataMgr>();
   if (!door || !tools) co_return;
   currWeapon = tools->GetConfig(door->doorType);
   if (RoleAnimator* animator = roleAnimator.Get()) animator->SwitchWeapon(currWeapon->weapon);
-  if (auto* state = dynamic_cast<RoleBaseState*>(fsm.CurrState())) state->RefreshState();
+  RefreshState();
 }
 
 void LevelNpcRoleV2::SetDamage() {
   DoorBase* door = currDoor.Get();
-  auto damages = GameConfig::Get<DamageConfigDataMgr>();
-  auto damage = door && damages ? damages->GetConfig(door->doorType) : nullptr;
-  if (!damage || damage->Damage <= 0) return;
+  auto damage = CurrDamage();
+  if (!door || !damage || damage->Damage <= 0) return;
   const int count = static_cast<int>(std::ceil(door->Hp / damage->Damage));
   switch (damage->DamageType) {
     case EDamageType::FireDot:
-      Attack();
-      if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(true);
-      door->SetDotHurt(damage->Interval, damage->Damage);
+      SetFire(*door, *damage);
       break;
     case EDamageType::SingleBySpeed:
       StartRoutine(Hits(count, damage->Interval / 3, damage->Damage, 3));
@@ -118,19 +100,7 @@ platform::Routine LevelNpcRoleV2::WaitForResult(int count, float interval, float
   }
 }
 
+// No boost for the rival: it walks on.
 void LevelNpcRoleV2::OnBreakDoor() {
-  StopAllRoutines();
-  if (fsm.CurrStateName() == EStateName::Lose) return;
-  DoorBase* door = currDoor.Get();
-  float seconds = door && door->currCfg ? door->currCfg->OpenWait : 0;
-  currDoor = nullptr;
-  currWeapon = nullptr;
-  ++doorIndex;
-  PutAwayTool();
-  StartRoutine(OpenWait(seconds));
-}
-
-platform::Routine LevelNpcRoleV2::OpenWait(float seconds) {
-  co_await platform::WaitForSeconds{seconds};
-  fsm.ChangeState(EStateName::Walk);
+  if (LeaveBrokenDoor(EStateName::Walk)) ++doorIndex;
 }

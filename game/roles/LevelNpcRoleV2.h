@@ -5,16 +5,13 @@
 #pragma once
 #include "game/roles/LevelNpcRandom.h"
 #include "game/roles/LevelRoleBaseV2.h"
-#include "game/roles/StateMachine.h"
 
 class LevelNpcRoleV2 : public LevelRoleBaseV2 {
  public:
   void StartLevel() override;
   void ResetLevel() override;
   void SetDamage() override;
-  void Lose() override;
 
-  EStateName CurrState() const { return fsm.CurrStateName(); }
   int DoorIndex() const { return doorIndex; }
 
  protected:
@@ -25,13 +22,10 @@ class LevelNpcRoleV2 : public LevelRoleBaseV2 {
   void OnEndPoint() override;
 
  private:
-  void PutAwayTool();
   platform::Routine Think();
   platform::Routine Hits(int count, float interval, float damage, int speed);
   platform::Routine WaitForResult(int count, float interval, float damage);
-  platform::Routine OpenWait(float seconds);
 
   platform::Ref<LevelNpcRandom> npcRandom;
-  StateMachine fsm;
   int doorIndex = 0;  // doors broken in this level
 };

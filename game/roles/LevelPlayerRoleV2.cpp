@@ -3,12 +3,10 @@
 
 #include "framework/audio/SoundVibrationManager.h"
 #include "framework/core/EventManager.h"
-#include "game/config/DamageConfigDataMgr.h"
-#include "game/config/GameConfig.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
+#include "game/model/SimpleConfig.h"
 #include "game/roles/RoleStates.h"
-#include "game/track/Tuning.h"
 #include "platform/core/Log.h"
 
 using platform::Action;
@@ -74,33 +72,13 @@ void LevelPlayerRoleV2::ShowQuery(bool value) {
 void LevelPlayerRoleV2::OnHitDoor() { fsm.ChangeState(EStateName::Doorway); }
 void LevelPlayerRoleV2::OnEndPoint() { fsm.ChangeState(EStateName::Win); }
 
-void LevelPlayerRoleV2::Lose() {
-  StopAllRoutines();
-  if (RoleAnimator* animator = roleAnimator.Get()) {
-    animator->HideAllWeapon();
-    animator->SetSpeed(1);
-    animator->HideAllEffect();
-  }
-  fsm.ChangeState(EStateName::Lose);
-}
-
 // ---- the tool and the damage ---------------------------------------------------------------
-
-void LevelPlayerRoleV2::RefreshState() {
-  if (auto* state = dynamic_cast<RoleBaseState*>(fsm.CurrState())) state->RefreshState();
-}
 
 void LevelPlayerRoleV2::OnLevelWeaponChange(std::shared_ptr<const WeaponConfigData> value) {
   if (!value) return;
   currWeapon = std::move(value);
   if (RoleAnimator* animator = roleAnimator.Get()) animator->SwitchWeapon(currWeapon->weapon);
   RefreshState();
-}
-
-std::shared_ptr<const DamageConfigData> LevelPlayerRoleV2::CurrDamage() const {
-  DoorBase* door = currDoor.Get();
-  auto damages = GameConfig::Get<DamageConfigDataMgr>();
-  return door && damages ? damages->GetConfig(door->doorType) : nullptr;
 }
 
 void LevelPlayerRoleV2::SetDamage() {
@@ -112,9 +90,7 @@ void LevelPlayerRoleV2::SetDamage() {
       Attack();
       break;
     case EDamageType::FireDot:
-      Attack();
-      if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(true);
-      door->SetDotHurt(damage->Interval, damage->Damage);
+      SetFire(*door, *damage);
       break;
     case EDamageType::SingleBySpeed:
     case EDamageType::SignleByStrength:
@@ -174,30 +150,15 @@ void LevelPlayerRoleV2::OnLevelOperationPassword() { OnLevelOperationUnlock(); }
 
 // ---- after the door ------------------------------------------------------------------------
 
+// After the door's opening time the player runs on with a boost.
 void LevelPlayerRoleV2::OnBreakDoor() {
-  StopAllRoutines();
-  if (fsm.CurrStateName() == EStateName::Lose) return;
-  DoorBase* door = currDoor.Get();
-  float seconds = door && door->currCfg ? door->currCfg->OpenWait : 0;
-  currDoor = nullptr;
-  currWeapon = nullptr;
-  if (RoleAnimator* animator = roleAnimator.Get()) {
-    animator->SwitchWeapon(EWeaponType::None);
-    animator->SetSpeed(1);
-    animator->HideAllEffect();
-  }
-  qlFW::SoundVibrationManager::Instance().VibrateContinuous();
-  StartRoutine(OpenWait(seconds));
-}
-
-platform::Routine LevelPlayerRoleV2::OpenWait(float seconds) {
-  co_await platform::WaitForSeconds{seconds};
-  fsm.ChangeState(EStateName::SpeedUp);
+  if (LeaveBrokenDoor(EStateName::SpeedUp)) qlFW::SoundVibrationManager::Instance().VibrateContinuous();
 }
 
 void LevelPlayerRoleV2::SpeedUp() {
-  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed * Tuning::Current().SpeedUpMultiple;
-  StartRoutine(RestoreSpeed(Tuning::Current().SpeedUpSeconds));
+  const TuningValues tuning = SimpleConfig::Current();
+  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed * tuning.SpeedUpMultiple;
+  StartRoutine(RestoreSpeed(tuning.SpeedUpSeconds));
 }
 
 platform::Routine LevelPlayerRoleV2::RestoreSpeed(float seconds) {

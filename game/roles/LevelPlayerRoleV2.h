@@ -4,9 +4,6 @@
 // speed boost; at the end it walks onto the platform as the winner or plays its lose.
 #pragma once
 #include "game/roles/LevelRoleBaseV2.h"
-#include "game/roles/StateMachine.h"
-
-struct DamageConfigData;
 
 class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
  public:
@@ -15,10 +12,8 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
   void ShowQuery(bool value) override;
   void SetDamage() override;
   void SpeedUp() override;
-  void Lose() override;
   void Attack() override;
 
-  EStateName CurrState() const { return fsm.CurrStateName(); }
   platform::SceneObject* Query() const { return goQuery.Get(); }
 
  protected:
@@ -35,14 +30,9 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
   void OnLevelOperationSpeedChange(int value);
   void OnLevelOperationUnlock();
   void OnLevelOperationPassword();
-  // The damage rule of the current door; nullptr with no door.
-  std::shared_ptr<const DamageConfigData> CurrDamage() const;
-  void RefreshState();
   platform::Routine ReturnToIdle(float value);
-  platform::Routine OpenWait(float seconds);
   platform::Routine RestoreSpeed(float seconds);
 
-  StateMachine fsm;
   float moveSpeed = 0;  // the mover's speed when the role was made; the boost multiplies it
   platform::Ref<platform::SceneObject> goQuery;  // "other/query"
 };

@@ -1,7 +1,10 @@
 // Contacts, the door's break, the walk onto the platform and the role's animations.
 #include "game/roles/LevelRoleBaseV2.h"
 
+#include "game/config/DamageConfigDataMgr.h"
+#include "game/config/GameConfig.h"
 #include "game/model/LayerManager.h"
+#include "game/roles/RoleStates.h"
 #include "platform/tween/TransformTweens.h"
 
 using platform::Action;
@@ -34,6 +37,53 @@ void LevelRoleBaseV2::DoorBreakCallback() {
   if (DoorBase* door = currDoor.Get()) door->OnDoorBreak.Remove(Action<>(this, &LevelRoleBaseV2::DoorBreakCallback));
   OnDoorBreak.Invoke();
   OnBreakDoor();
+}
+
+bool LevelRoleBaseV2::LeaveBrokenDoor(EStateName next) {
+  StopAllRoutines();
+  if (fsm.CurrStateName() == EStateName::Lose) return false;
+  DoorBase* door = currDoor.Get();
+  float seconds = door && door->currCfg ? door->currCfg->OpenWait : 0;
+  currDoor = nullptr;
+  currWeapon = nullptr;
+  PutAwayTool();
+  StartRoutine(OpenWait(seconds, next));
+  return true;
+}
+
+platform::Routine LevelRoleBaseV2::OpenWait(float seconds, EStateName next) {
+  co_await platform::WaitForSeconds{seconds};
+  fsm.ChangeState(next);
+}
+
+void LevelRoleBaseV2::Lose() {
+  StopAllRoutines();
+  PutAwayTool();
+  fsm.ChangeState(EStateName::Lose);
+}
+
+void LevelRoleBaseV2::PutAwayTool() {
+  if (RoleAnimator* animator = roleAnimator.Get()) {
+    animator->HideAllWeapon();
+    animator->SetSpeed(1);
+    animator->HideAllEffect();
+  }
+}
+
+void LevelRoleBaseV2::RefreshState() {
+  if (auto* state = dynamic_cast<RoleBaseState*>(fsm.CurrState())) state->RefreshState();
+}
+
+std::shared_ptr<const DamageConfigData> LevelRoleBaseV2::CurrDamage() const {
+  DoorBase* door = currDoor.Get();
+  auto damages = GameConfig::Get<DamageConfigDataMgr>();
+  return door && damages ? damages->GetConfig(door->doorType) : nullptr;
+}
+
+void LevelRoleBaseV2::SetFire(DoorBase& door, const DamageConfigData& damage) {
+  Attack();
+  if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(true);
+  door.SetDotHurt(damage.Interval, damage.Damage);
 }
 
 void LevelRoleBaseV2::OnMoveEndPos() {

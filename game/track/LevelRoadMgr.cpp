@@ -10,9 +10,9 @@
 #include "game/config/GameConfig.h"
 #include "game/model/EventDefine.h"
 #include "game/model/LevelModel.h"
+#include "game/model/SimpleConfig.h"
 #include "game/track/DoorBase.h"
 #include "game/track/RoadHelper.h"
-#include "game/track/Tuning.h"
 #include "platform/core/Log.h"
 
 using platform::Action;
@@ -78,7 +78,7 @@ void LevelRoadMgr::OnLevelNewGame() {
 
 // The main section ends exactly at the last door.
 void LevelRoadMgr::BuildRoads(int doorCount) {
-  const Tuning tuning = Tuning::Current();
+  const TuningValues tuning = SimpleConfig::Current();
   float mainLength = tuning.FirstSectionLength + tuning.DoorSpcing * static_cast<float>(std::max(0, doorCount - 1));
   for (LevelRoad* road : {playerRoad.Get(), npcRoad.Get()})
     if (road) road->RebuildRoad(tuning.RoadStartLength, mainLength, tuning.RoadEndLength);
@@ -93,7 +93,7 @@ void LevelRoadMgr::CreateDoors() {
   const LevelModel& model = LevelModel::Instance();
   const auto& level = model.CurLevelConfig();
   if (!level) return;
-  const Tuning tuning = Tuning::Current();
+  const TuningValues tuning = SimpleConfig::Current();
   auto doorConfigs = GameConfig::Get<DoorConfigDataMgr>();
   float z = 0;
   for (size_t i = 0; i < level->Doors.size(); ++i) {

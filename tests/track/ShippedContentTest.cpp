@@ -1,9 +1,13 @@
 // The shipped templates carry what the track and the roles look for: each door of the door table
 // is built from its template as the road manager builds it, of the kind its type needs, with a
 // lane-wide front, its cracks, fire or opening working; the road's finish line ends a run; the
-// player's and the rivals' models carry every mount, flame and state without a complaint.
+// player's and the rivals' models carry every mount, flame and state without a complaint; both
+// roles run at the road speeds the level balance is worked out with.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "game/config/TuningDefaults.h"
 #include "game/roles/LevelPlayerRoleV2.h"
 #include "game/track/GlassDoor.h"
 #include "game/track/IronDoor.h"
@@ -132,6 +136,24 @@ TEST_F(ShippedContentTest, TheRolesModelsCarryEveryMountAndTheirStates) {
   for (const auto& tool : GameConfig::Get<WeaponConfigDataMgr>()->GetAllConfig())
     for (const std::string* state : {&tool->Idle, &tool->Walk, &tool->Doubt, &tool->Attack})
       EXPECT_TRUE(role->roleAnimator->Controller()->HasState(*state)) << *state;
+}
+
+// The rival's mover is set in the level scene itself, the player's in its model description.
+TEST_F(ShippedContentTest, BothRolesRunAtTheSpeedsTheBalanceIsWorkedOutWith) {
+  LevelModel::Instance().LevelDataInit();
+  SceneObject* player = Build("Roles/Player");
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(player->GetComponent<PlayerMovePart>());
+  EXPECT_EQ(player->GetComponent<PlayerMovePart>()->MoveSpeed, TuningDefaults::PlayerMoveSpeed);
+
+  const auto scene = nlohmann::json::parse(flowtest::ReadRepoBytes("data/Scenes/Main.json"));
+  std::optional<float> npcSpeed;
+  for (const auto& object : scene.at("objects"))
+    if (object.value("name", "") == "Npc" && object.contains("components"))
+      for (const auto& component : object.at("components"))
+        if (component.value("type", "") == "PlayerMovePart") npcSpeed = component.value("MoveSpeed", 0.0f);
+  ASSERT_TRUE(npcSpeed) << "the level scene's rival has a mover";
+  EXPECT_EQ(*npcSpeed, TuningDefaults::NpcMoveSpeed);
 }
 
 }  // namespace

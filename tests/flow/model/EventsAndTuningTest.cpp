@@ -62,16 +62,22 @@ class SimpleConfigTest : public testsupport::DataFolderTest {};
 TEST_F(SimpleConfigTest, ASceneSetsSomeFieldsAndTheRestKeepTheTuningDefaults) {
   RegisterModelComponents();
   WriteResource("Tuning.json", R"({"name": "Tuning", "components": [
-      {"type": "SimpleConfig", "DoorSpcing": 40, "NpcMoveSpeed": 7.5}]})");
+      {"type": "SimpleConfig", "DoorSpcing": 40, "NpcWaitMax": 7.5}]})");
   auto made = platform::ResourceStore::Current().Load<platform::Template>("Tuning")->Instantiate();
   ASSERT_TRUE(made);
   ASSERT_TRUE(SimpleConfig::Instance);
-  const SimpleConfig& tuning = *SimpleConfig::Instance;
+  const TuningValues tuning = SimpleConfig::Current();
   EXPECT_EQ(tuning.DoorSpcing, 40);
-  EXPECT_EQ(tuning.NpcMoveSpeed, 7.5f);
-  EXPECT_EQ(tuning.PlayerMoveSpeed, 5);
+  EXPECT_EQ(tuning.NpcWaitMax, 7.5f);
+  EXPECT_EQ(tuning.NpcWaitMin, 2);
   EXPECT_EQ(tuning.FirstSectionLength, 25);
   EXPECT_EQ(tuning.ShowWinDiamondMax, 20);
+
+  // Without a tuning component the defaults hold.
+  made->Destroy();
+  GetWorld().Step();
+  ASSERT_FALSE(SimpleConfig::Instance);
+  EXPECT_EQ(SimpleConfig::Current().DoorSpcing, 30);
 }
 
 }  // namespace
