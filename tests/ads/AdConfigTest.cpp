@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -181,13 +182,16 @@ TEST_F(AdConfig, AServerThatNeverAnswersCostsNoFrameAndChangesNothing) {
   AdConfigStartup::Start();
   pollfd pending{listener, POLLIN, 0};
   ASSERT_EQ(poll(&pending, 1, 5000), 1) << "the request reached the server";
-  auto before = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longestFrame{};
   for (int frame = 0; frame < 120; ++frame) {
+    auto start = std::chrono::steady_clock::now();
     world.Step();
+    longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  // Two seconds of frames at most, far below the transfer's own time-out that the fetch waits out.
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+  // A frame that waited on the transfer would last until its time-out; a busy machine slows a
+  // frame by far less than a quarter of it.
+  EXPECT_LT(longestFrame, std::chrono::duration<double>(AdConfigHelper::kTimeoutSeconds / 4));
   EXPECT_FALSE(world.Log().Contains("did not answer"));
 
   close(listener);  // the queued connection is reset: the transfer fails

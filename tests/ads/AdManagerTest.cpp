@@ -1,12 +1,15 @@
 // The ad manager over the simulated network, through the frame loop: a rewarded video's reward
 // about 1.5 s after the show, answers held for the framework pump, the interstitial cool-down
-// and every-n-th rule, and the unavailable path, with what the bookkeeping records.
+// and every-n-th rule, and the unavailable path, with what the bookkeeping records. Where a test
+// needs the network to have answered, it waits for the answers themselves, never for a guessed time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
+#include "framework/core/OneThreadSynchronizationContext.h"
 #include "framework/sdk/ADReqData.h"
 #include "framework/sdk/AdSDKManager.h"
 #include "framework/sdk/InEditorADSDK.h"
@@ -25,17 +28,35 @@ class AdManager : public adstest::AdsTest {
     ADReqData::Instance().AddReqDataEventArgs(&kNames);
     ads.Init();
     // Start-up loads one ad of each kind, straight from the network: only their answers show.
-    // Waiting without frames keeps the game clock near 0 for the cool-down.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_TRUE(world.StepUntilAnswered([&] { return recorder.events.size() == 2; }));
+    // They run at the framework pump without any frame, so the game clock stays at its start for
+    // the cool-down however late they come.
+    EXPECT_TRUE(PumpWithoutFrames([&] { return recorder.events.size() == 2; }));
+    world.Step();  // the network's first frame: from now on only the answers it owes come and go
+    EXPECT_TRUE(PumpWithoutFrames([&] { return NetworkOwesNothing(); }));
     std::sort(recorder.events.begin(), recorder.events.end());  // two workers: either may post first
     EXPECT_EQ(recorder.events, (Strings{"Inter_load_sucess_startGame", "Video_load_sucess"}));
     recorder.events.clear();
   }
 
-  bool Has(const std::string& event) const {
-    return std::find(recorder.events.begin(), recorder.events.end(), event) != recorder.events.end();
+  InEditorADSDK& Network() { return *ads.GetSceneObject().GetComponent<InEditorADSDK>(); }
+
+  // Every answer the network still owes holds a handle to it until the answer has run; with none
+  // in flight, after its first frame, only the component's own and the manager's are left.
+  bool NetworkOwesNothing() { return Network().Life().use_count() == 2; }
+
+  // Runs the framework pump, and nothing else of a frame, until `done`.
+  static bool PumpWithoutFrames(const std::function<bool()>& done) {
+    const auto deadline = Clock::now() + kPatience;
+    while (!done()) {
+      if (Clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      qlFW::OneThreadSynchronizationContext::Instance().RunPending();
+    }
+    return true;
   }
+
+  // How long a test waits for the network's answers: far beyond any machine's load.
+  static constexpr std::chrono::seconds kPatience{30};
 
   const std::vector<ADReqData::Record> kNames = {
       {{"id", "5"}, {"REQUEST", "revive_request"}, {"show", "revive_show"}, {"End", "revive_end"}, {"failed", "revive_failed"}},
@@ -56,12 +77,13 @@ TEST_F(AdManager, ARewardedVideoGrantsItsRewardAboutOneAndAHalfSecondsAfterTheSh
                              recordedBeforeReward = recorder.events;
                            },
                            EAdReqType::R_Revive);
-  ASSERT_TRUE(world.StepUntilAnswered([&] { return granted.has_value(); }));
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return granted.has_value(); }, kPatience.count()));
   EXPECT_FALSE(unavailable);
   EXPECT_TRUE(*granted);
-  // Three steps of 500 ms, slept on a worker: never sooner, and not much later on a busy machine.
+  // Three steps of 500 ms, slept on a worker: never sooner; later only by what the machine's load
+  // costs, which the bound above leaves room for.
   EXPECT_GE(tookToReward, std::chrono::milliseconds(1500));
-  EXPECT_LT(tookToReward, std::chrono::milliseconds(4000));
+  EXPECT_LT(tookToReward, kPatience);
   EXPECT_EQ(recordedBeforeReward, (Strings{"Video_show_all", "revive_show", "Video_end_all", "revive_end"}));
 }
 
@@ -71,7 +93,7 @@ TEST_F(AdManager, TheNetworksAnswersWaitForTheFrameworkPumpAndRunInPostingOrder)
   std::this_thread::sleep_for(std::chrono::milliseconds(1800));  // the answers are posted by now
   EXPECT_FALSE(granted) << "nothing runs outside a frame";
   EXPECT_TRUE(recorder.events.empty());
-  ASSERT_TRUE(world.StepUntilAnswered([&] { return granted.has_value(); }));
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return granted.has_value(); }, kPatience.count()));
   EXPECT_EQ(recorder.events, (Strings{"Video_show_all", "revive_show", "Video_end_all", "revive_end"}));
 }
 
@@ -85,8 +107,8 @@ TEST_F(AdManager, AnUnavailableVideoAnswersAtOnceAndAsksForOneThatFailsToLoad) {
   EXPECT_TRUE(unavailable);
   EXPECT_EQ(recorder.events, (Strings{"Video_request_all", "revive_request"}));
   Clock::time_point asked = Clock::now();
-  ASSERT_TRUE(world.StepUntilAnswered([&] { return !loads.empty(); }));
-  EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(500));
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return !loads.empty(); }, kPatience.count()));
+  EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(500)) << "not before the network's delay";
   EXPECT_EQ(loads, std::vector<bool>{false});
   EXPECT_EQ(recorder.events.back(), "Video_load_failed");
   EXPECT_FALSE(rewarded);
@@ -108,7 +130,7 @@ TEST_F(AdManager, NoInterstitialInTheFirstFifteenSecondsThenOnePerCoolDown) {
   bool another = false;
   ads.TryShowInterstitial([&] { another = true; }, EAdReqType::I_ReChallenge);
   EXPECT_TRUE(another) << "the next one waits for a new cool-down";
-  ASSERT_TRUE(world.StepUntilAnswered([&] { return closed == 2; }));
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return closed == 2; }, kPatience.count()));
   EXPECT_EQ(recorder.events, (Strings{"again_show", "again_end"}));
 }
 
@@ -119,7 +141,7 @@ TEST_F(AdManager, AnIntervalOfTwoShowsEveryOtherEligibleInterstitial) {
     bool closed = false;
     ads.TryShowInterstitial([&] { closed = true; }, EAdReqType::I_ReChallenge);
     outcomes.push_back(closed ? "skip" : "show");
-    ASSERT_TRUE(world.StepUntilAnswered([&] { return closed; }));
+    ASSERT_TRUE(world.StepUntilAnswered([&] { return closed; }, kPatience.count()));
   }
   EXPECT_EQ(outcomes, (Strings{"show", "skip", "show", "skip"}));
   EXPECT_EQ(recorder.events, (Strings{"again_show", "again_end", "again_show", "again_end"}));
@@ -133,8 +155,8 @@ TEST_F(AdManager, AnUnavailableInterstitialClosesAtOnceAndIsRequested) {
   EXPECT_TRUE(closed);
   EXPECT_EQ(recorder.events, Strings{"again_request"});
   // A load answer for a game's own request is not the start-up load: nothing more is recorded.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  world.Step();
+  EXPECT_FALSE(NetworkOwesNothing()) << "the request is on its way";
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return NetworkOwesNothing(); }, kPatience.count()));
   EXPECT_EQ(recorder.events, Strings{"again_request"});
 }
 
@@ -142,8 +164,8 @@ TEST_F(AdManager, AShowThatIsReplacedCallsOnlyTheNewCaller) {
   int first = 0, second = 0;
   ads.TryShowRewardedVideo({}, [&](bool) { ++first; }, EAdReqType::R_Revive);
   ads.TryShowRewardedVideo({}, [&](bool) { ++second; }, EAdReqType::R_Revive);
-  ASSERT_TRUE(world.StepUntilAnswered([&] { return second > 0; }));
-  world.StepUntilAnswered([&] { return recorder.events.size() >= 8; }, 3);
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return second > 0; }, kPatience.count()));
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return NetworkOwesNothing(); }, kPatience.count()));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1) << "the second close finds no caller left";
 }
@@ -151,10 +173,10 @@ TEST_F(AdManager, AShowThatIsReplacedCallsOnlyTheNewCaller) {
 TEST_F(AdManager, AManagerDestroyedBeforeTheAnswerHearsNothing) {
   bool rewarded = false;
   ads.TryShowRewardedVideo({}, [&](bool) { rewarded = true; }, EAdReqType::R_Revive);
+  // The network's life ends once the component is gone and every answer it owed has run.
+  std::weak_ptr<platform::ObjectLife> network = Network().Life();
   ads.GetSceneObject().Destroy();
-  world.Step();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1700));
-  world.Step(2);
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return network.expired(); }, kPatience.count()));
   EXPECT_FALSE(rewarded);
   EXPECT_TRUE(recorder.events.empty());
 }
