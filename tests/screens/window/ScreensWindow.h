@@ -1,6 +1,7 @@
 // The panels in a real window (Xvfb in CI): the game's UI start-up on the windowed runner, a finger
 // through the scripted pointer, and captures of the game screen read pixel by pixel at points
-// given in an element's own rectangle space. Each capture is kept under /tmp to look at.
+// given in an element's own rectangle space. Frames advance the clocks by a fixed step, so a
+// capture shows the same moment of an animation however slowly the machine draws.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ class ScreensWindow : public ::testing::Test {
     Paths::SetDataFolder(testsupport::RepoDataFolder());
     Paths::SetPersistentFolder(persistent_->Path());
     std::string error;
-    app_ = SdlApp::Open(WindowOptions{}, &error);
+    WindowOptions options;
+    options.fixedStep = 1.0f / SdlApp::kDefaultFrameRate;
+    app_ = SdlApp::Open(options, &error);
     if (!app_) GTEST_SKIP() << error;
     finger_ = std::make_unique<ScriptedPointer>(app_->GetEngine());
     auto tablesRead = screentest::BeginScreens();
@@ -58,7 +61,7 @@ class ScreensWindow : public ::testing::Test {
     persistent_.reset();
   }
 
-  // Frames (each paced in real time) until `done`, for at most ten seconds.
+  // Frames until `done`, for at most ten seconds of real time.
   bool FramesUntil(const std::function<bool()>& done) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
