@@ -1,7 +1,8 @@
 // A windowed run worked by a human-like hand (a missed tap, drags, a held press, taps on the
 // start panel) through the window's own event queue, recorded, then replayed headless: the
 // replay ends in the same state with the same preferences, though the window's frames ran at
-// the pace of the wall clock.
+// the pace of the wall clock. The hand ends the run itself once it is done, however slowly the
+// window came up, and it only pushes events: what it knows of the window, the main thread tells it.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -37,22 +38,46 @@ std::string DigestLine(const std::string& out) {
   return {};
 }
 
+// The window as its own events show it, read on the main thread that pumps them.
+struct SeenWindow {
+  std::atomic<Uint32> id{0};
+  std::atomic<int> width{0}, height{0};
+
+  static int Watch(void* self, SDL_Event* e) {
+    if (e->type != SDL_WINDOWEVENT || !SDL_GetWindowFromID(e->window.windowID)) return 1;
+    auto& seen = *static_cast<SeenWindow*>(self);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(e->window.windowID), &w, &h);
+    seen.width = w;
+    seen.height = h;
+    seen.id = e->window.windowID;
+    return 1;
+  }
+};
+
 // Pushes mouse events as a hand would make them, at points given as shares of the window.
 class Hand {
  public:
-  explicit Hand(const std::atomic<bool>& stop) : stop_(stop) {}
+  Hand(const std::atomic<bool>& stop, const SeenWindow& seen) : stop_(stop), seen_(seen) {}
 
+  // However long the window takes to come up; the run goes on until the hand ends it.
   bool FindWindow() {
-    for (int tries = 0; tries < 400 && !stop_; ++tries, std::this_thread::sleep_for(10ms)) {
-      if (!SDL_WasInit(SDL_INIT_VIDEO)) continue;
-      for (Uint32 id = 1; id < 8; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
-          window_ = id;
-          SDL_GetWindowSize(w, &width_, &height_);
-          return width_ > 0;
-        }
-    }
+    for (auto until = std::chrono::steady_clock::now() + 60s; !stop_ && std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(10ms))
+      if (seen_.id && seen_.width > 0) {
+        window_ = seen_.id;
+        width_ = seen_.width;
+        height_ = seen_.height;
+        return true;
+      }
     return false;
+  }
+  // Closes the window as a player would, once what the hand did has been taken in.
+  void Quit() {
+    Wait(500ms);
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
   }
   void Wait(std::chrono::milliseconds t) { std::this_thread::sleep_for(t); }
   void Move(float x, float y) { Push(SDL_MOUSEMOTION, x, y); }
@@ -96,12 +121,14 @@ class Hand {
   }
 
   const std::atomic<bool>& stop_;
+  const SeenWindow& seen_;
   Uint32 window_ = 0;
   int width_ = 0, height_ = 0;
 };
 
 void WorkTheStartScreen(Hand& hand) {
-  if (!hand.FindWindow()) return;
+  bool found = hand.FindWindow();
+  if (found) {
   hand.Wait(900ms);
   hand.Tap(0.06f, 0.97f);                    // a tap beside everything
   hand.Drag(0.2f, 0.55f, 0.8f, 0.5f, 14);    // a swipe across the screen
@@ -112,6 +139,8 @@ void WorkTheStartScreen(Hand& hand) {
   hand.Wait(250ms);
   hand.Tap(0.5f, 0.5f, 40ms);
   hand.Drag(0.6f, 0.4f, 0.62f, 0.2f, 6);
+  }
+  hand.Quit();
 }
 
 std::vector<char*> Argv(std::vector<std::string>& args) {
@@ -123,7 +152,7 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
 TEST(WindowedReplay, AHumanLikeRunInAWindowReplaysHeadlessToTheSameState) {
   testsupport::TempFolder temp;
   std::vector<std::string> args = {"doorrace",   "--record", temp / "window.rec", "--save-dir", temp / "window",
-                                   "--frames", "420",      "--seed",            "21"};
+                                   "--frames", "36000",    "--seed",            "21"};  // a bound, not the end
   std::vector<char*> argv = Argv(args);
   doorrace::ParsedOptions parsed = doorrace::ParseRunnerOptions(static_cast<int>(argv.size()), argv.data());
   ASSERT_TRUE(parsed.options);
@@ -132,8 +161,10 @@ TEST(WindowedReplay, AHumanLikeRunInAWindowReplaysHeadlessToTheSameState) {
   ASSERT_FALSE(doorrace::PrepareRecording(o));
 
   std::atomic<bool> stop{false};
+  SeenWindow seen;
+  SDL_AddEventWatch(&SeenWindow::Watch, &seen);
   std::thread handThread([&] {
-    Hand hand(stop);
+    Hand hand(stop, seen);
     WorkTheStartScreen(hand);
   });
   testing::internal::CaptureStdout();
@@ -141,6 +172,7 @@ TEST(WindowedReplay, AHumanLikeRunInAWindowReplaysHeadlessToTheSameState) {
   std::string out = testing::internal::GetCapturedStdout();
   stop = true;
   handThread.join();
+  SDL_DelEventWatch(&SeenWindow::Watch, &seen);
   if (status == doorrace::kExitFailed && DigestLine(out).empty()) GTEST_SKIP() << "no window could be opened";
   ASSERT_EQ(status, 0);
 
