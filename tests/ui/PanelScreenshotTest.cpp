@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +15,8 @@
 #include "platform/assets/Template.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PngCodec.h"
 #include "platform/storage/Paths.h"
-#include "tests/support/World.h"
+#include "tests/support/WindowTest.h"
 
 namespace {
 
@@ -32,23 +30,8 @@ struct Pixel {
   int r, g, b;
 };
 
-class PanelScreenshotTest : public ::testing::Test {
+class PanelScreenshotTest : public testsupport::WindowTest {
  protected:
-  void SetUp() override {
-    Device::Reset();
-    persistent_ = testsupport::MakeTempFolder();
-    Paths::SetDataFolder(testsupport::RepoDataFolder());
-    Paths::SetPersistentFolder(persistent_);
-    std::string error;
-    app_ = SdlApp::Open(WindowOptions{}, &error);
-    if (!app_) GTEST_SKIP() << error;
-  }
-  void TearDown() override {
-    app_.reset();
-    Paths::Reset();
-    Device::Reset();
-    std::filesystem::remove_all(persistent_);
-  }
 
   Pixel At(int x, int y) const {
     const uint8_t* p = &image_->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_->width) + static_cast<size_t>(x)) * 4];
@@ -66,11 +49,8 @@ class PanelScreenshotTest : public ::testing::Test {
   }
 
   // Captures the next frame (the game screen without letterbox) and keeps a copy to look at.
-  void Capture(const std::string& file) {
-    app_->Frame();
-    image_ = app_->FrameAndCapture();
-    ASSERT_TRUE(image_) << "the window lost its focus";
-    PngCodec::Write(file, image_->width, image_->height, image_->rgba);
+  void CaptureScreen(const std::string& name) {
+    Capture(name);
     ASSERT_EQ(image_->width, static_cast<int>(app_->ScreenArea().width));
   }
 
@@ -104,9 +84,6 @@ class PanelScreenshotTest : public ::testing::Test {
     EXPECT_GT(red, 50);
   }
 
-  std::string persistent_;
-  std::unique_ptr<SdlApp> app_;
-  std::optional<FrameImage> image_;
 };
 
 TEST_F(PanelScreenshotTest, PictureTextAndButtonShowWhereTheCanvasPutsThem) {
@@ -121,12 +98,12 @@ TEST_F(PanelScreenshotTest, PictureTextAndButtonShowWhereTheCanvasPutsThem) {
   for (int i = 0; i < 300 && !manager->GetExistPanel(path); ++i) app_->Frame();
   ASSERT_TRUE(manager->GetExistPanel(path));
   SceneObject::Create("FPS")->AddComponent<qlFW::ShowFPS>()->isShowFPS = true;
-  Capture("/tmp/doorrace-ui-panel.png");
+  CaptureScreen("panel");
   ExpectPanelPixels();
   // A landscape window letterboxes a smaller portrait screen: the panel scales down into it.
   int fullWidth = image_->width;
   app_->SetWindowSize(1000, 700);
-  Capture("/tmp/doorrace-ui-panel-letterboxed.png");
+  CaptureScreen("panel-letterboxed");
   EXPECT_LT(image_->width, fullWidth);
   ExpectPanelPixels();
 }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +13,11 @@
 #include "platform/assets/ResourceStore.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PngCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Paths.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "tests/platform/ui/UiTestTree.h"
-#include "tests/support/World.h"
+#include "tests/support/WindowTest.h"
 
 namespace {
 
@@ -27,25 +25,9 @@ using namespace platform;
 
 const Color kBackground{1, 0, 1, 1};  // a colour none of the art uses
 
-class AtlasOnScreenTest : public ::testing::Test {
+class AtlasOnScreenTest : public testsupport::WindowTest {
  protected:
-  void SetUp() override {
-    Device::Reset();
-    persistent_ = testsupport::MakeTempFolder();
-    Paths::SetDataFolder(testsupport::RepoDataFolder());
-    Paths::SetPersistentFolder(persistent_);
-    WindowOptions options;
-    options.hidden = true;
-    std::string error;
-    app_ = SdlApp::Open(options, &error);
-    if (!app_) GTEST_SKIP() << error;
-  }
-  void TearDown() override {
-    app_.reset();
-    Paths::Reset();
-    Device::Reset();
-    std::filesystem::remove_all(persistent_);
-  }
+  AtlasOnScreenTest() { windowOptions.hidden = true; }
 
   // The share of flat-coloured spots of the sprite (art and transparent parts alike) whose pixel
   // on screen has the colour the art has there, over the background.
@@ -84,9 +66,6 @@ class AtlasOnScreenTest : public ::testing::Test {
     return spots ? static_cast<double>(matching) / spots : 0;
   }
 
-  std::string persistent_;
-  std::unique_ptr<SdlApp> app_;
-  std::optional<FrameImage> image_;
 };
 
 TEST_F(AtlasOnScreenTest, SpritesShowTheirOwnArtTheRightWayUp) {
@@ -113,7 +92,7 @@ TEST_F(AtlasOnScreenTest, SpritesShowTheirOwnArtTheRightWayUp) {
   app_->Frame();
   image_ = app_->FrameAndCapture();
   ASSERT_TRUE(image_);
-  PngCodec::Write("/tmp/doorrace-uiart-atlas-on-screen.png", image_->width, image_->height, image_->rgba);
+  KeepPicture("atlas-on-screen", *image_);
   for (const auto& p : placed) {
     EXPECT_GT(MatchingShare(*atlas->GetSprite(p.name), p.centre), 0.9) << p.name;
   }

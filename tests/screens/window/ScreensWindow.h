@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,12 +16,11 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/ScriptedPointer.h"
-#include "platform/render/PngCodec.h"
 #include "platform/storage/Paths.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/UiLocator.h"
 #include "tests/screens/ScreenWorld.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowTest.h"
 
 namespace screenwindow {
 
@@ -36,18 +34,12 @@ inline Pixel Hex(unsigned rgb) { return {static_cast<int>(rgb >> 16), static_cas
 
 inline int Distance(Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class ScreensWindow : public ::testing::Test {
+class ScreensWindow : public testsupport::WindowTest {
  protected:
+  ScreensWindow() { windowOptions.fixedStep = 1.0f / SdlApp::kDefaultFrameRate; }
   void SetUp() override {
-    Device::Reset();
-    persistent_ = std::make_unique<testsupport::TempFolder>();
-    Paths::SetDataFolder(testsupport::RepoDataFolder());
-    Paths::SetPersistentFolder(persistent_->Path());
-    std::string error;
-    WindowOptions options;
-    options.fixedStep = 1.0f / SdlApp::kDefaultFrameRate;
-    app_ = SdlApp::Open(options, &error);
-    if (!app_) GTEST_SKIP() << error;
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
     finger_ = std::make_unique<ScriptedPointer>(app_->GetEngine());
     auto tablesRead = screentest::BeginScreens();
     ASSERT_TRUE(FramesUntil([&] { return *tablesRead; }));
@@ -55,10 +47,7 @@ class ScreensWindow : public ::testing::Test {
   }
   void TearDown() override {
     finger_.reset();
-    app_.reset();
-    Paths::Reset();
-    Device::Reset();
-    persistent_.reset();
+    WindowTest::TearDown();
   }
 
   // Frames until `done`, for at most ten seconds of real time.
@@ -93,14 +82,6 @@ class ScreensWindow : public ::testing::Test {
   }
   ScriptedPointer& Finger() { return *finger_; }
 
-  // Captures the next frame and keeps it as /tmp/doorrace-screens-NAME.png.
-  void Capture(const std::string& name) {
-    app_->Frame();
-    image_ = app_->FrameAndCapture();
-    ASSERT_TRUE(image_) << "the window lost its focus";
-    PngCodec::Write("/tmp/doorrace-screens-" + name + ".png", image_->width, image_->height, image_->rgba);
-  }
-
   // The captured pixel under a point of the rectangle's own space (design units from its pivot).
   Pixel At(const RectTransform& rect, Vector2 local) const {
     Vector2 screen = CanvasSpace::LocalToScreenPoint(rect, local);
@@ -124,10 +105,7 @@ class ScreensWindow : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<testsupport::TempFolder> persistent_;
-  std::unique_ptr<SdlApp> app_;
   std::unique_ptr<ScriptedPointer> finger_;
-  std::optional<FrameImage> image_;
 };
 
 }  // namespace screenwindow

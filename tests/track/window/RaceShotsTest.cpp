@@ -5,7 +5,6 @@
 // moment. Skipped only when no display can be opened.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,30 +18,24 @@
 #include "game/track/GlassDoor.h"
 #include "game/track/LevelRoadMgr.h"
 #include "platform/app/SdlApp.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
-#include "platform/render/PngCodec.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/vcam/VirtualCamera.h"
 #include "tests/flow/FlowTestSupport.h"
-#include "tests/support/World.h"
+#include "tests/support/WindowTest.h"
 
 namespace {
 
 using namespace platform;
 
-class RaceShotsTest : public ::testing::Test {
+class RaceShotsTest : public testsupport::WindowTest {
  protected:
+  RaceShotsTest() { windowOptions.hidden = true; }
   void SetUp() override {
-    Device::Reset();
-    persistent_ = testsupport::MakeTempFolder();
-    Paths::SetDataFolder(testsupport::RepoDataFolder());
-    Paths::SetPersistentFolder(persistent_);
-    std::string error;
-    WindowOptions options;
-    options.hidden = true;
-    app_ = SdlApp::Open(options, &error);
-    if (!app_) GTEST_SKIP() << error;
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
     Random::Seed(11);
     qlFW::RegisterFrameworkComponents();
     RegisterGameComponents();
@@ -53,10 +46,7 @@ class RaceShotsTest : public ::testing::Test {
   }
   void TearDown() override {
     Time::SetTimeScale(1);
-    app_.reset();
-    Paths::Reset();
-    Device::Reset();
-    std::filesystem::remove_all(persistent_);
+    WindowTest::TearDown();
   }
 
   // Frames, the bot playing, until `done`; false after `frames`.
@@ -75,9 +65,7 @@ class RaceShotsTest : public ::testing::Test {
   void Shoot(const std::string& name) {
     std::optional<FrameImage> image = app_->FrameAndCapture();
     ASSERT_TRUE(image);
-    std::string file = "/tmp/doorrace-race-" + name + ".png";
-    PngCodec::Write(file, image->width, image->height, image->rgba);
-    std::printf("picture: %s\n", file.c_str());
+    KeepPicture(name, *image);
   }
   static SceneObject* Find(const char* path) { return Engine::Current().Scenes().Find(path); }
   static bool Shown(SceneObject* root, const std::string& path) {
@@ -90,8 +78,6 @@ class RaceShotsTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::string persistent_;
-  std::unique_ptr<SdlApp> app_;
   ScreenReader screen_;
   std::unique_ptr<AutoplayBot> bot_;
 };
