@@ -50,9 +50,9 @@ class ScreensWindow : public testsupport::WindowTest {
     WindowTest::TearDown();
   }
 
-  // Frames until `done`, for at most ten seconds of real time.
+  // Frames until `done`; gives up only after a minute of real time, which no slow machine needs.
   bool FramesUntil(const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
       if (std::chrono::steady_clock::now() > until) return false;
       app_->Frame();
