@@ -1,36 +1,17 @@
-// Doors by their place on the road; tools by their icons.
+// The door the player faces, as the level model keeps it; tools by their icons.
 #include "game/autoplay/DoorSight.h"
-
-#include <limits>
 
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
-#include "game/track/DoorBase.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
+#include "game/model/LevelModel.h"
 
 namespace DoorSight {
-namespace {
-// A role stands a little in front of the door it works at.
-constexpr float kBehindTolerance = 1.5f;
-}  // namespace
 
 std::optional<EDoorType> NextPlayerDoor() {
-  platform::Engine* engine = platform::Engine::TryCurrent();
-  platform::SceneObject* player = engine ? engine->Scenes().Find("Player") : nullptr;
-  if (!player) return std::nullopt;
-  float from = player->GetTransform().Position().z - kBehindTolerance;
-  std::optional<EDoorType> nearest;
-  float nearestZ = std::numeric_limits<float>::max();
-  for (DoorBase* door : engine->Scenes().FindObjectsOfType<DoorBase>()) {
-    if (door->teamType != ETeam::Player || door->Hp <= 0) continue;
-    float z = door->GetTransform().Position().z;
-    if (z >= from && z < nearestZ) {
-      nearestZ = z;
-      nearest = door->doorType;
-    }
-  }
-  return nearest;
+  // Looked at, not made: the bot must not bring the level model into being before the game does.
+  LevelModel* model = LevelModel::ExistingInstance();
+  if (!model || !model->CurrDoorCfg) return std::nullopt;
+  return model->CurrDoorCfg->Id;
 }
 
 std::optional<int> FittingIcon(const std::array<std::string, 3>& icons, EDoorType door) {
