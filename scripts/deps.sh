@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libglm-dev libstb-dev
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libglm-dev libstb-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth fonts-dejavu-core

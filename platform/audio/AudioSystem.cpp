@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
 
@@ -37,7 +37,7 @@ AudioBackend& AudioSystem::Backend() {
     SayOnce(LogLevel::Message, "audio: headless run, sounds are timed but silent");
   } else {
     std::string why;
-    backend_ = MixerAudioBackend::Open(why);
+    backend_ = SdlAudioBackend::Open(why);
     hasDevice_ = backend_ != nullptr;
     if (!backend_) SayOnce(LogLevel::Warning, "audio: no audio device opens (" + why + "), sounds stay silent");
   }

@@ -1,5 +1,5 @@
 // The engine's audio service: picks the backend on first use. Beside a running window it opens
-// the SDL_mixer device; headless, or when no device opens, it uses the silent backend (said once
+// an SDL audio device; headless, or when no device opens, it uses the silent backend (said once
 // in the log, never an error), which still times every voice.
 #pragma once
 #include <memory>

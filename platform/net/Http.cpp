@@ -1,23 +1,16 @@
 // HTTP exchanges over libcurl on worker tasks, local files, and the hand-back to the main thread.
 #include "platform/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/LocalUrl.h"
 #include "platform/tasks/MainThreadQueue.h"
 #include "platform/tasks/Task.h"
 
 namespace platform {
 namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 int AbortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Task::Stopping() ? 1 : 0; }
 
@@ -43,49 +36,58 @@ HttpResponse ReadLocal(const std::string& file) {
 long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000) : 0; }
 
 struct CurlHandles {
-  CURL* easy = curl_easy_init();
-  curl_slist* headers = nullptr;
+  explicit CurlHandles(const CurlLibrary& c) : calls(c), easy(c.easy_init()) {}
   ~CurlHandles() {
-    curl_slist_free_all(headers);
-    if (easy) curl_easy_cleanup(easy);
+    calls.slist_free_all(headers);
+    if (easy) calls.easy_cleanup(easy);
   }
+  CurlHandles(const CurlHandles&) = delete;
+  CurlHandles& operator=(const CurlHandles&) = delete;
+  const CurlLibrary& calls;
+  CURL* easy;
+  curl_slist* headers = nullptr;
 };
 
 HttpResponse Exchange(const HttpRequest& request) {
-  InitCurlOnce();
   HttpResponse response;
-  CurlHandles curl;
+  const CurlLibrary* c = CurlLibrary::Get(response.error);
+  if (!c) {
+    response.error = "couldn't start an HTTP exchange: " + response.error;
+    return response;
+  }
+  CurlHandles curl(*c);
   if (!curl.easy) {
     response.error = "couldn't start an HTTP exchange";
     return response;
   }
   CURL* easy = curl.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  const auto setopt = c->easy_setopt;
+  setopt(easy, CURLOPT_URL, request.url.c_str());
   // Only the web: a server's redirect must not reach local files or other schemes.
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
+  setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
   // A peer that never answers must not hold the game open at exit for the rest of the time-out.
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
+  setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
+  setopt(easy, CURLOPT_WRITEDATA, &response.body);
   if (request.method == HttpRequest::Method::Post) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    setopt(easy, CURLOPT_POST, 1L);
+    setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
   if (!request.headerName.empty()) {
-    curl.headers = curl_slist_append(nullptr, (request.headerName + ": " + request.headerValue).c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, curl.headers);
+    curl.headers = c->slist_append(nullptr, (request.headerName + ": " + request.headerValue).c_str());
+    setopt(easy, CURLOPT_HTTPHEADER, curl.headers);
   }
-  CURLcode code = curl_easy_perform(easy);
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+  CURLcode code = c->easy_perform(easy);
+  c->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
   if (code != CURLE_OK) {
-    response.error = curl_easy_strerror(code);
+    response.error = c->easy_strerror(code);
     response.body.clear();
   } else if (response.status < 200 || response.status >= 300) {
     response.error = "the server answered " + std::to_string(response.status);

@@ -1,6 +1,6 @@
-// The SDL_mixer backend on SDL's dummy audio driver (it mixes in real time with no sound card):
-// voices start, end by themselves, stop on request, loop, and more voices than channels still play.
-#include "platform/audio/MixerAudioBackend.h"
+// The SDL audio backend on SDL's dummy audio driver (it mixes in real time with no sound card):
+// voices start, end by themselves, stop on request, loop, and forty at once all play.
+#include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace {
 
 using platform::AudioClip;
-using platform::MixerAudioBackend;
+using platform::SdlAudioBackend;
 
 std::shared_ptr<AudioClip> Tone(float seconds, int channels = 1, int rate = 22050) {
   return std::make_shared<AudioClip>("tone", channels, rate,
@@ -26,19 +26,19 @@ bool Eventually(const std::function<bool()>& done) {
   return done();
 }
 
-class MixerBackend : public testing::Test {
+class SdlBackend : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string why;
-    backend = MixerAudioBackend::Open(why);
+    backend = SdlAudioBackend::Open(why);
     if (!backend) GTEST_SKIP() << "no dummy audio device: " << why;
   }
   testsupport::World world;
-  std::unique_ptr<MixerAudioBackend> backend;
+  std::unique_ptr<SdlAudioBackend> backend;
 };
 
-TEST_F(MixerBackend, AVoicePlaysToItsEndOrUntilStopped) {
+TEST_F(SdlBackend, AVoicePlaysToItsEndOrUntilStopped) {
   platform::VoiceId once = backend->Start(Tone(0.1f), false, 1);
   ASSERT_NE(once, 0u);
   EXPECT_TRUE(backend->IsPlaying(once));
@@ -53,7 +53,7 @@ TEST_F(MixerBackend, AVoicePlaysToItsEndOrUntilStopped) {
   EXPECT_FALSE(backend->IsPlaying(0));
 }
 
-TEST_F(MixerBackend, MoreVoicesThanChannelsAllPlayAndStaleIdsReadAsStopped) {
+TEST_F(SdlBackend, ManyVoicesAllPlayAndStaleIdsReadAsStopped) {
   auto clip = Tone(1.0f);
   std::vector<platform::VoiceId> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(backend->Start(clip, false, 0.1f));
@@ -62,7 +62,7 @@ TEST_F(MixerBackend, MoreVoicesThanChannelsAllPlayAndStaleIdsReadAsStopped) {
     EXPECT_TRUE(backend->IsPlaying(v));
   }
   for (platform::VoiceId v : voices) backend->Stop(v);
-  platform::VoiceId reuse = backend->Start(clip, false, 1);  // takes a channel an old voice had
+  platform::VoiceId reuse = backend->Start(clip, false, 1);
   EXPECT_TRUE(backend->IsPlaying(reuse));
   for (platform::VoiceId v : voices) EXPECT_FALSE(backend->IsPlaying(v));
 }

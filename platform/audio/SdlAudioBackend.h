@@ -1,0 +1,37 @@
+// The backend over an SDL audio device: each clip is converted once to the device's format and
+// kept with the clip; the device's callback runs the voice mixer on SDL's audio thread.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/VoiceMixer.h"
+
+namespace platform {
+
+class SdlAudioBackend : public AudioBackend {
+ public:
+  // Empty when no audio device opens; `why` then says what failed.
+  static std::unique_ptr<SdlAudioBackend> Open(std::string& why);
+  ~SdlAudioBackend() override;
+
+  VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) override;
+  void Stop(VoiceId voice) override;
+  bool IsPlaying(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+
+ private:
+  SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& spec);
+  static void Fill(void* self, Uint8* stream, int bytes);
+  std::shared_ptr<const DeviceSamples> SamplesFor(const AudioClip& clip);
+
+  bool ownsSubsystem_;
+  SDL_AudioSpec spec_;
+  SDL_AudioDeviceID device_ = 0;
+  VoiceMixer mixer_;  // under the device's lock
+  VoiceId next_ = 1;
+};
+
+}  // namespace platform
