@@ -3,9 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 
 namespace qlFW::Res {
@@ -60,12 +60,12 @@ std::vector<std::string> FileHelper::ReadAllLineText(const std::string& filePath
 
 std::vector<uint8_t> FileHelper::ReadBytes(const std::string& filePath) {
   if (filePath.empty()) return {};
-  std::ifstream in(filePath, std::ios::binary);
-  if (!in) {
+  std::optional<std::vector<uint8_t>> bytes = platform::ReadFileBytes(filePath);
+  if (!bytes) {
     platform::Log::Error("FileHelper couldn't read " + filePath);
     return {};
   }
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::move(*bytes);
 }
 
 void FileHelper::ClearDir(const std::string& dirPath) {

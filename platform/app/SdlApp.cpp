@@ -4,13 +4,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/Rooms.h"
 #include "platform/app/SdlPointer.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -27,10 +26,9 @@ constexpr int kPausedWaitMs = 50;
 
 // A missing or damaged icon file leaves the system's default icon (the codec logs the fault).
 void SetWindowIcon(SDL_Window* window, const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (file.empty() || !in) return;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto texture = PngCodec::Decode(bytes, file);
+  std::optional<std::vector<uint8_t>> bytes = file.empty() ? std::nullopt : ReadFileBytes(file);
+  if (!bytes) return;
+  auto texture = PngCodec::Decode(*bytes, file);
   if (!texture) return;
   // Textures keep the bottom row first; the window system wants the top row first.
   const int w = texture->Width(), h = texture->Height();

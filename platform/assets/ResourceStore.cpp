@@ -3,10 +3,10 @@
 #include "platform/assets/ResourceStore.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
@@ -65,27 +65,15 @@ struct ResourceStore::State {
 
 namespace {
 
-bool ReadFile(const std::string& file, ResourceStore::Bytes& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  in.seekg(0);
-  out.resize(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(out.data()), size);
-  return static_cast<bool>(in) || out.empty();
-}
-
 std::shared_ptr<void> Decode(const std::string& file, const ResourceStore::ErasedDecoder& decoder) {
-  ResourceStore::Bytes bytes;
-  if (!ReadFile(file, bytes)) {
+  std::optional<ResourceStore::Bytes> bytes = ReadFileBytes(file);
+  if (!bytes) {
     Log::Error("ResourceStore: couldn't read '" + file + "'");
     LoadFailures::Report("couldn't read '" + file + "'");
     return nullptr;
   }
   try {
-    return decoder(bytes, file);
+    return decoder(*bytes, file);
   } catch (const std::exception& e) {
     Log::Error("ResourceStore: '" + file + "' couldn't be decoded: " + e.what());
     LoadFailures::Report("'" + file + "' couldn't be decoded: " + e.what());

@@ -3,11 +3,10 @@
 #include "platform/assets/SceneFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/assets/TemplateTree.h"
+#include "platform/core/FileBytes.h"
 #include "platform/storage/Paths.h"
 #include "platform/tasks/MainThreadQueue.h"
 #include "platform/tasks/Task.h"
@@ -20,10 +19,7 @@ struct PendingScene {
   std::shared_ptr<const TemplateTree> tree;
 };
 
-std::vector<uint8_t> ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::vector<uint8_t> ReadAll(const std::string& file) { return ReadFileBytes(file).value_or(std::vector<uint8_t>{}); }
 
 }  // namespace
 

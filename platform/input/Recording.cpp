@@ -9,9 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -281,9 +280,9 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
     if (error) *error = "recording '" + path + "': " + why;
     return std::nullopt;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot be read");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<std::vector<uint8_t>> read = ReadFileBytes(path);
+  if (!read) return fail("cannot be read");
+  const std::vector<uint8_t>& bytes = *read;
   if (bytes.size() < sizeof kMagic + 2 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return fail("not a Door Race recording");
   ByteReader start(bytes.data() + sizeof kMagic, 2);

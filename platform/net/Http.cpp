@@ -1,9 +1,7 @@
 // HTTP exchanges over libcurl on worker tasks, local files, and the hand-back to the main thread.
 #include "platform/net/Http.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/core/FileBytes.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/LocalUrl.h"
 #include "platform/tasks/MainThreadQueue.h"
@@ -22,14 +20,13 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 
 HttpResponse ReadLocal(const std::string& file) {
   HttpResponse response;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    response.error = "couldn't open '" + file + "'";
+  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
+  if (!bytes) {
+    response.error = "couldn't read '" + file + "'";
     return response;
   }
-  response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  response.ok = !in.bad();
-  if (!response.ok) response.error = "couldn't read '" + file + "'";
+  response.body = std::move(*bytes);
+  response.ok = true;
   return response;
 }
 

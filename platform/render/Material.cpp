@@ -3,11 +3,10 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/render/MaterialNames.h"
 #include "platform/render/PngCodec.h"
@@ -40,10 +39,9 @@ std::shared_ptr<Texture> TextureBeside(const std::string& materialPath, const st
   if (name.is_absolute() || name.lexically_normal().string().starts_with(".."))
     throw FileError{"texture '" + fileName + "' lies outside the material's folder"};
   std::filesystem::path file = std::filesystem::path(materialPath).parent_path() / name;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileError{"texture '" + fileName + "' is missing"};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::shared_ptr<Texture> texture = PngCodec::Decode(bytes, file.string());
+  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
+  if (!bytes) throw FileError{"texture '" + fileName + "' is missing"};
+  std::shared_ptr<Texture> texture = PngCodec::Decode(*bytes, file.string());
   if (!texture) throw FileError{"texture '" + fileName + "' is damaged"};
   return texture;
 }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/assets/JsonScanner.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshPrimitives.h"
 
@@ -30,35 +30,63 @@ struct FileError {
   std::string what;
 };
 
-std::vector<float> FloatArray(const nlohmann::json& doc, const char* key, size_t group, size_t wantGroups) {
-  if (!doc.contains(key)) return {};
-  const nlohmann::json& a = doc[key];
-  if (!a.is_array()) throw FileError{std::string("\"") + key + "\" is not a list"};
+// The lists of a mesh file as read, before they are checked against each other.
+struct MeshLists {
+  std::optional<std::string> name;
+  std::vector<float> positions;
+  std::optional<std::vector<float>> normals, uvs, colors;
+  std::optional<std::vector<uint32_t>> indices;
+};
+
+std::vector<float> ReadFloats(JsonScanner& in, const std::string& key) {
+  if (in.Next() != JsonScanner::Kind::Array) throw FileError{"\"" + key + "\" is not a list"};
   std::vector<float> values;
-  values.reserve(a.size());
-  for (const nlohmann::json& v : a) {
-    if (!v.is_number()) throw FileError{std::string("\"") + key + "\" holds something that is not a number"};
-    values.push_back(v.get<float>());
+  in.BeginArray();
+  while (in.NextElement()) {
+    if (in.Next() != JsonScanner::Kind::Number) throw FileError{"\"" + key + "\" holds something that is not a number"};
+    values.push_back(static_cast<float>(in.ReadNumber()));
   }
-  if (values.size() % group != 0) throw FileError{std::string("\"") + key + "\" is not in groups of " + std::to_string(group)};
-  if (wantGroups && values.size() / group != wantGroups)
-    throw FileError{std::string("\"") + key + "\" does not have one entry per position"};
   return values;
 }
 
-std::vector<uint32_t> IndexArray(const nlohmann::json& doc, size_t vertexCount) {
+std::vector<uint32_t> ReadIndices(JsonScanner& in) {
+  if (in.Next() != JsonScanner::Kind::Array) throw FileError{"\"indices\" is not a list"};
   std::vector<uint32_t> indices;
-  if (!doc.contains("indices")) {
-    for (uint32_t i = 0; i < vertexCount; ++i) indices.push_back(i);
-    return indices;
-  }
-  const nlohmann::json& a = doc["indices"];
-  if (!a.is_array()) throw FileError{"\"indices\" is not a list"};
-  for (const nlohmann::json& v : a) {
-    if (!v.is_number_unsigned()) throw FileError{"\"indices\" holds something that is not a whole number >= 0"};
-    indices.push_back(v.get<uint32_t>());
+  in.BeginArray();
+  while (in.NextElement()) {
+    uint64_t index = 0;
+    if (!in.ReadWholeNumber(index) || index > UINT32_MAX)
+      throw FileError{"\"indices\" holds something that is not a whole number >= 0"};
+    indices.push_back(static_cast<uint32_t>(index));
   }
   return indices;
+}
+
+MeshLists ReadMeshLists(const std::vector<uint8_t>& bytes) {
+  JsonScanner in(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (in.Next() != JsonScanner::Kind::Object) throw FileError{"not a JSON object"};
+  MeshLists lists;
+  in.BeginObject();
+  for (std::string key; in.NextKey(key);) {
+    if (key == "name" && in.Next() == JsonScanner::Kind::String) lists.name = in.ReadString();
+    else if (key == "positions") lists.positions = ReadFloats(in, key);
+    else if (key == "normals") lists.normals = ReadFloats(in, key);
+    else if (key == "uvs") lists.uvs = ReadFloats(in, key);
+    else if (key == "colors") lists.colors = ReadFloats(in, key);
+    else if (key == "indices") lists.indices = ReadIndices(in);
+    else in.SkipValue();
+  }
+  in.ExpectEnd();
+  return lists;
+}
+
+// A list the file leaves out reads as empty.
+std::vector<float> Checked(std::optional<std::vector<float>> values, const char* key, size_t group, size_t wantGroups) {
+  if (!values) return {};
+  if (values->size() % group != 0) throw FileError{std::string("\"") + key + "\" is not in groups of " + std::to_string(group)};
+  if (wantGroups && values->size() / group != wantGroups)
+    throw FileError{std::string("\"") + key + "\" does not have one entry per position"};
+  return std::move(*values);
 }
 
 // Without normals in the file, every triangle gets its own flat normal (the low-poly look).
@@ -77,26 +105,28 @@ void FlatShade(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
 }
 
 std::shared_ptr<Mesh> ParseMeshFile(const std::vector<uint8_t>& bytes, const std::string& path) {
-  nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw FileError{"not a JSON object"};
-  std::vector<float> positions = FloatArray(doc, "positions", 3, 0);
-  if (positions.empty()) throw FileError{"no \"positions\""};
-  size_t count = positions.size() / 3;
-  std::vector<float> normals = FloatArray(doc, "normals", 3, count);
-  std::vector<float> uvs = FloatArray(doc, "uvs", 2, count);
-  std::vector<float> colors = FloatArray(doc, "colors", 4, count);
+  MeshLists lists = ReadMeshLists(bytes);
+  if (lists.positions.empty()) throw FileError{"no \"positions\""};
+  const std::vector<float> p = Checked(std::move(lists.positions), "positions", 3, 0);
+  size_t count = p.size() / 3;
+  const std::vector<float> n = Checked(std::move(lists.normals), "normals", 3, count);
+  const std::vector<float> uv = Checked(std::move(lists.uvs), "uvs", 2, count);
+  const std::vector<float> c = Checked(std::move(lists.colors), "colors", 4, count);
   std::vector<Vertex> vertices(count);
   for (size_t i = 0; i < count; ++i) {
     Vertex& v = vertices[i];
-    v.position = {positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]};
-    if (!normals.empty()) v.normal = Vector3{normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]}.Normalized();
-    if (!uvs.empty()) v.uv = {uvs[i * 2], uvs[i * 2 + 1]};
-    if (!colors.empty()) v.color = {colors[i * 4], colors[i * 4 + 1], colors[i * 4 + 2], colors[i * 4 + 3]};
+    v.position = {p[i * 3], p[i * 3 + 1], p[i * 3 + 2]};
+    if (!n.empty()) v.normal = Vector3{n[i * 3], n[i * 3 + 1], n[i * 3 + 2]}.Normalized();
+    if (!uv.empty()) v.uv = {uv[i * 2], uv[i * 2 + 1]};
+    if (!c.empty()) v.color = {c[i * 4], c[i * 4 + 1], c[i * 4 + 2], c[i * 4 + 3]};
   }
-  std::vector<uint32_t> indices = IndexArray(doc, count);
+  std::vector<uint32_t> indices;
+  if (lists.indices) indices = std::move(*lists.indices);
+  else
+    for (uint32_t i = 0; i < count; ++i) indices.push_back(i);
   if (std::string problem = CheckIndices(vertices, indices); !problem.empty()) throw FileError{problem};
-  if (normals.empty()) FlatShade(vertices, indices);
-  std::string name = doc.value("name", path);
+  if (n.empty()) FlatShade(vertices, indices);
+  std::string name = lists.name.value_or(path);
   return Mesh::Create(std::move(name), std::move(vertices), std::move(indices));
 }
 
@@ -131,8 +161,8 @@ std::shared_ptr<Mesh> Mesh::FromFile(const std::vector<uint8_t>& bytes, const st
     return ParseMeshFile(bytes, path);
   } catch (const FileError& e) {
     Log::Error("Mesh file '" + path + "': " + e.what);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("Mesh file '" + path + "': " + e.what());
+  } catch (const JsonScanner::Error& e) {
+    Log::Error("Mesh file '" + path + "': not a JSON object (" + e.what + " at byte " + std::to_string(e.at) + ")");
   }
   return nullptr;
 }

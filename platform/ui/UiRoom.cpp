@@ -2,11 +2,10 @@
 #include "platform/ui/UiRoom.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ResourceStore.h"
+#include "platform/core/FileBytes.h"
 #include "platform/render/PngCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -44,9 +43,8 @@ std::shared_ptr<Sprite> DecodeSprite(const ResourceStore::Bytes& bytes, const st
 // The picture is NAME.png beside NAME.atlas.json, read here on the decoder's worker.
 std::shared_ptr<SpriteAtlas> DecodeAtlas(const ResourceStore::Bytes& bytes, const std::string& file) {
   std::filesystem::path picture = std::filesystem::path(file).parent_path() / (Stem(file) + ".png");
-  std::ifstream in(picture, std::ios::binary);
-  std::vector<uint8_t> pngBytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::shared_ptr<Texture> texture = in || in.eof() ? PngCodec::Decode(pngBytes, picture.string()) : nullptr;
+  std::optional<std::vector<uint8_t>> pngBytes = ReadFileBytes(picture);
+  std::shared_ptr<Texture> texture = pngBytes ? PngCodec::Decode(*pngBytes, picture.string()) : nullptr;
   if (texture) texture->SetName(Stem(file));
   return SpriteAtlas::Parse(bytes, std::move(texture), file);
 }
