@@ -88,6 +88,8 @@ void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   entry.revision = texture.Revision();
+  // The GL copy is the one drawn from; a picture from a file can make its pixels again if asked.
+  texture.ReleasePixels();
 }
 
 void GlResourceCache::Collect() {

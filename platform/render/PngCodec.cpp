@@ -58,21 +58,15 @@ std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::st
     Log::Error("Image '" + path + "': empty or too large");
     return nullptr;
   }
-  std::shared_ptr<Texture> texture;
-  if (deferPixels) {
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
-      Log::Error("Image '" + path + "': " + stbi_failure_reason());
-      return nullptr;
-    }
-    texture = Texture::Deferred(width, height, [bytes, path] {
-      int w = 0, h = 0;
-      return DecodePixels(bytes, path, w, h);
-    });
-  } else {
-    std::vector<uint8_t> rgba = DecodePixels(bytes, path, width, height);
-    if (rgba.empty()) return nullptr;
-    texture = Texture::FromPixels(width, height, std::move(rgba));
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+    Log::Error("Image '" + path + "': " + stbi_failure_reason());
+    return nullptr;
   }
+  std::shared_ptr<Texture> texture = Texture::Deferred(width, height, [bytes, path] {
+    int w = 0, h = 0;
+    return DecodePixels(bytes, path, w, h);
+  });
+  if (texture && !deferPixels) texture->DecodeAhead();
   if (texture) texture->SetName(std::filesystem::path(path).stem().string());
   return texture;
 }

@@ -1,5 +1,6 @@
 // A picture in RGBA8 pixels, row 0 at the bottom. Lives in memory (so it works headless); the GL
-// backend uploads it when first drawn and again after its pixels change.
+// backend uploads it when first drawn and again after its pixels change. A picture made from a
+// file can make its pixels again, so it need not keep them in memory once the GL copy exists.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/tasks/Task.h"
 
 namespace platform {
 
@@ -17,15 +20,21 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `rgba` holds width * height * 4 bytes, bottom row first; anything else answers empty.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
-  // A picture whose size is known now and whose pixels `decode` makes the first time they are
-  // asked for (never, where nothing draws: a headless run). A decode that fails or answers the
-  // wrong size leaves the picture transparent.
+  // A picture whose size is known now and whose pixels `decode` makes when they are asked for
+  // (never, where nothing draws: a headless run), and again after ReleasePixels. A decode that
+  // fails or answers the wrong size leaves the picture transparent. `decode` may run on a worker.
   static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<uint8_t>()> decode);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Waits for a decode under way, or decodes on the calling thread.
   const std::vector<uint8_t>& Pixels() const;
+  // Starts making the pixels on a worker now, so that they are likely there when first drawn.
+  void DecodeAhead() const;
+  // Drops the pixels from memory when they can be made again (the GL copy holds them meanwhile).
+  void ReleasePixels() const;
   // Replaces the pixels (same size rules as FromPixels); answers false and keeps the old ones otherwise.
+  // Pixels set here are kept: there is nothing to make them again from.
   bool SetPixels(int width, int height, std::vector<uint8_t> rgba);
 
   const std::string& Name() const { return name_; }
@@ -43,10 +52,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   Texture() = default;
 
+  // The pixels of a made picture at the right size, or a transparent picture when making failed.
+  std::vector<uint8_t> Checked(std::vector<uint8_t> rgba) const;
+
   int width_ = 0, height_ = 0;
+  mutable std::mutex mutex_;  // guards the pixels and the decode ahead
   mutable std::vector<uint8_t> pixels_;
-  mutable std::function<std::vector<uint8_t>()> decode_;
-  mutable std::once_flag decodeOnce_;
+  mutable bool havePixels_ = true;
+  std::function<std::vector<uint8_t>()> decode_;
+  mutable TaskHandle ahead_;
+  mutable std::shared_ptr<std::vector<uint8_t>> aheadPixels_;
   std::string name_;
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/assets/Template.h"
+#include "platform/core/FileBytes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -58,6 +60,44 @@ TEST_F(RenderAssetsTest, DeferredPngKnowsItsSizeAndDecodesWhenItsPixelsAreAskedF
   std::vector<uint8_t> green = {0, 255, 0, 255};
   ASSERT_TRUE(texture->SetPixels(1, 1, green));
   EXPECT_EQ(texture->Pixels(), green);
+}
+
+// Drawn pictures are made on a worker as they load, and once the GL copy exists their pixels
+// may leave memory: asked for again, they are made again from the file's bytes. Pixels set by
+// code cannot be made again, so they stay.
+TEST_F(RenderAssetsTest, APictureFromAFileMakesItsPixelsAheadAndAgainAfterTheyWereReleased) {
+  WritePng("Doors/Crack3.png");
+  auto texture = Store().Load<Texture>("Doors/Crack3");
+  ASSERT_TRUE(texture);
+  const std::vector<uint8_t> first = texture->Pixels();
+  ASSERT_EQ(first.size(), 16u);
+  EXPECT_EQ(first[0], 255);  // bottom-left is red
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->Pixels(), first);
+
+  std::vector<uint8_t> green = {0, 255, 0, 255};
+  ASSERT_TRUE(texture->SetPixels(1, 1, green));
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->Pixels(), green);
+
+  auto made = Texture::FromPixels(1, 1, green);
+  made->DecodeAhead();
+  made->ReleasePixels();
+  EXPECT_EQ(made->Pixels(), green);
+}
+
+TEST_F(RenderAssetsTest, APictureDamagedPastItsHeaderTurnsTransparentWithTheFaultLogged) {
+  WritePng("Doors/Crack4.png");
+  std::filesystem::path file = std::filesystem::path(DataFolder()) / "Resources/Doors/Crack4.png";
+  std::vector<uint8_t> bytes = ReadFileBytes(file).value();
+  bytes.resize(bytes.size() - 20);  // the picture's data cut short, its header whole
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+  LogCapture log;
+  auto texture = Store().Load<Texture>("Doors/Crack4");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Pixels(), std::vector<uint8_t>(16, 0));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Crack4.png"));
 }
 
 TEST_F(RenderAssetsTest, DamagedPngIsRefusedWithItsName) {
