@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
+#include "platform/core/FileBytes.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -65,6 +69,40 @@ TEST_F(SdlBackend, ManyVoicesAllPlayAndStaleIdsReadAsStopped) {
   platform::VoiceId reuse = backend->Start(clip, false, 1);
   EXPECT_TRUE(backend->IsPlaying(reuse));
   for (platform::VoiceId v : voices) EXPECT_FALSE(backend->IsPlaying(v));
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's disk driver writes what the device plays into a file: the voices come out mixed, at their
+// volume, in the device's format (a clip at another rate and channel count is converted).
+TEST(SdlBackendOutput, TheDeviceHearsTheVoicesMixedAtTheirVolume) {
+  std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "doorrace-audio-out.raw";
+  std::filesystem::remove(file);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "1", 1);
+  testsupport::World world;
+  std::string why;
+  auto backend = platform::SdlAudioBackend::Open(why);
+  if (!backend) GTEST_SKIP() << "no disk audio device: " << why;
+  auto loud = std::make_shared<AudioClip>("loud", 2, 48000, std::vector<int16_t>(48000 * 2, 8000));
+  auto soft = std::make_shared<AudioClip>("soft", 1, 24000, std::vector<int16_t>(24000, 2000));
+  ASSERT_NE(backend->Start(loud, true, 0.5f), 0u);
+  ASSERT_NE(backend->Start(soft, true, 1.0f), 0u);
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 48000; }));
+  backend.reset();  // closes the device: the file is whole
+
+  std::vector<uint8_t> bytes = platform::ReadFileBytes(file).value_or(std::vector<uint8_t>{});
+  ASSERT_GE(bytes.size(), 4096u);
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  // Past the first buffers (the voices may start in the middle of one), every sample is 4000 + 2000,
+  // give or take what the converter's filter leaves of the soft clip's change of rate.
+  size_t steady = 0;
+  for (size_t i = 4096; i < samples.size(); ++i) steady += std::abs(samples[i] - 6000) <= 16;
+  EXPECT_GT(steady, (samples.size() - 4096) * 9 / 10) << "of " << samples.size() << " samples";
 }
 
 }  // namespace
