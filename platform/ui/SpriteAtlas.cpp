@@ -1,6 +1,8 @@
 // Atlas descriptions.
 #include "platform/ui/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -32,8 +34,25 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& desc
       Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' lies outside the picture");
       return nullptr;
     }
+    SpriteBorder border;
+    if (area.contains("border")) {
+      const auto& b = area["border"];
+      const bool numbers = b.is_array() && b.size() == 4 &&
+                           std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); });
+      if (!numbers) {
+        Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' needs its border as [left, bottom, right, top]");
+        return nullptr;
+      }
+      border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+      if (border.left < 0 || border.bottom < 0 || border.right < 0 || border.top < 0 ||
+          border.left + border.right > w || border.bottom + border.top > h) {
+        Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' has a border that does not fit its " +
+                   std::to_string(static_cast<int>(w)) + " x " + std::to_string(static_cast<int>(h)) + " pixels");
+        return nullptr;
+      }
+    }
     // Texture rows run bottom-first.
-    atlas->sprites_[name] = std::make_shared<Sprite>(name, texture, size, Rect{x, size.y - y - h, w, h});
+    atlas->sprites_[name] = std::make_shared<Sprite>(name, texture, size, Rect{x, size.y - y - h, w, h}, border);
   }
   return atlas;
 }
