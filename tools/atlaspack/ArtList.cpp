@@ -23,6 +23,27 @@ bool IsName(const std::string& s) {
   });
 }
 
+// A whole number from 0 to 4096 filling the word.
+bool ReadNumber(std::string_view word, int& out) {
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && end == word.data() + word.size() && out >= 0 && out <= 4096;
+}
+
+// "a<sep>b<sep>c..." into exactly `count` numbers.
+bool ReadNumbers(const std::string& word, char separator, size_t count, std::vector<int>& out) {
+  out.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t end = word.find(separator, start);
+    int n = 0;
+    if (!ReadNumber(std::string_view(word).substr(start, end == std::string::npos ? end : end - start), n)) return false;
+    out.push_back(n);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out.size() == count;
+}
+
 // Relative paths that stay inside their folder: the list may only point at its own sources.
 bool IsSafePath(const std::string& s) {
   return !s.empty() && s.front() != '/' && s.find("..") == std::string::npos && s.find('\\') == std::string::npos;
@@ -50,14 +71,37 @@ std::optional<ArtList> ParseArtList(std::string_view text, const std::string& fi
       list.atlas = words[1];
     } else if (kind == "sprite") {
       if (words.size() < 3) return fail("expected: sprite NAME SOURCE.svg [key=value ...]");
-      SpriteSource s{words[1], words[2], {}, number};
+      SpriteSource s;
+      s.name = words[1];
+      s.svg = words[2];
+      s.line = number;
       if (!IsName(s.name)) return fail("sprite name '" + s.name + "' may hold only letters, digits and '_'");
       if (!names.insert(s.name).second) return fail("sprite '" + s.name + "' is listed twice");
       if (!IsSafePath(s.svg)) return fail("source '" + s.svg + "' must be a path inside the list's folder");
       for (size_t i = 3; i < words.size(); ++i) {
         const auto eq = words[i].find('=');
         if (eq == std::string::npos || eq == 0) return fail("'" + words[i] + "' is not key=value");
-        s.params[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+        const std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
+        std::vector<int> numbers;
+        if (key == "size") {
+          if (!ReadNumbers(value, 'x', 2, numbers) || numbers[0] == 0 || numbers[1] == 0) {
+            return fail("size '" + value + "' must be WIDTHxHEIGHT in whole pixels");
+          }
+          s.width = numbers[0];
+          s.height = numbers[1];
+        } else if (key == "border") {
+          if (!ReadNumbers(value, ',', 4, numbers)) {
+            return fail("border '" + value + "' must be LEFT,BOTTOM,RIGHT,TOP in whole pixels");
+          }
+          s.border = std::array<int, 4>{numbers[0], numbers[1], numbers[2], numbers[3]};
+        } else {
+          s.params[key] = value;
+        }
+      }
+      if (s.border && s.width > 0 &&
+          ((*s.border)[0] + (*s.border)[2] > s.width || (*s.border)[1] + (*s.border)[3] > s.height)) {
+        return fail("sprite '" + s.name + "': its border does not fit its size " + std::to_string(s.width) + "x" +
+                    std::to_string(s.height));
       }
       list.sprites.push_back(std::move(s));
     } else if (kind == "icons") {

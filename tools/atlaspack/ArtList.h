@@ -8,8 +8,15 @@
 //
 // One entry a line, words split by blanks; a line starting with '#' is a comment (colours are
 // written #RRGGBB inside an entry). A sprite's key=value words fill
-// the {{key}} holes of its SVG source, so near-identical sprites share one source.
+// the {{key}} holes of its SVG source, so near-identical sprites share one source; two keys are
+// the list's own instead. `border=L,B,R,T` makes the sprite sliced: the edge widths in pixels
+// (left, bottom, right, top) that the atlas description carries, so a small picture of a frame
+// stretches to any size with its corners kept. `size=WxH` is the size its picture must have (a
+// sliced sprite's picture is drawn small, and the check catches a source drawn at the wrong size).
+//
+//   sprite   operation_bg  panels/operation_bg.svg  size=120x120 border=56,56,56,56
 #pragma once
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +30,8 @@ struct SpriteSource {
   std::string svg;  // relative to the list's folder
   std::map<std::string, std::string> params;
   int line = 0;
+  int width = 0, height = 0;  // from size=WxH; 0 when the line gives none
+  std::optional<std::array<int, 4>> border;  // left, bottom, right, top
 };
 
 struct IconSet {
@@ -44,7 +53,7 @@ struct ArtList {
 };
 
 // None, with `error` as "FILE:LINE: what", when an entry is malformed, a sprite name is used
-// twice or an icon names a sprite that is not listed.
+// twice, a border does not fit the size given, or an icon names a sprite that is not listed.
 std::optional<ArtList> ParseArtList(std::string_view text, const std::string& file, std::string& error);
 
 }  // namespace atlaspack

@@ -57,16 +57,21 @@ Picture ComposeAtlas(const std::vector<Picture>& sprites, const Layout& layout, 
   return atlas;
 }
 
-std::string AtlasDescription(const std::vector<std::string>& names, const std::vector<Picture>& sprites,
+std::string AtlasDescription(const std::vector<SpriteSource>& sources, const std::vector<Picture>& sprites,
                              const Layout& layout) {
   std::map<std::string, size_t> sorted;
-  for (size_t i = 0; i < names.size(); ++i) sorted[names[i]] = i;
+  for (size_t i = 0; i < sources.size(); ++i) sorted[sources[i].name] = i;
   std::string out = "{\"sprites\": {\n";
   size_t written = 0;
   for (const auto& [name, i] : sorted) {
     out += "  \"" + name + "\": {\"x\": " + std::to_string(layout.positions[i].x) +
            ", \"y\": " + std::to_string(layout.positions[i].y) + ", \"w\": " + std::to_string(sprites[i].width) +
-           ", \"h\": " + std::to_string(sprites[i].height) + "}" + (++written < sorted.size() ? ",\n" : "\n");
+           ", \"h\": " + std::to_string(sprites[i].height);
+    if (const auto& b = sources[i].border) {
+      out += ", \"border\": [" + std::to_string((*b)[0]) + ", " + std::to_string((*b)[1]) + ", " +
+             std::to_string((*b)[2]) + ", " + std::to_string((*b)[3]) + "]";
+    }
+    out += std::string("}") + (++written < sorted.size() ? ",\n" : "\n");
   }
   return out + "}}\n";
 }

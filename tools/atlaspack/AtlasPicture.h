@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/atlaspack/ArtList.h"
 #include "tools/atlaspack/Packer.h"
 #include "tools/atlaspack/Picture.h"
 
@@ -12,9 +13,9 @@ namespace atlaspack {
 // beside them, so the filter blends edges with their own colour instead of black.
 Picture ComposeAtlas(const std::vector<Picture>& sprites, const Layout& layout, int padding);
 
-// The engine's atlas description: {"sprites": {NAME: {"x", "y", "w", "h"}}}, sorted by name, one
-// sprite a line so changes read well in a diff.
-std::string AtlasDescription(const std::vector<std::string>& names, const std::vector<Picture>& sprites,
+// The engine's atlas description: {"sprites": {NAME: {"x", "y", "w", "h"}}}, with "border" for a
+// sliced sprite, sorted by name, one sprite a line so changes read well in a diff.
+std::string AtlasDescription(const std::vector<SpriteSource>& sources, const std::vector<Picture>& sprites,
                              const Layout& layout);
 
 }  // namespace atlaspack

@@ -1,5 +1,6 @@
-// Where each sprite goes in the atlas picture: skyline packing, tallest first, in the power-of-two
-// width that gives the smallest longest side.
+// Where each sprite goes in the atlas picture: skyline packing in a few orders (tallest first,
+// widest first, largest first, ...), in the power-of-two width that gives the smallest longest
+// side, then the smallest area; the height is what the sprites take, rounded up to 4 rows.
 #pragma once
 #include <optional>
 #include <vector>

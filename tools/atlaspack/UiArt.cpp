@@ -97,16 +97,15 @@ class Outputs {
     const size_t count = list_.sprites.size();
     const std::vector<Picture> sprites(pictures_.begin(), pictures_.begin() + static_cast<long>(count));
     std::vector<Size> sizes;
-    std::vector<std::string> names;
     for (size_t i = 0; i < count; ++i) {
+      if (!Fits(list_.sprites[i], sprites[i])) return false;
       sizes.push_back({sprites[i].width, sprites[i].height});
-      names.push_back(list_.sprites[i].name);
     }
     const auto layout = Pack(sizes, kAtlasPadding);
     if (!layout) return Fail("the sprites do not fit a 4096 x 4096 atlas");
     const std::string base = (options_.resources / list_.atlas).string();
     if (!Write(base + ".png", ComposeAtlas(sprites, *layout, kAtlasPadding))) return false;
-    if (!WriteText(base + ".atlas.json", AtlasDescription(names, sprites, *layout))) {
+    if (!WriteText(base + ".atlas.json", AtlasDescription(list_.sprites, sprites, *layout))) {
       return Fail("cannot write " + base + ".atlas.json");
     }
     result_.written.push_back(base + ".atlas.json");
@@ -147,6 +146,19 @@ class Outputs {
   }
 
  private:
+  // The picture has the size its line gives, and a border fits inside it.
+  bool Fits(const SpriteSource& source, const Picture& picture) {
+    const std::string label = "art.txt:" + std::to_string(source.line) + ": sprite '" + source.name + "': ";
+    const std::string drawn = std::to_string(picture.width) + "x" + std::to_string(picture.height);
+    if (source.width > 0 && (picture.width != source.width || picture.height != source.height)) {
+      return Fail(label + source.svg + " is drawn " + drawn + ", the list says size=" + std::to_string(source.width) +
+                  "x" + std::to_string(source.height));
+    }
+    if (const auto& b = source.border; b && (b->at(0) + b->at(2) > picture.width || b->at(1) + b->at(3) > picture.height)) {
+      return Fail(label + "its border does not fit the " + drawn + " picture");
+    }
+    return true;
+  }
   bool Fail(const std::string& why) {
     error_ = why;
     return false;

@@ -2,6 +2,8 @@
 // their values, and packed sprites never overlap.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/Random.h"
 #include "tools/atlaspack/ArtList.h"
 #include "tools/atlaspack/Packer.h"
@@ -11,12 +13,17 @@ TEST(ArtList, ReadsEntriesAndNamesTheLineOfEachMistake) {
   std::string error;
   auto list = atlaspack::ParseArtList(
       "# comment\natlas UI/CommonAtlas\nsprite a_1 x/a.svg fill=#FF0000 text=7\nicons Icons/Common a_1\n"
-      "appicon Icons/App/g app.svg 32 64\n",
+      "appicon Icons/App/g app.svg 32 64\nsprite card x/card.svg size=120x100 border=56,40,56,0\n",
       "art.txt", error);
   ASSERT_TRUE(list) << error;
   EXPECT_EQ(list->atlas, "UI/CommonAtlas");
-  ASSERT_EQ(list->sprites.size(), 1u);
+  ASSERT_EQ(list->sprites.size(), 2u);
   EXPECT_EQ(list->sprites[0].params.at("fill"), "#FF0000");
+  EXPECT_FALSE(list->sprites[0].border);
+  EXPECT_TRUE(list->sprites[1].params.empty()) << "size and border are the list's own, not template values";
+  EXPECT_EQ(list->sprites[1].width, 120);
+  EXPECT_EQ(list->sprites[1].height, 100);
+  EXPECT_EQ(list->sprites[1].border, (std::array<int, 4>{56, 40, 56, 0}));
   EXPECT_EQ(list->sprites[0].line, 3);
   EXPECT_EQ(list->appIcons[0].sizes, (std::vector<int>{32, 64}));
 
@@ -32,6 +39,11 @@ TEST(ArtList, ReadsEntriesAndNamesTheLineOfEachMistake) {
       {"atlas A\nicons Icons/Common b\n", "art.txt:2: icon 'b' names no sprite"},
       {"atlas A\nappicon P a.svg 8\n", "art.txt:2: icon size '8'"},
       {"atlas A\nsheet x\n", "art.txt:2: unknown entry 'sheet'"},
+      {"atlas A\nsprite a x.svg size=10\n", "art.txt:2: size '10' must be WIDTHxHEIGHT"},
+      {"atlas A\nsprite a x.svg size=0x10\n", "art.txt:2: size '0x10' must be WIDTHxHEIGHT"},
+      {"atlas A\nsprite a x.svg border=1,2,3\n", "art.txt:2: border '1,2,3' must be LEFT,BOTTOM,RIGHT,TOP"},
+      {"atlas A\nsprite a x.svg border=1,-2,3,4\n", "art.txt:2: border '1,-2,3,4' must be"},
+      {"atlas A\nsprite a x.svg size=10x10 border=6,0,6,0\n", "art.txt:2: sprite 'a': its border does not fit"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(atlaspack::ParseArtList(c.text, "art.txt", error)) << c.text;
