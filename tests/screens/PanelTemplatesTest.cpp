@@ -94,6 +94,8 @@ TEST(PanelTemplates, ABrokenDescriptionNamesItsFileAndLine) {
       {"template UI/X\nRoot\n  Child <Missing>\n", "X.panel:3: no widget 'Missing'"},
       {"template UI/X\nRoot\n  :Text text=\"open\n", "X.panel:3: unclosed quote"},
       {"template UI/X\nRoot\nOther\n", "X.panel:3: a panel has one root object"},
+      {"template UI/X\nRoot\n  :Image art=panel_bg type=tiled\n", "X.panel:3: an Image's type is 'simple' or 'sliced'"},
+      {"template UI/X\nRoot\n  :Text type=sliced\n", "X.panel:3: 'type' is the component's own name"},
   };
   for (const BrokenCase& c : cases) {
     testsupport::TempFolder folder;
@@ -110,10 +112,15 @@ TEST(PanelTemplates, ABrokenDescriptionNamesItsFileAndLine) {
 TEST(PanelTemplates, WidgetsTakeTheirParametersAndReferencesResolveFromTheRoot) {
   testsupport::TempFolder folder;
   folder.Write("Box.widget", "param tint=#ff0000\nBox size=10,10\n  :Image color=%tint%\n  Inner\n    :Button targetGraphic=@.\n");
-  folder.Write("X.panel", "template UI/X\nRoot anchor=stretch\n  A <Box> at=5,6 tint=#00ff00\n    :Toggle graphic=@Inner checkmark=@/A\n");
+  folder.Write("X.panel",
+               "template UI/X\nRoot anchor=stretch\n  :Image art=panel_bg type=sliced\n"
+               "  A <Box> at=5,6 tint=#00ff00\n    :Toggle graphic=@Inner checkmark=@/A\n");
   auto panels = panelgen::GenerateFolder(folder.Path());
   ASSERT_EQ(panels.size(), 1u);
   auto json = panelgen::Json::parse(panels[0].text);
+  EXPECT_EQ(json["components"][0]["type"], "Image");
+  EXPECT_EQ(json["components"][0]["imageType"], "Sliced");
+  EXPECT_EQ(json["components"][0]["spriteName"], "panel_bg");
   const auto& a = json["children"][0];
   EXPECT_EQ(a["name"], "A");
   EXPECT_EQ(a["transform"]["anchoredPosition"], panelgen::Json::parse("[5, 6]"));

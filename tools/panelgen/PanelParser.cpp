@@ -214,7 +214,20 @@ bool ApplyLayout(PanelNode& node, const std::string& key, const std::string& val
 }
 
 // Shorthands and defaults of some component kinds, so the descriptions stay short.
-void ApplyComponentDefaults(PanelComponent& c) {
+void ApplyComponentDefaults(PanelComponent& c, const std::string& where) {
+  // In a template "type" names the component's class, so an image's kind goes by another name.
+  if (c.fields.contains("type")) {
+    const Json kind = c.fields["type"];
+    c.fields.erase("type");
+    if (c.type != "Image") Fail(where, "'type' is the component's own name; write it after ':'");
+    if (kind == "sliced") {
+      c.fields["imageType"] = "Sliced";
+    } else if (kind == "simple") {
+      c.fields["imageType"] = "Simple";
+    } else {
+      Fail(where, "an Image's type is 'simple' or 'sliced'");
+    }
+  }
   if (c.type == "Text") {
     if (!c.fields.contains("alignment")) c.fields["alignment"] = "MiddleCenter";
     if (!c.fields.contains("raycastTarget")) c.fields["raycastTarget"] = false;
@@ -235,7 +248,7 @@ PanelComponent ParseComponent(const Line& line, const std::string& where) {
     auto [key, value] = KeyValue(line.tokens[i], where);
     c.fields[key] = Value(value, where);
   }
-  ApplyComponentDefaults(c);
+  ApplyComponentDefaults(c, where);
   return c;
 }
 
