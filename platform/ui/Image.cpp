@@ -35,7 +35,7 @@ void Image::Populate(const GraphicContext&, GraphicQuads& out) const {
 }
 
 // A 3 x 3 grid: the border is in sprite pixels, one pixel to a design unit as SetNativeSize has
-// it. A rectangle narrower (or lower) than its two borders shrinks both in proportion, so the
+// it (times the border scale). A rectangle narrower (or lower) than its two borders shrinks both in proportion, so the
 // corners meet instead of overlapping.
 void Image::PopulateSliced(const Rect& r, GraphicQuads& out) const {
   const SpriteBorder b = sprite_->Border();
@@ -44,8 +44,9 @@ void Image::PopulateSliced(const Rect& r, GraphicQuads& out) const {
     const float k = sum > room && sum > 0 ? room / sum : 1.0f;
     return std::array<float, 2>{low * k, high * k};
   };
-  const auto [left, right] = fit(b.left, b.right, r.width);
-  const auto [bottom, top] = fit(b.bottom, b.top, r.height);
+  const float k = borderScale_;
+  const auto [left, right] = fit(b.left * k, b.right * k, r.width);
+  const auto [bottom, top] = fit(b.bottom * k, b.top * k, r.height);
   const std::array<float, 4> xs{r.XMin(), r.XMin() + left, r.XMax() - right, r.XMax()};
   const std::array<float, 4> ys{r.YMin(), r.YMin() + bottom, r.YMax() - top, r.YMax()};
 
@@ -74,8 +75,8 @@ void Image::PopulateSliced(const Rect& r, GraphicQuads& out) const {
 }
 
 // "sprite" names a picture; or "atlas" names an atlas and "spriteName" the sprite in it.
-// "imageType" ("type" is taken: it names the component class)
-// is "Simple" (the default) or "Sliced".
+// "imageType" ("type" is taken: it names the component class) is "Simple" (the default) or
+// "Sliced"; "borderScale" scales a sliced image's border.
 void Image::ReadFields(const FieldReader& f) {
   ReadGraphicFields(f);
   f.Read("sprite", sprite_);
@@ -86,6 +87,10 @@ void Image::ReadFields(const FieldReader& f) {
     if (!sprite_) f.Field("spriteName").Fail("the atlas has no sprite '" + name + "'");
   }
   f.ReadNamed("imageType", type_, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}});
+  if (f.Read("borderScale", borderScale_) && !(borderScale_ > 0)) {
+    borderScale_ = 1;
+    f.Field("borderScale").Fail("expected a number above 0");
+  }
   bool nativeSize = false;
   if (f.Read("setNativeSize", nativeSize) && nativeSize) SetNativeSize();
 }

@@ -20,6 +20,10 @@ class Image : public Graphic {
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
   Type GetType() const { return type_; }
   void SetType(Type type) { type_ = type; }
+  // Sliced: the border's size in design units per sprite pixel (1, the default, is the native
+  // size). A frame shown smaller than its picture was drawn for keeps its corners in proportion.
+  float BorderScale() const { return borderScale_; }
+  void SetBorderScale(float scale) { borderScale_ = scale > 0 ? scale : 1; }
   // The rectangle takes the sprite's size in pixels as its size in design units.
   void SetNativeSize();
 
@@ -34,6 +38,7 @@ class Image : public Graphic {
 
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
+  float borderScale_ = 1;
 };
 
 }  // namespace platform

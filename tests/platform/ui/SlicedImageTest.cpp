@@ -36,6 +36,7 @@ struct SlicedCase {
   Vector2 size;                       // the image's rectangle in design units
   std::vector<float> xs, ys;          // the grid lines in design units, from the rectangle's bottom-left
   size_t quads;
+  float borderScale = 1;
 };
 
 class SlicedImageTest : public ::testing::TestWithParam<SlicedCase> {};
@@ -53,6 +54,7 @@ TEST_P(SlicedImageTest, NineQuadsCutTheSpriteAtItsBorder) {
   image->Rectangle()->SetPivot({0, 0});
   image->SetSprite(atlas->GetSprite("frame"));
   image->SetType(Image::Type::Sliced);
+  image->SetBorderScale(c.borderScale);
   world.Step();
   const std::vector<Quad2D>& quads = Renderer2D::Get().LastFrame();
   // A middle the borders fill has no width and draws nothing: only the corners meet.
@@ -86,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Corners at their 10, 6 wide and 4, 8 high native size; the middle takes the rest.
         SlicedCase{"Stretched", {200, 100}, {0, 10, 194, 200}, {0, 4, 92, 100}, 9},
         // 8 wide for borders of 16: both shrink by half; 6 high for 12: also half.
-        SlicedCase{"SmallerThanItsBorders", {8, 6}, {0, 5, 5, 8}, {0, 2, 2, 6}, 4}),
+        SlicedCase{"SmallerThanItsBorders", {8, 6}, {0, 5, 5, 8}, {0, 2, 2, 6}, 4},
+        // A border scale of a half: corners of 5, 3 wide and 2, 4 high, the same cuts in the sprite.
+        SlicedCase{"BordersAtHalfScale", {200, 100}, {0, 5, 197, 200}, {0, 2, 96, 100}, 9, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlicedImage, WithoutABorderOrAsSimpleItIsOneStretchedQuad) {
@@ -111,7 +115,7 @@ TEST(SlicedImage, TheTypeIsReadFromATemplateAndKeptByACopyAndTheNativeSize) {
   Canvas* canvas = uitest::MakeCanvas();
   auto tmpl = Template::Parse(Bytes(R"({"name": "Card", "transform": {"type": "RectTransform"}, "components": [
       {"type": "Image", "atlas": {"asset": "UI/CommonAtlas"}, "spriteName": "operation_bg",
-       "imageType": "Sliced", "setNativeSize": true}]})"),
+       "imageType": "Sliced", "borderScale": 0.5, "setNativeSize": true}]})"),
                               "Card.json");
   ASSERT_TRUE(tmpl);
   SceneObject* card = tmpl->Instantiate(&canvas->GetTransform());
@@ -123,12 +127,18 @@ TEST(SlicedImage, TheTypeIsReadFromATemplateAndKeptByACopyAndTheNativeSize) {
   SceneObject* copy = SceneObject::Instantiate(*card, &canvas->GetTransform());
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetComponent<Image>()->GetType(), Image::Type::Sliced);
+  EXPECT_EQ(copy->GetComponent<Image>()->BorderScale(), 0.5f);
 
   auto wrongType = Template::Parse(Bytes(R"({"name": "Card", "transform": {"type": "RectTransform"},
       "components": [{"type": "Image", "imageType": "Tiled"}]})"),
                                    "Wrong.json");
   ASSERT_TRUE(wrongType);
   EXPECT_EQ(wrongType->Instantiate(&canvas->GetTransform()), nullptr) << "an unknown image type is an error";
+  auto noScale = Template::Parse(Bytes(R"({"name": "Card", "transform": {"type": "RectTransform"},
+      "components": [{"type": "Image", "imageType": "Sliced", "borderScale": 0}]})"),
+                                 "NoScale.json");
+  ASSERT_TRUE(noScale);
+  EXPECT_EQ(noScale->Instantiate(&canvas->GetTransform()), nullptr) << "a border scale of 0 is an error";
 }
 
 TEST(SpriteAtlasBorder, ABorderThatDoesNotFitIsRefusedNamingTheAtlasAndTheSprite) {
