@@ -94,6 +94,7 @@ std::optional<Picture> RenderContactSheet(const std::string& title, const std::v
     letters.Draw(sheet, Fit(letters, entries[i].name, 15, kCellWidth - 6), cx + 3, cy + kBoxHeight + 18, 15);
     std::string size = std::to_string(sprite.width) + " x " + std::to_string(sprite.height);
     if (shown.width != sprite.width) size += "  (shown at " + std::to_string(shown.width * 100 / sprite.width) + "%)";
+    if (entries[i].sliced) size += "  sliced";
     letters.Draw(sheet, size, cx + 3, cy + kBoxHeight + 38, 13);
   }
   return sheet;

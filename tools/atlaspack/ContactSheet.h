@@ -12,6 +12,7 @@ namespace atlaspack {
 struct SheetEntry {
   std::string name;
   const Picture* picture = nullptr;
+  bool sliced = false;  // the sprite has a border: shown small, stretched by its middle
 };
 
 // None when `fontBytes` hold no usable font. Sprites larger than a cell are shrunk to fit.

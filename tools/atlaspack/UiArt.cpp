@@ -137,7 +137,9 @@ class Outputs {
     auto font = ReadText(options_.font);
     if (!font) return Fail("cannot read the sheet's font " + options_.font.string());
     std::vector<SheetEntry> entries;
-    for (const auto& [name, picture] : byName_) entries.push_back({name, picture});
+    std::map<std::string, bool> sliced;
+    for (const auto& sprite : list_.sprites) sliced[sprite.name] = sprite.border.has_value();
+    for (const auto& [name, picture] : byName_) entries.push_back({name, picture, sliced[name]});
     const std::string title = list_.atlas + ": " + std::to_string(result_.sprites) + " sprites in " +
                               std::to_string(result_.atlasWidth) + " x " + std::to_string(result_.atlasHeight);
     auto sheet = RenderContactSheet(title, entries, std::vector<uint8_t>(font->begin(), font->end()));
