@@ -11,8 +11,9 @@ trap 'rm -rf "$out"' EXIT
 for program in build/release/bin/bench_*; do
   name=$(basename "$program")
   # Window runs need a display; a private Xvfb keeps them off the desktop and repeatable.
-  xvfb-run -a -s "-screen 0 1280x1440x24" "$program" --benchmark_format=json "$@" \
-    >"$out/$name.json" 2>"$out/$name.log" || echo "$name failed (see its log)" >&2
+  # The results go to their own file: a benchmark that plays levels also prints the level lines.
+  xvfb-run -a -s "-screen 0 1280x1440x24" "$program" --benchmark_out="$out/$name.json" \
+    --benchmark_out_format=json "$@" >"$out/$name.log" 2>&1 || echo "$name failed (see its log)" >&2
 done
 python3 - "$out" <<'PY'
 import json, os, platform, subprocess, sys
