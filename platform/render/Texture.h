@@ -27,7 +27,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // Waits for a decode under way, or decodes on the calling thread.
+  // Waits for a decode under way, or decodes on the calling thread. The reference holds until the
+  // pixels are released or replaced.
   const std::vector<uint8_t>& Pixels() const;
   // Starts making the pixels on a worker now, so that they are likely there when first drawn.
   void DecodeAhead() const;
