@@ -35,8 +35,8 @@ void Image::Populate(const GraphicContext&, GraphicQuads& out) const {
 }
 
 // A 3 x 3 grid: the border is in sprite pixels, one pixel to a design unit as SetNativeSize has
-// it (times the border scale). A rectangle narrower (or lower) than its two borders shrinks both in proportion, so the
-// corners meet instead of overlapping.
+// it (times the border scale). A rectangle narrower (or lower) than its two borders shrinks both
+// in proportion, so the corners meet instead of overlapping.
 void Image::PopulateSliced(const Rect& r, GraphicQuads& out) const {
   const SpriteBorder b = sprite_->Border();
   auto fit = [](float low, float high, float room) {
