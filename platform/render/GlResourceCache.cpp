@@ -72,7 +72,8 @@ GLuint GlResourceCache::TextureFor(const Texture* texture) {
     entry.owner = texture->weak_from_this();
     glGenTextures(1, &entry.name);
   }
-  if (entry.revision != texture->Revision()) Upload(*texture, entry);
+  if (entry.pixelsRevision != texture->PixelsRevision()) Upload(*texture, entry);
+  else if (entry.revision != texture->Revision()) SetSampling(*texture, entry);
   return entry.name;
 }
 
@@ -81,6 +82,14 @@ void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texture.Pixels().data());
+  entry.pixelsRevision = texture.PixelsRevision();
+  // The GL copy is the one drawn from; a picture from a file can make its pixels again if asked.
+  texture.ReleasePixels();
+  SetSampling(texture, entry);
+}
+
+void GlResourceCache::SetSampling(const Texture& texture, TextureEntry& entry) {
+  glBindTexture(GL_TEXTURE_2D, entry.name);
   GLint filter = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   GLint wrap = texture.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -88,8 +97,6 @@ void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   entry.revision = texture.Revision();
-  // The GL copy is the one drawn from; a picture from a file can make its pixels again if asked.
-  texture.ReleasePixels();
 }
 
 void GlResourceCache::Collect() {

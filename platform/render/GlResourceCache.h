@@ -41,9 +41,12 @@ class GlResourceCache {
   struct TextureEntry {
     std::weak_ptr<const Texture> owner;
     GLuint name = 0;
-    uint64_t revision = 0;
+    uint64_t revision = 0, pixelsRevision = 0;
   };
+  // New pixels go up whole; a new filter or wrap only changes the sampling, so pixels released
+  // after the upload are not made again for it.
   static void Upload(const Texture& texture, TextureEntry& entry);
+  static void SetSampling(const Texture& texture, TextureEntry& entry);
 
   std::unordered_map<uint64_t, MeshEntry> meshes_;
   std::unordered_map<uint64_t, TextureEntry> textures_;

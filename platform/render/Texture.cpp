@@ -79,6 +79,7 @@ bool Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
   pixels_ = std::move(rgba);
   decode_ = nullptr;
   ++revision_;
+  ++pixelsRevision_;
   return true;
 }
 

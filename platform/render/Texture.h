@@ -45,8 +45,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   WrapMode Wrap() const { return wrap_; }
   void SetWrap(WrapMode mode) { wrap_ = mode; ++revision_; }
 
-  // Bumped by every change, so a backend knows its uploaded copy is stale.
+  // Bumped by every change, so a backend knows its uploaded copy is stale; the pixels' own
+  // revision only by new pixels.
   uint64_t Revision() const { return revision_; }
+  uint64_t PixelsRevision() const { return pixelsRevision_; }
   // Identifies the texture to the backends' caches (never reused within a run).
   uint64_t Id() const { return id_; }
 
@@ -66,7 +68,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name_;
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;
-  uint64_t revision_ = 1;
+  uint64_t revision_ = 1, pixelsRevision_ = 1;
   uint64_t id_ = 0;
 };
 

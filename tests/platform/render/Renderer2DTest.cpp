@@ -80,9 +80,16 @@ TEST(Texture, FromPixelsNeedsFourBytesPerPixel) {
   uint64_t revision = t->Revision();
   EXPECT_FALSE(t->SetPixels(2, 1, {1, 2, 3, 4}));
   EXPECT_EQ(t->Revision(), revision);
+  uint64_t pixelsRevision = t->PixelsRevision();
   EXPECT_TRUE(t->SetPixels(2, 1, {1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_GT(t->Revision(), revision);
+  EXPECT_GT(t->PixelsRevision(), pixelsRevision);
   EXPECT_EQ(t->Width(), 2);
+  revision = t->Revision();
+  pixelsRevision = t->PixelsRevision();
+  t->SetFilter(FilterMode::Point);
+  EXPECT_GT(t->Revision(), revision) << "a new filter is a change the backend must see";
+  EXPECT_EQ(t->PixelsRevision(), pixelsRevision) << "but not new pixels";
 }
 
 }  // namespace

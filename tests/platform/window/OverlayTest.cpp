@@ -47,5 +47,29 @@ TEST_F(WindowTest, QuadsDrawOverTheSceneWithTheirTextureColourAndClip) {
   EXPECT_TRUE(Near(At(*image, iw / 8, ih / 8), {0.5f, 1, 0.5f}, 3));
 }
 
+// A picture that can make its pixels again leaves them to the GL copy once uploaded; a new filter
+// only changes how the GL copy is sampled, so the pixels are not made again for it.
+TEST_F(WindowTest, APictureFromAFileIsMadeOnceThoughItsFilterChangesAfterTheUpload) {
+  SceneObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::Black();
+  Rect area = app->ScreenArea();
+  int decodes = 0;
+  auto texture = Texture::Deferred(2, 1, [&decodes] {
+    ++decodes;
+    return std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+  });
+  app->GetEngine().AddStage(FrameStage::Render, 50, [=] {
+    Quad2D textured = Box({0, 0, area.width, area.height}, Color::White());
+    textured.texture = texture;
+    Renderer2D::Get().Submit(textured);
+  });
+  app->Frame();
+  texture->SetFilter(FilterMode::Point);
+  std::optional<FrameImage> image = app->FrameAndCapture();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(decodes, 1);
+  EXPECT_TRUE(Near(At(*image, image->width / 8, image->height / 2), Color::Red()));
+  EXPECT_TRUE(Near(At(*image, image->width * 7 / 8, image->height / 2), Color::Blue()));
+}
+
 }  // namespace
 }  // namespace windowtest
