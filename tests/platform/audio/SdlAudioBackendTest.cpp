@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +80,8 @@ namespace {
 // SDL's disk driver writes what the device plays into a file: the voices come out mixed, at their
 // volume, in the device's format (a clip at another rate and channel count is converted).
 TEST(SdlBackendOutput, TheDeviceHearsTheVoicesMixedAtTheirVolume) {
-  std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "doorrace-audio-out.raw";
+  std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / ("doorrace-audio-out-" + std::to_string(getpid()) + ".raw");
   std::filesystem::remove(file);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -91,18 +94,24 @@ TEST(SdlBackendOutput, TheDeviceHearsTheVoicesMixedAtTheirVolume) {
   auto soft = std::make_shared<AudioClip>("soft", 1, 24000, std::vector<int16_t>(24000, 2000));
   ASSERT_NE(backend->Start(loud, true, 0.5f), 0u);
   ASSERT_NE(backend->Start(soft, true, 1.0f), 0u);
-  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 48000; }));
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 96000; }));
   backend.reset();  // closes the device: the file is whole
 
   std::vector<uint8_t> bytes = platform::ReadFileBytes(file).value_or(std::vector<uint8_t>{});
+  std::filesystem::remove(file);
   ASSERT_GE(bytes.size(), 4096u);
   std::vector<int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-  // Past the first buffers (the voices may start in the middle of one), every sample is 4000 + 2000,
-  // give or take what the converter's filter leaves of the soft clip's change of rate.
-  size_t steady = 0;
-  for (size_t i = 4096; i < samples.size(); ++i) steady += std::abs(samples[i] - 6000) <= 16;
-  EXPECT_GT(steady, (samples.size() - 4096) * 9 / 10) << "of " << samples.size() << " samples";
+  // The device plays silence until the voices start, maybe one buffer apart; from the moment both
+  // play, every sample is 4000 + 2000, give or take what the converter's filter leaves of the soft
+  // clip's change of rate.
+  auto heard = [](int16_t sample) { return std::abs(sample - 6000) <= 16; };
+  size_t both = 0;
+  while (both + 64 < samples.size() && !std::all_of(&samples[both], &samples[both + 64], heard)) ++both;
+  ASSERT_LT(both + 64, samples.size()) << "the two voices never played together";
+  auto from = samples.begin() + static_cast<std::ptrdiff_t>(both);
+  size_t steady = static_cast<size_t>(std::count_if(from, samples.end(), heard));
+  EXPECT_GT(steady, (samples.size() - both) * 99 / 100) << "of " << samples.size() - both << " samples";
 }
 
 }  // namespace
