@@ -1,5 +1,6 @@
 // The SDL audio backend on SDL's dummy audio driver (it mixes in real time with no sound card):
-// voices start, end by themselves, stop on request, loop, and forty at once all play.
+// voices start, end by themselves, stop on request, loop, and forty at once all play; and on its
+// disk driver, whose file holds what the device played.
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
@@ -72,10 +73,6 @@ TEST_F(SdlBackend, ManyVoicesAllPlayAndStaleIdsReadAsStopped) {
   EXPECT_TRUE(backend->IsPlaying(reuse));
   for (platform::VoiceId v : voices) EXPECT_FALSE(backend->IsPlaying(v));
 }
-
-}  // namespace
-
-namespace {
 
 // SDL's disk driver writes what the device plays into a file: the voices come out mixed, at their
 // volume, in the device's format (a clip at another rate and channel count is converted).
