@@ -42,9 +42,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& why) {
   want.samples = kBufferFrames;
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(ownsSubsystem, want));
   // No change allowed: SDL converts to whatever the hardware takes, so the mixer's format is fixed.
-  backend->spec_.callback = &SdlAudioBackend::Fill;
-  backend->spec_.userdata = backend.get();
-  backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &backend->spec_, nullptr, 0);
+  backend->format_.callback = &SdlAudioBackend::Fill;
+  backend->format_.userdata = backend.get();
+  backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &backend->format_, nullptr, 0);
   if (backend->device_ == 0) {
     why = SDL_GetError();
     return nullptr;
@@ -53,8 +53,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& why) {
   return backend;
 }
 
-SdlAudioBackend::SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& spec)
-    : ownsSubsystem_(ownsSubsystem), spec_(spec) {}
+SdlAudioBackend::SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& format)
+    : ownsSubsystem_(ownsSubsystem), format_(format) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped when this returns
@@ -71,8 +71,8 @@ std::shared_ptr<const DeviceSamples> SdlAudioBackend::SamplesFor(const AudioClip
   if (clip.DeviceData()) return std::static_pointer_cast<const DeviceSamples>(clip.DeviceData());
   if (clip.Samples().empty()) return std::make_shared<const DeviceSamples>();
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), spec_.format,
-                        spec_.channels, spec_.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), format_.format,
+                        format_.channels, format_.freq) < 0) {
     Log::Error("audio: clip '" + clip.Name() + "' cannot be converted for the device: " + SDL_GetError());
     return nullptr;
   }

@@ -23,12 +23,12 @@ class SdlAudioBackend : public AudioBackend {
   void SetVolume(VoiceId voice, float volume) override;
 
  private:
-  SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& spec);
+  SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& format);
   static void Fill(void* self, Uint8* stream, int bytes);
   std::shared_ptr<const DeviceSamples> SamplesFor(const AudioClip& clip);
 
   bool ownsSubsystem_;
-  SDL_AudioSpec spec_;
+  SDL_AudioSpec format_;  // what the device plays, the mixer writes and clips are converted to
   SDL_AudioDeviceID device_ = 0;
   VoiceMixer mixer_;  // under the device's lock
   VoiceId next_ = 1;
