@@ -63,46 +63,38 @@ JsonScanner::Kind JsonScanner::Next() {
   return Kind::Literal;
 }
 
-void JsonScanner::BeginObject() {
-  Expect('{');
+void JsonScanner::Open(char bracket) {
+  Expect(bracket);
   if (++depth_ > kMaxDepth) Fail("nested too deep");
   started_ &= ~(1ull << (depth_ % 64));
 }
 
-bool JsonScanner::NextKey(std::string& key) {
+bool JsonScanner::Continues(char close) {
   SkipSpace();
-  uint64_t bit = 1ull << (depth_ % 64);
-  if (at_ < text_.size() && text_[at_] == '}') {
+  if (at_ < text_.size() && text_[at_] == close) {
     ++at_;
     --depth_;
     return false;
   }
+  uint64_t bit = 1ull << (depth_ % 64);
   if (started_ & bit) Expect(',');
   started_ |= bit;
+  return true;
+}
+
+void JsonScanner::BeginObject() { Open('{'); }
+
+bool JsonScanner::NextKey(std::string& key) {
+  if (!Continues('}')) return false;
   if (Next() != Kind::String) Fail("a key must be a string");
   key = ReadString();
   Expect(':');
   return true;
 }
 
-void JsonScanner::BeginArray() {
-  Expect('[');
-  if (++depth_ > kMaxDepth) Fail("nested too deep");
-  started_ &= ~(1ull << (depth_ % 64));
-}
+void JsonScanner::BeginArray() { Open('['); }
 
-bool JsonScanner::NextElement() {
-  SkipSpace();
-  uint64_t bit = 1ull << (depth_ % 64);
-  if (at_ < text_.size() && text_[at_] == ']') {
-    ++at_;
-    --depth_;
-    return false;
-  }
-  if (started_ & bit) Expect(',');
-  started_ |= bit;
-  return true;
-}
+bool JsonScanner::NextElement() { return Continues(']'); }
 
 std::string JsonScanner::ReadString() {
   Expect('"');

@@ -40,6 +40,10 @@ class JsonScanner {
   [[noreturn]] void Fail(const std::string& what) const;
   void SkipSpace();
   void Expect(char c);
+  // Opens an object or array; Continues answers whether another member follows (reading the
+  // comma before it) or the closing bracket (read, and the object or array closed).
+  void Open(char bracket);
+  bool Continues(char close);
   // The length of the number token at the cursor, checked against JSON's grammar.
   size_t NumberLength() const;
   void SkipLiteral();
