@@ -19,8 +19,6 @@ struct PendingScene {
   std::shared_ptr<const TemplateTree> tree;
 };
 
-std::vector<uint8_t> ReadAll(const std::string& file) { return ReadFileBytes(file).value_or(std::vector<uint8_t>{}); }
-
 }  // namespace
 
 std::optional<ScenePreparation> PrepareSceneFile(const std::string& name) {
@@ -30,7 +28,8 @@ std::optional<ScenePreparation> PrepareSceneFile(const std::string& name) {
     return std::nullopt;
   auto pending = std::make_shared<PendingScene>();
   Task::Run([pending, file = file.string(), post = MainThreadQueue::CurrentPoster()] {
-    std::shared_ptr<const TemplateTree> tree = TemplateTree::ParseScene(ReadAll(file), file);
+    std::shared_ptr<const TemplateTree> tree =
+        TemplateTree::ParseScene(ReadFileBytes(file).value_or(std::vector<uint8_t>{}), file);
     post([pending, tree = std::move(tree)]() mutable {
       pending->tree = std::move(tree);
       pending->parsed = true;
