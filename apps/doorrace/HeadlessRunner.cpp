@@ -1,6 +1,7 @@
 // The headless runner: no window, no frame cap, a fixed 1/60 s step.
 #include <cstdio>
 
+#include "apps/doorrace/AudioOut.h"
 #include "apps/doorrace/GameSession.h"
 #include "apps/doorrace/RunRecording.h"
 #include "apps/doorrace/Runners.h"
@@ -18,6 +19,7 @@ int RunHeadless(const RunnerOptions& o) {
   // Nothing is drawn: pictures keep their size and never decode their pixels.
   platform::PngCodec::SetDeferPixels(true);
   platform::HeadlessApp app;
+  if (std::optional<int> status = StartAudioOut(o, app.GetEngine())) return *status;
   GameSession session(o, app.GetEngine());
   RunRecording recording(o, app.GetEngine());
   session.Start();

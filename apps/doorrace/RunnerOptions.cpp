@@ -98,6 +98,9 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   app.add_flag("--exit-when-ready", o.exitWhenReady,
                "Quit as soon as the start panel takes input, printing 'ready <milliseconds since process start>'");
   app.add_option("--log", o.logFile, "Also write the log to this file (its folder must exist)");
+  app.add_option("--audio-out", o.audioOut,
+                 "Also write what the game plays to this WAV file (48 kHz stereo); headless the sound follows the "
+                 "game's time, so the same seed gives the same file");
   AddRecordingFlags(app, o);
   try {
     app.parse(argc, argv);

@@ -35,6 +35,7 @@ struct RunnerOptions {
   std::vector<ShotRequest> shots;
   bool exitWhenReady = false;
   std::string logFile;
+  std::string audioOut;  // --audio-out FILE (AudioOut.h)
   // --record FILE, --replay FILE, --until SECONDS (RunRecording.h); `recording` holds the replayed
   // file, or the header of the run being recorded.
   std::string recordFile, replayFile;

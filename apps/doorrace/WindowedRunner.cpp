@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "apps/doorrace/AudioOut.h"
 #include "apps/doorrace/DebugPages.h"
 #include "apps/doorrace/GameSession.h"
 #include "apps/doorrace/RunRecording.h"
@@ -125,6 +126,7 @@ int RunWindowed(const RunnerOptions& o) {
                  error.c_str());
     return kExitFailed;
   }
+  if (std::optional<int> status = StartAudioOut(o, app->GetEngine())) return *status;
   return WindowedRun(o, *app).Run();
 }
 

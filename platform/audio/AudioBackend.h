@@ -14,8 +14,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
 
-  // 0 when the voice could not start.
-  virtual VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) = 0;
+  // 0 when the voice could not start. `pan` places it from -1 (left) to 1 (right).
+  virtual VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float pan) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual bool IsPlaying(VoiceId voice) = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;

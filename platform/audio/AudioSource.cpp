@@ -31,7 +31,7 @@ void AudioSource::Play() {
   if (!clip) return;
   AudioBackend& backend = AudioSystem::Current().Backend();
   if (clipVoice_) backend.Stop(clipVoice_);
-  clipVoice_ = backend.Start(clip, loop, Loudness(1));
+  clipVoice_ = backend.Start(clip, loop, Loudness(1), 0);
   clipStartedAt_ = Time::Current().realtimeSinceStartup;
 }
 
@@ -45,11 +45,11 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale, float pan) {
   if (!oneShot) return;
   AudioBackend& backend = AudioSystem::Current().Backend();
   std::erase_if(oneShots_, [&](const OneShot& s) { return !backend.IsPlaying(s.voice); });
-  if (VoiceId voice = backend.Start(oneShot, false, Loudness(volumeScale))) oneShots_.push_back({voice, volumeScale});
+  if (VoiceId voice = backend.Start(oneShot, false, Loudness(volumeScale), pan)) oneShots_.push_back({voice, volumeScale});
 }
 
 bool AudioSource::IsPlaying() const {

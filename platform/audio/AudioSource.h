@@ -28,7 +28,8 @@ class AudioSource : public Component {
   void Play();
   // Stops the clip and every one-shot.
   void Stop();
-  void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
+  // `pan` places the one-shot from -1 (left) to 1 (right).
+  void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f, float pan = 0.0f);
   bool IsPlaying() const;
   // Seconds into the clip since Play (wrapped when looping); 0 when the clip does not play.
   float PlaybackTime() const;

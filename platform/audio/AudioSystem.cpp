@@ -8,6 +8,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 namespace {
@@ -20,7 +21,10 @@ void SayOnce(LogLevel level, const std::string& text) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& /*engine*/) {}
+AudioSystem::AudioSystem(Engine& engine) {
+  // After the end-of-frame routines, which may start sounds of their own.
+  engine.AddStage(FrameStage::EndOfFrame, 500, [this] { MixFrame(); });
+}
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Current() { return Engine::Current().Service<AudioSystem>(); }
@@ -34,15 +38,33 @@ AudioBackend* AudioSystem::Existing() {
 AudioBackend& AudioSystem::Backend() {
   if (backend_) return *backend_;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    SayOnce(LogLevel::Message, "audio: headless run, sounds are timed but silent");
+    if (!sink_) SayOnce(LogLevel::Message, "audio: headless run, sounds are timed but silent");
   } else {
     std::string why;
-    backend_ = SdlAudioBackend::Open(why);
+    backend_ = SdlAudioBackend::Open(why, sink_);
     hasDevice_ = backend_ != nullptr;
     if (!backend_) SayOnce(LogLevel::Warning, "audio: no audio device opens (" + why + "), sounds stay silent");
   }
+  if (!backend_ && sink_) {
+    auto gameTime = std::make_unique<GameTimeAudioBackend>(sink_, Time::Current().realtimeSinceStartup);
+    gameTime_ = gameTime.get();
+    backend_ = std::move(gameTime);
+  }
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
   return *backend_;
+}
+
+void AudioSystem::SetOutput(std::shared_ptr<MixSink> sink) {
+  if (backend_) {
+    Log::Error("audio: the output is set before anything plays; this run's sounds already have one");
+    return;
+  }
+  sink_ = std::move(sink);
+  Backend();
+}
+
+void AudioSystem::MixFrame() {
+  if (gameTime_) gameTime_->MixUntil(Time::Current().realtimeSinceStartup);
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace {
 double Now() { return Time::Current().realtimeSinceStartup; }
 }  // namespace
 
-VoiceId NullAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float /*volume*/) {
+VoiceId NullAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float /*volume*/, float /*pan*/) {
   double now = Now();
   ForgetFinished(now);
   double endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->Length();

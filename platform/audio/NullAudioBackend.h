@@ -9,7 +9,7 @@ namespace platform {
 
 class NullAudioBackend : public AudioBackend {
  public:
-  VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) override;
+  VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float pan) override;
   void Stop(VoiceId voice) override { voices_.erase(voice); }
   bool IsPlaying(VoiceId voice) override;
   void SetVolume(VoiceId, float) override {}

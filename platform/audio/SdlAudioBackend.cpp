@@ -1,16 +1,11 @@
 // SDL audio device voices.
 #include "platform/audio/SdlAudioBackend.h"
 
-#include <cstring>
-
-#include "platform/core/Log.h"
+#include "platform/audio/MixFormat.h"
+#include "platform/audio/MixSamples.h"
 
 namespace platform {
 namespace {
-
-constexpr int kFrequency = 48000;
-constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;
 
 // Holds the device's lock for a scope: the callback never sees a voice half changed.
 class DeviceLock {
@@ -26,7 +21,7 @@ class DeviceLock {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& why) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& why, std::shared_ptr<MixSink> sink) {
   bool ownsSubsystem = false;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -36,11 +31,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& why) {
     ownsSubsystem = true;
   }
   SDL_AudioSpec want{};
-  want.freq = kFrequency;
+  want.freq = kMixFrequency;
   want.format = AUDIO_S16SYS;
-  want.channels = kOutputChannels;
-  want.samples = kBufferFrames;
-  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(ownsSubsystem, want));
+  want.channels = kMixChannels;
+  want.samples = kMixBufferFrames;
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(ownsSubsystem, want, std::move(sink)));
   // No change allowed: SDL converts to whatever the hardware takes, so the mixer's format is fixed.
   backend->format_.callback = &SdlAudioBackend::Fill;
   backend->format_.userdata = backend.get();
@@ -53,8 +48,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& why) {
   return backend;
 }
 
-SdlAudioBackend::SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& format)
-    : ownsSubsystem_(ownsSubsystem), format_(format) {}
+SdlAudioBackend::SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& format, std::shared_ptr<MixSink> sink)
+    : ownsSubsystem_(ownsSubsystem), format_(format), sink_(std::move(sink)) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (device_) SDL_CloseAudioDevice(device_);  // the callback has stopped when this returns
@@ -62,41 +57,19 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 void SdlAudioBackend::Fill(void* self, Uint8* stream, int bytes) {
-  static_cast<SdlAudioBackend*>(self)->mixer_.Mix(reinterpret_cast<int16_t*>(stream),
-                                                  static_cast<size_t>(bytes) / sizeof(int16_t));
+  auto* backend = static_cast<SdlAudioBackend*>(self);
+  auto* samples = reinterpret_cast<int16_t*>(stream);
+  size_t count = static_cast<size_t>(bytes) / sizeof(int16_t);
+  backend->mixer_.Mix(samples, count);
+  if (backend->sink_) backend->sink_->Write(samples, count);
 }
 
-// Converted on first play and kept with the clip; a voice holds its samples while it plays.
-std::shared_ptr<const DeviceSamples> SdlAudioBackend::SamplesFor(const AudioClip& clip) {
-  if (clip.DeviceData()) return std::static_pointer_cast<const DeviceSamples>(clip.DeviceData());
-  if (clip.Samples().empty()) return std::make_shared<const DeviceSamples>();
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), format_.format,
-                        format_.channels, format_.freq) < 0) {
-    Log::Error("audio: clip '" + clip.Name() + "' cannot be converted for the device: " + SDL_GetError());
-    return nullptr;
-  }
-  size_t length = clip.Samples().size() * sizeof(int16_t);
-  auto samples = std::make_shared<DeviceSamples>((length * static_cast<size_t>(cvt.len_mult) + 1) / sizeof(int16_t));
-  std::memcpy(samples->data(), clip.Samples().data(), length);
-  cvt.buf = reinterpret_cast<Uint8*>(samples->data());
-  cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    Log::Error("audio: clip '" + clip.Name() + "' cannot be converted for the device: " + SDL_GetError());
-    return nullptr;
-  }
-  samples->resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(int16_t));
-  samples->shrink_to_fit();
-  clip.SetDeviceData(samples);
-  return samples;
-}
-
-VoiceId SdlAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
-  std::shared_ptr<const DeviceSamples> samples = SamplesFor(*clip);
+VoiceId SdlAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float pan) {
+  std::shared_ptr<const DeviceSamples> samples = MixSamplesFor(*clip);
   if (!samples) return 0;
   VoiceId id = next_++;
   DeviceLock lock(device_);
-  mixer_.Add(id, std::move(samples), loop, volume);
+  mixer_.Add(id, std::move(samples), loop, volume, pan);
   return id;
 }
 

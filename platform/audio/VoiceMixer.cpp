@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/MixFormat.h"
+
 namespace platform {
 
-void VoiceMixer::Add(VoiceId id, std::shared_ptr<const DeviceSamples> samples, bool loop, float volume) {
-  voices_.push_back(Voice{id, std::move(samples), 0, loop, std::clamp(volume, 0.0f, 1.0f)});
+void VoiceMixer::Add(VoiceId id, std::shared_ptr<const DeviceSamples> samples, bool loop, float volume, float pan) {
+  voices_.push_back(Voice{id, std::move(samples), 0, loop, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f)});
 }
 
 void VoiceMixer::Remove(VoiceId id) {
@@ -28,7 +30,10 @@ VoiceMixer::Voice* VoiceMixer::Find(VoiceId id) {
 }
 
 bool VoiceMixer::MixInto(Voice& voice, std::vector<float>& sum) {
+  static_assert(kMixChannels == 2, "the pan places a voice between two channels");
   const DeviceSamples& samples = *voice.samples;
+  const float gains[kMixChannels] = {voice.volume * std::min(1.0f, 1 - voice.pan),
+                                     voice.volume * std::min(1.0f, 1 + voice.pan)};
   size_t filled = 0;
   while (filled < sum.size()) {
     if (voice.at >= samples.size()) {
@@ -36,7 +41,8 @@ bool VoiceMixer::MixInto(Voice& voice, std::vector<float>& sum) {
       voice.at = 0;
     }
     size_t run = std::min(sum.size() - filled, samples.size() - voice.at);
-    for (size_t i = 0; i < run; ++i) sum[filled + i] += samples[voice.at + i] * voice.volume;
+    // Samples and the sum both start on a frame, so a sample's parity is its channel.
+    for (size_t i = 0; i < run; ++i) sum[filled + i] += samples[voice.at + i] * gains[(voice.at + i) % kMixChannels];
     filled += run;
     voice.at += run;
   }

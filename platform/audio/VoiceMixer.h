@@ -1,5 +1,6 @@
 // The sum the speaker hears: every playing voice's samples, already in the device's format
-// (16-bit, interleaved, the device's rate and channels), scaled by the voice's volume, added up
+// (16-bit interleaved stereo, the mix format), scaled by the voice's volume and placed by its pan
+// (-1 left, 0 centre, 1 right: the far side fades out, the near side keeps its level), added up
 // and clipped. A voice that reaches its end stops, unless it loops. Not thread-safe: the audio
 // backend holds the device's lock around every call.
 #pragma once
@@ -16,7 +17,7 @@ using DeviceSamples = std::vector<int16_t>;
 
 class VoiceMixer {
  public:
-  void Add(VoiceId id, std::shared_ptr<const DeviceSamples> samples, bool loop, float volume);
+  void Add(VoiceId id, std::shared_ptr<const DeviceSamples> samples, bool loop, float volume, float pan = 0);
   void Remove(VoiceId id);
   bool Has(VoiceId id) const;
   void SetVolume(VoiceId id, float volume);
@@ -30,6 +31,7 @@ class VoiceMixer {
     size_t at;
     bool loop;
     float volume;
+    float pan;
   };
   Voice* Find(VoiceId id);
   // Adds the voice into `sum`; false once it has ended.

@@ -46,12 +46,12 @@ class SdlBackend : public testing::Test {
 };
 
 TEST_F(SdlBackend, AVoicePlaysToItsEndOrUntilStopped) {
-  platform::VoiceId once = backend->Start(Tone(0.1f), false, 1);
+  platform::VoiceId once = backend->Start(Tone(0.1f), false, 1, 0);
   ASSERT_NE(once, 0u);
   EXPECT_TRUE(backend->IsPlaying(once));
   EXPECT_TRUE(Eventually([&] { return !backend->IsPlaying(once); }));
 
-  platform::VoiceId looping = backend->Start(Tone(0.05f, 2, 44100), true, 0.5f);
+  platform::VoiceId looping = backend->Start(Tone(0.05f, 2, 44100), true, 0.5f, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_TRUE(backend->IsPlaying(looping));
   backend->SetVolume(looping, 0.2f);
@@ -63,13 +63,13 @@ TEST_F(SdlBackend, AVoicePlaysToItsEndOrUntilStopped) {
 TEST_F(SdlBackend, ManyVoicesAllPlayAndStaleIdsReadAsStopped) {
   auto clip = Tone(1.0f);
   std::vector<platform::VoiceId> voices;
-  for (int i = 0; i < 40; ++i) voices.push_back(backend->Start(clip, false, 0.1f));
+  for (int i = 0; i < 40; ++i) voices.push_back(backend->Start(clip, false, 0.1f, 0));
   for (platform::VoiceId v : voices) {
     ASSERT_NE(v, 0u);
     EXPECT_TRUE(backend->IsPlaying(v));
   }
   for (platform::VoiceId v : voices) backend->Stop(v);
-  platform::VoiceId reuse = backend->Start(clip, false, 1);
+  platform::VoiceId reuse = backend->Start(clip, false, 1, 0);
   EXPECT_TRUE(backend->IsPlaying(reuse));
   for (platform::VoiceId v : voices) EXPECT_FALSE(backend->IsPlaying(v));
 }
@@ -89,8 +89,8 @@ TEST(SdlBackendOutput, TheDeviceHearsTheVoicesMixedAtTheirVolume) {
   if (!backend) GTEST_SKIP() << "no disk audio device: " << why;
   auto loud = std::make_shared<AudioClip>("loud", 2, 48000, std::vector<int16_t>(48000 * 2, 8000));
   auto soft = std::make_shared<AudioClip>("soft", 1, 24000, std::vector<int16_t>(24000, 2000));
-  ASSERT_NE(backend->Start(loud, true, 0.5f), 0u);
-  ASSERT_NE(backend->Start(soft, true, 1.0f), 0u);
+  ASSERT_NE(backend->Start(loud, true, 0.5f, 0), 0u);
+  ASSERT_NE(backend->Start(soft, true, 1.0f, 0), 0u);
   EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 96000; }));
   backend.reset();  // closes the device: the file is whole
 

@@ -1,0 +1,14 @@
+// A clip's samples in the mix format, converted once through SDL's converter (no audio device
+// needed) and kept with the clip, so every backend that mixes shares one copy.
+#pragma once
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/VoiceMixer.h"
+
+namespace platform {
+
+// Empty (and logged) when the clip cannot be converted.
+std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip);
+
+}  // namespace platform
