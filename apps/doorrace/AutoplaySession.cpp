@@ -5,8 +5,10 @@
 #include <string>
 
 #include "apps/doorrace/ProcessClock.h"
+#include "game/model/LevelModel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/storage/Prefs.h"
 
 namespace doorrace {
 namespace {
@@ -17,11 +19,11 @@ namespace {
 constexpr float kLevelLimitSeconds = 600;
 constexpr float kLevelLimitRealSeconds = 60;
 
-void PrintResult(const RaceResult& r) {
+void PrintResult(const RaceResult& r, int diamonds) {
   std::string doors;
   for (const std::string& door : r.doors) doors += (doors.empty() ? "" : ",") + door;
-  std::printf("level %d config %d doors %s winner %s seconds %.2f behind %.1f\n", r.levelIndex, r.configId,
-              doors.c_str(), r.playerWon ? "player" : "rival", r.seconds, r.behind);
+  std::printf("level %d config %d doors %s winner %s seconds %.2f behind %.1f diamonds %d\n", r.levelIndex,
+              r.configId, doors.c_str(), r.playerWon ? "player" : "rival", r.seconds, r.behind, diamonds);
   std::fflush(stdout);
   // How long the bot took at each door, from touching it to its break: the log keeps it for
   // comparing the bot with the balance model's good player.
@@ -41,16 +43,21 @@ std::optional<int> AutoplaySession::AfterFrame() {
   // The wall clock, not the engine's: a headless engine's clocks all run at the fixed step.
   double realNow = MillisecondsSinceProcessStart() / 1000.0;
   if (std::optional<RaceResult> result = recorder_.TakeResult()) {
-    PrintResult(*result);
+    unprinted_ = std::move(result);
     ++decided_;
     won_ += result->playerWon ? 1 : 0;
     newGamesAtLastResult_ = recorder_.NewGames();
     lastProgressAt_ = now;
     lastProgressAtReal_ = realNow;
   }
-  // The last level counts once its result panel has been left: the next game is being set up,
-  // and what the level saved is saved.
-  if (decided_ >= levels_ && recorder_.NewGames() > newGamesAtLastResult_) {
+  // A level is over once its result panel has been left: the next game is being set up, and what
+  // the level saved (its award among it) is saved.
+  const bool panelLeft = recorder_.NewGames() > newGamesAtLastResult_;
+  if (unprinted_ && panelLeft) {
+    PrintResult(*unprinted_, platform::Prefs::GetInt(LevelModel::LevelDiamondKey, 0));
+    unprinted_.reset();
+  }
+  if (decided_ >= levels_ && panelLeft) {
     std::printf("done %d levels %d won\n", decided_, won_);
     std::fflush(stdout);
     return kExitOk;

@@ -1,5 +1,6 @@
-// The autoplay run: the bot plays, a line is printed per level, and the run is over once the
-// last level's result panel has been left (so its progress is saved) or a level does not end.
+// The autoplay run: the bot plays, a line is printed per level once its result panel has been
+// left (so its award is booked), and the run is over once the last level's line is out or a
+// level does not end.
 #pragma once
 #include <optional>
 
@@ -25,6 +26,7 @@ class AutoplaySession {
   bool replaying_;
   AutoplayBot bot_;
   RaceRecorder recorder_;
+  std::optional<RaceResult> unprinted_;  // the level decided, its line waiting for its panel to be left
   int decided_ = 0, won_ = 0;
   int newGamesAtLastResult_ = 0;
   float lastProgressAt_ = 0;

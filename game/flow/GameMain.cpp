@@ -4,6 +4,7 @@
 #include "game/camera/CameraAdjust.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/GameDataRecorder.h"
+#include "game/model/LevelAward.h"
 #include "game/model/LevelModel.h"
 #include "game/ui/LevelPanel.h"
 #include "game/ui/LoadPanel.h"
@@ -40,10 +41,12 @@ void GameMain::Play() {
   UIMaker::Instance().ShowPanel<LevelPanel>(EUIName::Level);
 }
 
-// The award is booked once the win panel is open, so the panel's count-up starts from the
-// diamonds without it.
+// The award is scored before the win panel opens, for the panel to show it, and booked once the
+// panel is open, so the panel's count-up starts from the diamonds without it.
 void GameMain::Win() {
   UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  LevelModel& model = LevelModel::Instance();
+  model.SetScore(LevelAward::Score(SimpleConfig::Current(), model.LevelIndex, model.TopResultDoors), 1);
   UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
     LevelModel::Instance().SaveScore();
   }));

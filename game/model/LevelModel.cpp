@@ -25,6 +25,7 @@ void LevelModel::LevelStart() {
     GameDataRecorder::Instance().LevelStart(LevelIndex);
   Score = 0;
   Multiple = 1;
+  TopResultDoors = 0;
   LevelProgress = 0;
 }
 

@@ -23,6 +23,7 @@ class LevelModel : public qlFW::Singleton<LevelModel> {
   int LevelIndex = 1;  // 1-based, grows by one per passed level, without bound
   int Score = 0;
   int Multiple = 1;
+  int TopResultDoors = 0;  // doors of the current level broken with a top result; 0 at level start
   float LevelProgress = 0;
   bool isFailLevel = false;
   int FailLevelId = 0;

@@ -14,6 +14,9 @@ TuningValues SimpleConfig::Current() {
 
 void SimpleConfig::ReadFields(const platform::FieldReader& fields) {
   fields.Read("ShowWinDiamondMax", ShowWinDiamondMax);
+  fields.Read("AwardBase", AwardBase);
+  fields.Read("AwardLevelStep", AwardLevelStep);
+  fields.Read("AwardTopDoorBonus", AwardTopDoorBonus);
   fields.Read("RoadStartLength", RoadStartLength);
   fields.Read("RoadEndLength", RoadEndLength);
   fields.Read("FirstSectionLength", FirstSectionLength);

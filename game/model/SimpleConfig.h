@@ -1,6 +1,6 @@
-// The tuning component: road lengths, door spacing, the rival's thinking time, the speed boost
-// and the win panel's diamond cap. The level scene carries one; its fields start at the tuning
-// defaults and the scene may set others. The roles' road speeds are their movers' own.
+// The tuning component: road lengths, door spacing, the rival's thinking time, the speed boost,
+// the win award and the win panel's diamond cap. The level scene carries one; its fields start at
+// the tuning defaults and the scene may set others. The roles' road speeds are their movers' own.
 #pragma once
 #include "game/config/TuningDefaults.h"
 #include "platform/assets/FieldReader.h"
@@ -8,6 +8,9 @@
 
 struct TuningValues {
   int ShowWinDiamondMax = TuningDefaults::ShowWinDiamondMax;
+  int AwardBase = TuningDefaults::AwardBase;
+  int AwardLevelStep = TuningDefaults::AwardLevelStep;
+  int AwardTopDoorBonus = TuningDefaults::AwardTopDoorBonus;
   float RoadStartLength = TuningDefaults::RoadStartLength;
   float RoadEndLength = TuningDefaults::RoadEndLength;
   float FirstSectionLength = TuningDefaults::FirstSectionLength;

@@ -30,6 +30,7 @@ void AligningOperation::SetAngle(float z) { pointer->SetLocalEulerAngles({0, 0, 
 
 void AligningOperation::OnReadyShow() {
   isAligning = true;
+  leftWindow = false;
   float r = Random::Range(-6.0f, 6.0f);
   float s = Random::Range(-1.0f, 1.0f);
   direction = s >= 0 ? 1 : -1;
@@ -53,5 +54,6 @@ void AligningOperation::OnFrame() {
   bool aligned = std::fabs(PointerAngle()) < aligningZAngle;
   if (aligned == isAligning) return;
   isAligning = aligned;
+  leftWindow = leftWindow || !aligned;
   OnAligningChange.Invoke(aligned);
 }

@@ -16,6 +16,8 @@ class AligningOperation : public BaseOperation {
   // The pointer's angle in (-180, 180]; 0 is upright.
   float PointerAngle() const;
   bool IsAligning() const { return isAligning; }
+  // The pointer never left the window around upright at this door.
+  bool IsTopResult() const override { return !leftWindow; }
   platform::RectTransform* Pointer() const { return pointer.Get(); }
 
  protected:
@@ -32,4 +34,5 @@ class AligningOperation : public BaseOperation {
   platform::Ref<platform::RectTransform> pointer;
   platform::Tween pointerTween;
   bool isAligning = true;
+  bool leftWindow = false;
 };

@@ -20,6 +20,9 @@ class BaseOperation : public qlFW::ViewBase {
   void Hide() override;
   virtual void SlideShow();
   virtual void SlideHide();
+  // Whether the door being worked was played as well as it can be since the slide-in; the win
+  // award pays a bonus for each such door.
+  virtual bool IsTopResult() const { return false; }
 
   platform::Vector3 DefaultRectPos() const { return defaultRectPos; }
   float HideYPos() const { return hideYPos; }

@@ -5,6 +5,7 @@
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/config/GameConfig.h"
 #include "game/model/EventDispatch.h"
+#include "game/model/LevelModel.h"
 #include "platform/core/Log.h"
 
 using namespace platform;
@@ -60,8 +61,10 @@ void LevelOperationView::ShowOperation(EDoorType doorType) {
   operation->SlideShow();
 }
 
+// The operation goes when its door breaks: how well that door was played counts towards the award.
 void LevelOperationView::HideOperation() {
   if (BaseOperation* operation = currOperation.Get()) {
+    if (operation->IsTopResult()) ++LevelModel::Instance().TopResultDoors;
     operation->SlideHide();
     currOperation = nullptr;
   }

@@ -46,6 +46,8 @@ void LockOperation::OnReadyShow() {
   SetZ(*rectBoard, static_cast<float>(k * AngleStep));
   SetZ(*rectCylinder, 0);
   step = 0;
+  releases = 0;
+  openedAtRelease = 0;
 }
 
 void LockOperation::Turn(float dx) {
@@ -59,6 +61,7 @@ void LockOperation::Turn(float dx) {
 }
 
 void LockOperation::Release() {
+  ++releases;
   for (RectTransform* disc : {rectCylinder.Get(), rectBoard.Get()}) {
     Vector3 e = disc->LocalEulerAngles();
     float snapped = static_cast<float>(WholeDegrees(*disc) / AngleStep * AngleStep);
@@ -71,5 +74,8 @@ Routine LockOperation::CheckUnlock() {
   co_await WaitForSeconds{0.15f};
   // The snap lands on the step exactly; reading the rotation back may leave a hair's breadth.
   float z = rectBoard->LocalEulerAngles().z;
-  if (std::fabs(NormalizedAngle(z)) < 1e-3f) OnUnlocked.Invoke();
+  if (std::fabs(NormalizedAngle(z)) < 1e-3f) {
+    if (openedAtRelease == 0) openedAtRelease = releases;
+    OnUnlocked.Invoke();
+  }
 }

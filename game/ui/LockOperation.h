@@ -18,6 +18,8 @@ class LockOperation : public BaseOperation {
 
   platform::RectTransform* Board() const { return rectBoard.Get(); }
   platform::RectTransform* Cylinder() const { return rectCylinder.Get(); }
+  // The lock opened on the first release at this door.
+  bool IsTopResult() const override { return openedAtRelease == 1; }
 
  protected:
   void Init() override;
@@ -31,4 +33,6 @@ class LockOperation : public BaseOperation {
   platform::Ref<platform::RectTransform> rectBoard;
   platform::Ref<platform::RectTransform> rectCylinder;
   int step = 0;
+  int releases = 0;
+  int openedAtRelease = 0;  // the release that opened the lock, 0 while it is shut
 };

@@ -1,6 +1,8 @@
 // The code, the wheels' rests and the success.
 #include "game/ui/PasswordOperation2.h"
 
+#include <algorithm>
+
 #include "game/ui/PasswordNumScroll2.h"
 #include "platform/core/Random.h"
 
@@ -19,6 +21,8 @@ void PasswordOperation2::Init() {
 
 void PasswordOperation2::OnReadyShow() {
   selectNums = {};
+  steps = 0;
+  found = false;
   CreateCode();
 }
 
@@ -31,10 +35,19 @@ void PasswordOperation2::CreateCode() {
 
 void PasswordOperation2::ScrollSelectNum(int index, int num) {
   selectNums[static_cast<size_t>(index)] = num;
-  if (selectNums == codeNums) OnPasswordCorrect.Invoke();
+  if (selectNums != codeNums) return;
+  found = true;
+  OnPasswordCorrect.Invoke();
+}
+
+int PasswordOperation2::ShortestSteps() const {
+  int total = 0;
+  for (int digit : codeNums) total += std::min(digit, 10 - digit);
+  return total;
 }
 
 void PasswordOperation2::OnOneStep() {
+  ++steps;
   if (!OnStepUp.Empty()) OnStepUp.Invoke();
 }
 

@@ -21,6 +21,10 @@ class PasswordOperation2 : public BaseOperation {
   void ScrollSelectNum(int index, int num);
   const std::array<int, kWheels>& CodeNums() const { return codeNums; }
   PasswordNumScroll2* Wheel(size_t index) const { return numScrolls[index].Get(); }
+  // The code was found with no digit turned past more than the shortest way to it needs.
+  bool IsTopResult() const override { return found && steps <= ShortestSteps(); }
+  // Digits the wheels must turn past, each the shorter way round from 0 to its code digit.
+  int ShortestSteps() const;
 
  protected:
   void Init() override;
@@ -32,5 +36,7 @@ class PasswordOperation2 : public BaseOperation {
 
   std::array<int, kWheels> codeNums{};
   std::array<int, kWheels> selectNums{};
+  int steps = 0;
+  bool found = false;
   std::array<platform::Ref<PasswordNumScroll2>, kWheels> numScrolls;
 };

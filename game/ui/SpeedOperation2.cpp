@@ -34,6 +34,11 @@ void SpeedOperation2::Init() {
   SetValues();
 }
 
+void SpeedOperation2::OnReadyShow() {
+  taps = 0;
+  missedCentre = false;
+}
+
 void SpeedOperation2::OnSlideShowed() {
   BaseOperation::OnSlideShowed();
   isReady = true;
@@ -61,6 +66,8 @@ int SpeedOperation2::GetSpeed(float value) const {
 void SpeedOperation2::PointerStop() {
   float value = (checkAngleValue - PointerAngle()) / (checkAngleValue * 2);
   int result = GetSpeed(value);
+  ++taps;
+  missedCentre = missedCentre || result != speeds[kZones / 2];
   if (!OnGetValue.Empty()) OnGetValue.Invoke(result);
   RoutineScheduler::Current().Start(*this, DealyBeat(result), "DealyBeat");
 }

@@ -25,9 +25,12 @@ class SpeedOperation2 : public BaseOperation {
   float PointerAngle() const;
   const std::array<float, kZones + 1>& Checks() const { return checks; }
   platform::RectTransform* Pointer() const { return pointer.Get(); }
+  // Every tap at this door stopped the needle in the centre zone.
+  bool IsTopResult() const override { return taps > 0 && !missedCentre; }
 
  protected:
   void Init() override;
+  void OnReadyShow() override;
   void OnSlideShowed() override;
   void OnClose() override { isReady = false; }
   void OnPhysicsStep() override;
@@ -41,6 +44,8 @@ class SpeedOperation2 : public BaseOperation {
   void PointerStop();
 
   platform::Ref<platform::RectTransform> pointer;
+  int taps = 0;
+  bool missedCentre = false;
   float rotSpeed = 0;
   float checkAngleValue = 0;
   platform::Vector3 direction;

@@ -23,15 +23,17 @@ struct LevelLine {
   int index = 0, config = 0;
   std::string doors, winner;
   float seconds = 0, behind = 0;
+  int diamonds = 0;
 };
 
 std::vector<LevelLine> LevelLines(const std::string& out) {
   static const std::regex line(
-      R"(level (\d+) config (\d+) doors ([A-Za-z,]+) winner (player|rival) seconds ([0-9.]+) behind ([0-9.]+))");
+      R"(level (\d+) config (\d+) doors ([A-Za-z,]+) winner (player|rival) seconds ([0-9.]+) behind ([0-9.]+) diamonds (\d+))");
   std::vector<LevelLine> lines;
   for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3], m[4], std::stof(m[5]), std::stof(m[6])});
+    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3], m[4], std::stof(m[5]), std::stof(m[6]),
+                     std::stoi(m[7])});
   }
   return lines;
 }
@@ -41,10 +43,12 @@ std::string ReadFile(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-int SavedLevelIndex(const std::string& saveFolder) {
+int SavedInt(const std::string& saveFolder, const char* key, int absent) {
   nlohmann::json prefs = nlohmann::json::parse(ReadFile(saveFolder + "/prefs.json"), nullptr, false);
-  return prefs.is_object() && prefs.contains("Level_Index_Key") ? prefs["Level_Index_Key"].get<int>() : 1;
+  return prefs.is_object() && prefs.contains(key) ? prefs[key].get<int>() : absent;
 }
+
+int SavedLevelIndex(const std::string& saveFolder) { return SavedInt(saveFolder, "Level_Index_Key", 1); }
 
 std::vector<std::string> LoggedEventNames(const std::string& saveFolder) {
   std::vector<std::string> names;
@@ -73,12 +77,16 @@ TEST(Autoplay, FortyLevelsThroughTheCycleAllWonAndTheIndexSaved) {
     EXPECT_EQ(lines[i].winner, "player") << "level " << i + 1;
     EXPECT_GT(lines[i].seconds, 0);
     EXPECT_GT(lines[i].behind, 0) << "the rival is stopped short of the end";
+    // Every win is worth at least the first level's base award.
+    const int before = i == 0 ? 0 : lines[i - 1].diamonds;
+    EXPECT_GE(lines[i].diamonds - before, 10) << "level " << i + 1;
   }
   // Past the last configured level the cycle levels come round, in order.
   const int cycle[] = {21, 24, 27, 29};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[36 + static_cast<size_t>(i)].config, cycle[i]);
   EXPECT_NE(f.out.find("done 40 levels 40 won"), std::string::npos);
   EXPECT_EQ(SavedLevelIndex(temp / "save"), 41);
+  EXPECT_EQ(SavedInt(temp / "save", "Level_Diamond_Key", 0), lines.back().diamonds);
 }
 
 TEST(Autoplay, AnIdleLevelIsLostAndReplayedWithTheSameConfig) {
@@ -91,6 +99,7 @@ TEST(Autoplay, AnIdleLevelIsLostAndReplayedWithTheSameConfig) {
     EXPECT_EQ(l.index, 1);
     EXPECT_EQ(l.winner, "rival");
     EXPECT_GT(l.behind, 0);
+    EXPECT_EQ(l.diamonds, 0) << "a lost level awards nothing";
   }
   EXPECT_EQ(lines[0].config, lines[1].config);
   EXPECT_EQ(lines[0].doors, lines[1].doors);

@@ -94,4 +94,20 @@ TEST_F(AligningTest, DraggingCannotPassTheLimits) {
   world.finger.Release();
 }
 
+// The dial's top result is never leaving the window around upright while the door burns.
+TEST_F(AligningTest, OnlyADialKeptInsideTheWindowThroughoutIsATopResult) {
+  world.finger.Press(testsupport::UiPointer::ScreenPointOf(kTouch));  // holding stops the drift
+  world.StepSeconds(1);
+  EXPECT_TRUE(dial->IsTopResult());
+  world.finger.Release();
+  HoldAt(20);
+  HoldAt(0);
+  EXPECT_FALSE(dial->IsTopResult()) << "it left the window once";
+  world.finger.Release();
+  world.operations->HideOperation();
+  world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
+  world.operations->ShowOperation(EDoorType::Wood_Door);
+  EXPECT_TRUE(dial->IsTopResult()) << "the next door starts inside the window";
+}
+
 }  // namespace

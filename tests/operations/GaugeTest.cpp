@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/ui/SpeedOperation2.h"
@@ -100,6 +101,31 @@ TEST(Gauge, TheNeedleSweepsTheArcAndTurnsAtItsEnds) {
   EXPECT_GT(low, -85 - 3.5f) << "overshoots by at most one physics step's turn";
   EXPECT_GT(high, 84);
   EXPECT_LT(high, 85 + 3.5f);
+}
+
+// A door counts as played at the top when every tap at it stopped the needle in the centre; the
+// container counts such a door in the level model when the operation leaves with its door, and
+// the next slide-in starts the judgement afresh.
+TEST(Gauge, ADoorIsATopResultOnlyWhenEveryTapHitTheCentre) {
+  struct Play {
+    std::vector<float> taps;
+    bool top;
+  };
+  const Play plays[] = {{{0, 0}, true}, {{0, 30}, false}, {{60}, false}, {{}, false}};
+  for (const Play& play : plays) {
+    OperationWorld world(EDoorType::Glass_Door);
+    auto* gauge = world.Operation<SpeedOperation2>(EDoorType::Glass_Door);
+    for (float angle : play.taps) {
+      TapAt(world, *gauge, optest::kOperations + "Speed", angle);
+      world.StepSeconds(1.5f);  // the rest after the tap
+    }
+    EXPECT_EQ(gauge->IsTopResult(), play.top) << play.taps.size() << " taps";
+    world.operations->HideOperation();
+    EXPECT_EQ(LevelModel::Instance().TopResultDoors, play.top ? 1 : 0);
+    world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
+    world.operations->ShowOperation(EDoorType::Glass_Door);
+    EXPECT_FALSE(gauge->IsTopResult()) << "the next door has had no tap yet";
+  }
 }
 
 }  // namespace

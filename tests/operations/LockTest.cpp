@@ -101,4 +101,23 @@ TEST(Lock, AFullTurnOfTheCylinderClicksTwelveTimesAndASmallOneNone) {
   world.finger.Release();
 }
 
+// Opened on the first release is the lock's top result; a release that left it shut spoils it.
+TEST(Lock, OnlyALockOpenedOnTheFirstReleaseIsATopResult) {
+  for (bool missFirst : {false, true}) {
+    OperationWorld world(EDoorType::Security_Door);
+    auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
+    if (missFirst) {
+      DragBy(world, 2 * 30.0f);  // one step further away
+      world.finger.Release();
+      world.StepSeconds(0.3f);
+      EXPECT_FALSE(lock->IsTopResult());
+    }
+    DragBy(world, 2 * std::remainder(Angle(*lock->Board()), 360.0f));
+    world.finger.Release();
+    world.StepSeconds(0.3f);
+    ASSERT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 1u);
+    EXPECT_EQ(lock->IsTopResult(), !missFirst);
+  }
+}
+
 }  // namespace

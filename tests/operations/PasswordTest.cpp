@@ -144,4 +144,29 @@ TEST_F(PasswordTest, SlidingOutTurnsTheWheelsBackToZeroAndANewShowMakesANewCode)
   EXPECT_EQ(Centred(0)->Value, 0);
 }
 
+// Each wheel turned the shorter way straight to its digit is the top result; one digit too far
+// and back is a wasted step.
+TEST_F(PasswordTest, OnlyACodeFoundTheShortestWayIsATopResult) {
+  for (bool overshoot : {false, true}) {
+    const auto code = password->CodeNums();
+    for (int wheel = 0; wheel < 3; ++wheel) {
+      int digit = code[static_cast<size_t>(wheel)];
+      float way = digit <= 5 ? static_cast<float>(digit) : static_cast<float>(digit - 10);
+      if (overshoot && wheel == 1) {
+        Scroll(wheel, way + (way > 0 ? 1.0f : -1.0f));
+        Scroll(wheel, way > 0 ? -1.0f : 1.0f);
+      } else {
+        Scroll(wheel, way);
+      }
+    }
+    ASSERT_EQ(Centred(2)->Value, code[2]);
+    EXPECT_EQ(password->IsTopResult(), !overshoot);
+    world.operations->HideOperation();
+    world.StepSeconds(BaseOperation::kSlideSeconds + 1.5f);
+    world.operations->ShowOperation(EDoorType::Password_Door);
+    world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
+  }
+  EXPECT_EQ(LevelModel::Instance().TopResultDoors, 1);
+}
+
 }  // namespace

@@ -139,10 +139,10 @@ TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChan
   EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), EndPos()));
   ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kWinPanel); }));
   EXPECT_FALSE(IsOpen(kLevelPanel));
-  // The award, score times multiple, is booked as the panel opens: nothing raises it above 0.
+  // The award is booked as the panel opens: a level without doors is worth the first base.
   world.Step();
-  EXPECT_EQ(LevelModel::Instance().diamond, 0);
-  EXPECT_TRUE(platform::Prefs::HasKey(LevelModel::LevelDiamondKey));
+  EXPECT_EQ(LevelModel::Instance().diamond, TuningDefaults::AwardBase);
+  EXPECT_EQ(platform::Prefs::GetInt(LevelModel::LevelDiamondKey, 0), TuningDefaults::AwardBase);
 
   // The rival reaches its end point after all: it has lost, and nothing more happens.
   SceneObject* npcFinish = world.Scenes().Find("Track/NpcRoad/End/FinishLine");

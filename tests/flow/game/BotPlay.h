@@ -1,0 +1,52 @@
+// The whole game from the first scene, played by the best bot through the real frame loop and the
+// real panels, with a chosen level and diamond count saved beforehand: the suites of the award and
+// of the ads in play start here.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "framework/FrameworkComponents.h"
+#include "game/GameComponents.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/ScreenReader.h"
+#include "platform/storage/Prefs.h"
+#include "tests/flow/FlowTestSupport.h"
+#include "tests/support/World.h"
+
+namespace flowtest {
+
+class BotPlay {
+ public:
+  BotPlay(int levelIndex, int diamonds) {
+    qlFW::RegisterFrameworkComponents();
+    RegisterGameComponents();
+    ForgetRunState();
+    StartServices();
+    platform::Prefs::SetInt(LevelModel::levelIndexKey, levelIndex);
+    platform::Prefs::SetInt(LevelModel::LevelDiamondKey, diamonds);
+    LevelModel::Instance().Dispose();
+    world.Scenes().LoadScene("Start");
+    EXPECT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+  }
+
+  // Bot frames until `done` holds after a frame, or the game-time limit passes; answers `done`.
+  template <class Done>
+  bool PlayUntil(Done done, float seconds = 120) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      bot.Frame();
+      world.Step();
+      screen.Update();
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  bool PlayToWinPanel() {
+    return PlayUntil([this] { return screen.WinContinueReady(); });
+  }
+
+  testsupport::World world;
+  ScreenReader screen;
+  AutoplayBot bot{world.GetEngine(), screen, BotStyle::Best};
+};
+
+}  // namespace flowtest
