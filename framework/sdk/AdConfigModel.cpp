@@ -6,6 +6,7 @@
 #include "framework/sdk/DefaultAdConfig.h"
 #include "framework/sdk/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/net/Http.h"
 #include "platform/storage/Prefs.h"
 
 namespace qlFW::SDK {
@@ -24,6 +25,17 @@ std::optional<Json> ObjectMember(const Json& value, std::string_view what) {
     return std::nullopt;
   }
   return parsed;
+}
+
+// The cached answer under `key`, or empty. An answer longer than the web would hand over today
+// (an earlier version kept any length) is dropped from the store: it cost every start and save.
+std::string CachedAnswer(const char* key) {
+  std::string text = platform::Prefs::GetString(key);
+  if (text.size() <= platform::Http::MaxAnswerBytes()) return text;
+  platform::Log::Warning("AdConfigModel: the cached answer " + std::string(key) + " is longer than " +
+                         std::to_string(platform::Http::MaxAnswerBytes()) + " bytes; it is dropped");
+  platform::Prefs::DeleteKey(key);
+  return {};
 }
 
 }  // namespace
@@ -69,12 +81,13 @@ void AdConfigModel::SetData(std::string_view data, bool isNeedCache, Dict& dict,
 void AdConfigModel::GetLocalCahceConfig() {
   // An earlier version kept the ad-params answer under the ad-config key; that entry is read for
   // both until the params have a cache of their own.
-  std::string params = platform::Prefs::GetString(DefaultAdConfig::Local_Ad_Params_Data_Key);
-  if (params.empty()) params = platform::Prefs::GetString(DefaultAdConfig::Local_Ad_Config_Data_Key);
+  const std::string config = CachedAnswer(DefaultAdConfig::Local_Ad_Config_Data_Key);
+  std::string params = CachedAnswer(DefaultAdConfig::Local_Ad_Params_Data_Key);
+  if (params.empty()) params = config;
   const std::pair<std::string, void (AdConfigModel::*)(std::string_view, bool)> caches[] = {
-      {platform::Prefs::GetString(DefaultAdConfig::Local_Ad_Config_Data_Key), &AdConfigModel::SetAdConfigData},
+      {config, &AdConfigModel::SetAdConfigData},
       {params, &AdConfigModel::SetAdParamsData},
-      {platform::Prefs::GetString(DefaultAdConfig::Local_KP_Analytics_Data_Key), &AdConfigModel::SetKpAnalyticsData},
+      {CachedAnswer(DefaultAdConfig::Local_KP_Analytics_Data_Key), &AdConfigModel::SetKpAnalyticsData},
   };
   for (const auto& [text, set] : caches) {
     if (text.empty()) continue;

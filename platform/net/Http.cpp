@@ -4,6 +4,7 @@
 #include "platform/core/FileBytes.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/LocalUrl.h"
+#include "platform/storage/Settings.h"
 #include "platform/tasks/MainThreadQueue.h"
 #include "platform/tasks/Task.h"
 
@@ -12,10 +13,22 @@ namespace {
 
 int AbortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Task::Stopping() ? 1 : 0; }
 
+// The answer as it arrives, up to the limit; a longer one stops the transfer there.
+struct BodySink {
+  std::vector<uint8_t>& body;
+  size_t limit;
+  bool overLimit = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::vector<uint8_t>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const size_t length = size * count;
+  if (length > sink->limit - sink->body.size()) {
+    sink->overLimit = true;
+    return 0;  // anything but the length given ends the transfer with a write error
+  }
+  sink->body.insert(sink->body.end(), data, data + length);
+  return length;
 }
 
 HttpResponse ReadLocal(const std::string& file) {
@@ -70,8 +83,9 @@ HttpResponse Exchange(const HttpRequest& request) {
   // A peer that never answers must not hold the game open at exit for the rest of the time-out.
   setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
   setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  BodySink sink{response.body, Http::MaxAnswerBytes()};
   setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-  setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  setopt(easy, CURLOPT_WRITEDATA, &sink);
   if (request.method == HttpRequest::Method::Post) {
     setopt(easy, CURLOPT_POST, 1L);
     setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
@@ -83,7 +97,11 @@ HttpResponse Exchange(const HttpRequest& request) {
   }
   CURLcode code = c->easy_perform(easy);
   c->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-  if (code != CURLE_OK) {
+  if (sink.overLimit) {
+    response.error = "the answer is longer than " + std::to_string(sink.limit) + " bytes (the setting \"" +
+                     std::string(Http::kMaxAnswerBytesSetting) + "\"); it is dropped";
+    response.body.clear();
+  } else if (code != CURLE_OK) {
     response.error = c->easy_strerror(code);
     response.body.clear();
   } else if (response.status < 200 || response.status >= 300) {
@@ -95,6 +113,11 @@ HttpResponse Exchange(const HttpRequest& request) {
 }
 
 }  // namespace
+
+size_t Http::MaxAnswerBytes() {
+  const int limit = Settings::GetInt(kMaxAnswerBytesSetting, kDefaultMaxAnswerBytes);
+  return static_cast<size_t>(limit > 0 ? limit : kDefaultMaxAnswerBytes);
+}
 
 HttpResponse Http::Perform(const HttpRequest& request) {
   if (std::optional<std::string> file = LocalPathOfUrl(request.url)) return ReadLocal(*file);

@@ -1,7 +1,8 @@
 // HTTP GET and POST over libcurl, and local files by file:// URL (also the "jar:file://...!/assets/"
 // form of packaged data, read from the data folder). The exchange runs on a worker; the answer
 // comes back on the main thread at the start of a later frame. An answer whose requester has
-// been destroyed meanwhile is dropped.
+// been destroyed meanwhile is dropped. A web answer longer than the "net.maxAnswerBytes" setting
+// is dropped whole and answers as a failure saying so; local files have no such limit.
 #pragma once
 #include <functional>
 #include <memory>
@@ -27,6 +28,11 @@ class HttpOperation {
 class Http {
  public:
   using Callback = std::function<void(const HttpResponse&)>;
+
+  static constexpr const char* kMaxAnswerBytesSetting = "net.maxAnswerBytes";
+  static constexpr int kDefaultMaxAnswerBytes = 256 * 1024;
+  // The longest web answer taken, from the settings (any thread).
+  static size_t MaxAnswerBytes();
 
   // Main thread. With a requester, the callback is skipped once the requester is gone.
   static std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback done = {}, const Object* requester = nullptr);

@@ -307,6 +307,37 @@ TEST_F(AdConfig, ADamagedCacheIsLoggedAndTheSettingsIdsHold) {
   EXPECT_EQ(Prefs::GetString("Local_Ad_Config_Data_Key"), "{broken");
 }
 
+// A valid answer padded past the answer limit (256 KiB by default).
+std::string OversizedConfigAnswer() {
+  return R"({"code":0,"data":{"inter_showpacing":"3","groupId":"g7"})" + std::string(256 * 1024, ' ') + "}";
+}
+
+TEST_F(AdConfig, AnAnswerOverTheLimitIsDroppedAndNothingOfItIsCached) {
+  testsupport::LoopbackServer server([](httplib::Server& s) {
+    s.Post("/v3/scheme/adpconfig", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(OversizedConfigAnswer(), "application/json");
+    });
+  });
+  WriteSettings(server.Url(""));
+  AdConfigStartup::Start();
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return world.Log().Contains("did not answer"); }));
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "the answer is longer than 262144 bytes"));
+  EXPECT_FALSE(Prefs::HasKey("Local_Ad_Config_Data_Key"));
+  Model().InitConfig();
+  EXPECT_EQ(Model().InterstitialInterval(), 0);
+}
+
+TEST_F(AdConfig, ACachedAnswerOverTheLimitIsDroppedFromTheStore) {
+  Prefs::SetString("Local_Ad_Config_Data_Key", OversizedConfigAnswer());
+  Prefs::SetString("Local_KP_Analytics_Data_Key", kAnalyticsAnswer);
+  adstest::ForgetAdSingletons();  // the next run
+  Model().InitConfig();
+  EXPECT_EQ(Model().InterstitialInterval(), 0);
+  EXPECT_FALSE(Prefs::HasKey("Local_Ad_Config_Data_Key"));
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "Local_Ad_Config_Data_Key is longer than 262144 bytes"));
+  EXPECT_EQ(Model().GetAnalyticsDict().at("priority"), 5) << "an answer within the limit still loads";
+}
+
 TEST_F(AdConfig, TheUserIdIsStoredFromAWellFormedAnswerOnly) {
   for (const char* bad : {"[1]", "null", R"({"data":{"name":"x"}})", R"({"code":0})"}) AdConfigHelper::OnKpUseData(true, bad);
   AdConfigHelper::OnKpUseData(false, R"({"data":{"userid":"nope"}})");

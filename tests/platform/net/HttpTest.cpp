@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -33,6 +34,21 @@ class TestServer {
           s.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("door race", "text/plain"); });
           s.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\x00\x01\xff", 3), "application/octet-stream");
+          });
+          // "/size/N": N bytes, "/chunked/N": the same without a length given ahead.
+          s.Get(R"(/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+          });
+          s.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t size = std::stoul(req.matches[1]);
+            res.set_chunked_content_provider("text/plain", [size](size_t offset, httplib::DataSink& sink) {
+              if (offset >= size) {
+                sink.done();
+                return true;
+              }
+              const std::string chunk(std::min<size_t>(size - offset, 10000), 'x');
+              return sink.write(chunk.data(), chunk.size());
+            });
           });
           s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
           s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
@@ -134,6 +150,20 @@ TEST_F(HttpTest, FailuresAnswerAsFailures) {
     EXPECT_FALSE(r.ok) << c.what;
     EXPECT_EQ(r.status, c.status) << c.what;
     EXPECT_FALSE(r.error.empty()) << c.what;
+  }
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanTheSettingIsDroppedWhole) {
+  const size_t limit = Http::MaxAnswerBytes();
+  EXPECT_EQ(limit, 256u * 1024) << "the shipped settings";
+  for (const char* route : {"/size/", "/chunked/"}) {
+    HttpResponse fits = Await([&](auto cb) { Http::Get(server_.Url(route + std::to_string(limit)), cb); });
+    EXPECT_TRUE(fits.ok) << route;
+    EXPECT_EQ(fits.body.size(), limit) << route;
+    HttpResponse over = Await([&](auto cb) { Http::Get(server_.Url(route + std::to_string(limit + 1)), cb); });
+    EXPECT_FALSE(over.ok) << route;
+    EXPECT_TRUE(over.body.empty()) << route;
+    EXPECT_NE(over.error.find("longer than 262144 bytes"), std::string::npos) << over.error;
   }
 }
 
