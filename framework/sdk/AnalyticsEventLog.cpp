@@ -3,8 +3,10 @@
 #include "framework/sdk/AnalyticsEventLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -32,8 +34,9 @@ std::string UtcNow() {
   return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t written = 0;
+// False when the whole text could not be written; `written` says how much of it went out first.
+bool WriteAll(int fd, const std::string& text, size_t& written) {
+  written = 0;
   while (written < text.size()) {
     ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
@@ -41,6 +44,33 @@ bool WriteAll(int fd, const std::string& text) {
     written += static_cast<size_t>(n);
   }
   return true;
+}
+
+// The size of the file up to the end of its last whole line (0 when it holds none).
+off_t EndOfLastWholeLine(int fd, off_t size) {
+  char chunk[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof chunk));
+    const ssize_t n = ::pread(fd, chunk, static_cast<size_t>(end - start), start);
+    if (n != end - start) return size;  // unreadable: leave the file as it is
+    for (ssize_t i = n - 1; i >= 0; --i)
+      if (chunk[i] == '\n') return start + i + 1;
+    end = start;
+  }
+  return 0;
+}
+
+// A log that ends inside a line (a write cut short by a full disk or a kill) is cut back to its
+// last whole line, so the next event starts a line of its own instead of gluing onto the torn one.
+void CutTornTail(int fd, const std::string& path) {
+  struct stat info {};
+  char last = '\n';
+  if (::fstat(fd, &info) != 0 || info.st_size == 0 || ::pread(fd, &last, 1, info.st_size - 1) != 1 || last == '\n')
+    return;
+  const off_t whole = EndOfLastWholeLine(fd, info.st_size);
+  if (whole == info.st_size || ::ftruncate(fd, whole) != 0) return;
+  platform::Log::Warning("analytics: " + path + " ended inside a line; cut " + std::to_string(info.st_size - whole) +
+                         " bytes back to its last whole line");
 }
 
 }  // namespace
@@ -73,9 +103,13 @@ bool AnalyticsEventLog::Append(const std::string& line) {
   const std::filesystem::path path = FilePath();
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, line);
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) CutTornTail(fd, path.string());
+  size_t written = 0;
+  bool ok = fd >= 0 && WriteAll(fd, line, written);
   const int error = errno;
+  // The event is lost, but nothing of it may stay for the next one to glue onto.
+  if (!ok && written > 0) CutTornTail(fd, path.string());
   if (fd >= 0) ::close(fd);
   if (!ok && !writeFailing) {
     platform::Log::Error("analytics: cannot append to " + path.string() + ": " + std::strerror(error));

@@ -1,7 +1,8 @@
 // The local analytics back end: every event becomes one JSON line (time, service, kind, name,
 // parameters) appended to "analytics/events.jsonl" in the persistent data folder, handed to the
-// kernel at once so that a killed process loses nothing it had sent. Lines also go to the
-// collector when one is configured.
+// kernel at once so that a killed process loses nothing it had sent. A line is whole or absent:
+// one cut short (a full disk) and a torn end found at open are cut back to the last whole line.
+// Lines also go to the collector when one is configured.
 #pragma once
 #include <memory>
 #include <string>
