@@ -5,6 +5,7 @@
 
 #include "framework/sdk/DefaultAdConfig.h"
 #include "framework/sdk/JsonText.h"
+#include "platform/core/JsonTextCheck.h"
 #include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Prefs.h"
@@ -60,6 +61,7 @@ void AdConfigModel::SetKpAnalyticsData(std::string_view data, bool isNeedCache) 
 }
 
 void AdConfigModel::SetData(std::string_view data, bool isNeedCache, Dict& dict, const char* cacheKey, const char* what) {
+  if (auto fault = platform::JsonTextFault(data)) throw std::invalid_argument(std::string(what) + ": " + *fault);
   Json answer = Json::parse(data);  // not JSON: the parse error goes to the caller
   if (answer.is_null()) return;
   if (!answer.is_object()) throw std::invalid_argument(std::string(what) + " is not a JSON object");

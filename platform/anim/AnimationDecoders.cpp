@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/core/JsonTextCheck.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -128,6 +129,7 @@ std::string AssetName(const std::string& filePath) {
 template <class F>
 auto Decode(const std::vector<uint8_t>& bytes, const std::string& filePath, F read) -> decltype(read(Json())) {
   try {
+    if (auto fault = JsonTextFault(bytes)) throw std::invalid_argument(*fault);
     return read(Json::parse(bytes.begin(), bytes.end()));
   } catch (const std::exception& e) {  // a JSON syntax error or a FormatError
     Log::Error("animation file '" + filePath + "' is damaged: " + e.what());

@@ -10,6 +10,7 @@
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonTextCheck.h"
 #include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
 
@@ -115,12 +116,16 @@ std::shared_ptr<TemplateTree> ParseDocument(const std::vector<uint8_t>& bytes, c
   auto tree = std::make_shared<TemplateTree>();
   tree->source = source;
   tree->name = FileStem(source);
+  auto damaged = [&](const std::string& why) {
+    Log::Error("Template file '" + source + "' is damaged: " + why);
+    LoadFailures::Report("Template file '" + source + "' is damaged: " + why);
+    return nullptr;
+  };
+  if (auto fault = JsonTextFault(bytes)) return damaged(*fault);
   try {
     tree->document = Json::parse(bytes.begin(), bytes.end());
   } catch (const Json::exception& e) {
-    Log::Error("Template file '" + source + "' is damaged: " + e.what());
-    LoadFailures::Report("Template file '" + source + "' is damaged: " + e.what());
-    return nullptr;
+    return damaged(e.what());
   }
   return tree;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileBytes.h"
+#include "platform/core/JsonTextCheck.h"
 #include "platform/core/Log.h"
 #include "platform/render/MaterialNames.h"
 #include "platform/render/PngCodec.h"
@@ -47,6 +48,7 @@ std::shared_ptr<Texture> TextureBeside(const std::string& materialPath, const st
 }
 
 std::shared_ptr<Material> ParseMaterialFile(const std::vector<uint8_t>& bytes, const std::string& path) {
+  if (auto fault = JsonTextFault(bytes)) throw FileError{*fault};
   nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw FileError{"not a JSON object"};
   std::shared_ptr<Material> m = Material::Create();

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/JsonTextCheck.h"
 #include "platform/core/Log.h"
 #include "platform/storage/JsonInt32.h"
 #include "platform/storage/Paths.h"
@@ -39,7 +40,12 @@ Json ReadDocument(const std::string& folder) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  Json doc = Json::parse(text.str(), nullptr, false);
+  const std::string bytes = text.str();
+  if (std::optional<std::string> fault = JsonTextFault(bytes)) {
+    Log::Error("Settings file " + file + " is damaged (" + *fault + "); the built-in defaults hold");
+    return Json::object();
+  }
+  Json doc = Json::parse(bytes, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Error("Settings file " + file + " is damaged (not a JSON object); the built-in defaults hold");
     return Json::object();

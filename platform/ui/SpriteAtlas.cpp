@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonTextCheck.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
@@ -14,6 +15,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& desc
                                                 const std::string& source) {
   if (!texture) {
     Log::Error("Sprite atlas '" + source + "': its picture is missing or damaged");
+    return nullptr;
+  }
+  if (auto fault = JsonTextFault(description)) {
+    Log::Error("Sprite atlas '" + source + "': " + *fault);
     return nullptr;
   }
   auto json = nlohmann::json::parse(description.begin(), description.end(), nullptr, false);

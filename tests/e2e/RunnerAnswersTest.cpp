@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/e2e/DoorraceProcess.h"
 #include "tests/support/TempFolder.h"
@@ -95,6 +97,33 @@ TEST(RunnerAnswers, DataThatCannotBeLoadedEndsAHeadlessRunWithTwoAndItsMessage) 
     EXPECT_EQ(f.status, 2) << c.file << ": " << f.out << f.err;
     EXPECT_NE(f.err.find(c.says), std::string::npos) << c.file << ": " << f.err;
     EXPECT_EQ(f.out.find("ready"), std::string::npos) << c.file;
+  }
+}
+
+// The JSON parser alone takes a NUL byte for the end of the text: a file the start-up reads,
+// followed by "\0\0junk", must be refused by name all the same. Settings fall back to their
+// defaults, as for any damaged settings file.
+TEST(RunnerAnswers, AJsonFileWithBytesAfterItsDocumentIsRefusedByName) {
+  struct Case {
+    std::string file;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"Scenes/Start.json", 2, "Scenes/Start.json"},
+      {"Scenes/Main.json", 2, "Scenes/Main.json"},
+      {"Resources/UI/Load/LoadPanel.json", 2, "UI/Load/LoadPanel.json"},
+      {"Resources/UI/CommonAtlas.atlas.json", 2, "CommonAtlas.atlas.json"},
+      {"settings.json", 0, "settings.json is damaged (bytes after the end of the JSON document"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempFolder temp;
+    std::ifstream shipped(testsupport::RepoDataFolder() + "/" + c.file, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    Finished f = RunDoorrace({"--headless", "--exit-when-ready", "--data",
+                              DataWith(temp, c.file, whole + std::string("\0\0junk", 6)), "--save-dir", temp / "save"},
+                             30);
+    EXPECT_EQ(f.status, c.status) << c.file << ": " << f.out << f.err;
+    EXPECT_NE((f.out + f.err).find(c.says), std::string::npos) << c.file << ": " << f.out << f.err;
   }
 }
 
