@@ -17,9 +17,10 @@ class GameConfig {
 
   // The start-up's hand-over once the table files are read: Init, fill the managers from the
   // loaded raw tables (levels, doors, tools, damage rules), then release the raw tables. A
-  // table that did not load is logged and leaves its manager empty; the result says whether
-  // all four were there, and `failedFiles` (when given) gets the data-folder path of each table
-  // file that was missing or damaged ("Config/LevelConfig.bytes").
+  // table that did not load, or whose values break the design rules, is logged with its row and
+  // field and leaves its manager empty (a broken reference between tables empties them all); the
+  // result says whether all four were there and good, and `failedFiles` (when given) gets the
+  // data-folder path of each table file at fault ("Config/LevelConfig.bytes").
   static bool InitFromTables(std::vector<std::string>* failedFiles = nullptr);
 
   // Registers a manager under its run-time class; a second one of a class replaces the first.

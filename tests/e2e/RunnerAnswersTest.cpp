@@ -127,4 +127,20 @@ TEST(RunnerAnswers, AJsonFileWithBytesAfterItsDocumentIsRefusedByName) {
   }
 }
 
+// A table that reads as a table but holds a value the game cannot use: the run ends like one
+// with a damaged file, and the log says which row and field.
+TEST(RunnerAnswers, ATableWithABrokenValueEndsAHeadlessRunWithTwoNamingItsRowAndField) {
+  testsupport::TempFolder temp;
+  std::ifstream shipped(testsupport::RepoDataFolder() + "/Config/DoorConfig.bytes", std::ios::binary);
+  std::string table((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  // The glass door's hit points (after its name and its wait) set to 0.
+  table.replace(table.find("GlassDoor") + 9 + 4, 4, std::string(4, '\0'));
+  Finished f = RunDoorrace({"--headless", "--exit-when-ready", "--data", DataWith(temp, "Config/DoorConfig.bytes", table),
+                            "--save-dir", temp / "save"},
+                           30);
+  EXPECT_EQ(f.status, 2) << f.out << f.err;
+  EXPECT_NE(f.err.find("Config/DoorConfig.bytes"), std::string::npos) << f.err;
+  EXPECT_NE((f.out + f.err).find("row 2 (Id 2), field Hp"), std::string::npos) << f.out << f.err;
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Per-table design-data checks run by the table export.
 #include "game/config/tables/TableChecks.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/config/ConfigEnums.h"
@@ -63,7 +64,8 @@ void CheckRows(const std::vector<DoorConfigItem>& rows, const std::vector<int>& 
     RowChecker check(lines[i], errors);
     check.InRange(rows[i].Id, kFirstDoor, kLastDoor, 1, "door type");
     check.Expect(!rows[i].ResName.empty(), 2, "a door needs its template name");
-    check.Expect(rows[i].WaitSceonds >= 0, 3, "the wait after a break cannot be negative");
+    check.Expect(std::isfinite(rows[i].WaitSceonds) && rows[i].WaitSceonds >= 0, 3,
+                 "the wait after a break must be a number of seconds, not negative");
     check.Expect(rows[i].Hp > 0, 4, "the player's door needs hit points");
     check.Expect(rows[i].NpcHp > 0, 5, "the rival's door needs hit points");
   }
@@ -76,8 +78,8 @@ void CheckRows(const std::vector<DamageConfigItem>& rows, const std::vector<int>
     check.InRange(rows[i].Id, kFirstDoor, kLastDoor, 1, "door type");
     check.InRange(rows[i].DamageType, static_cast<int>(EDamageType::FireDot), static_cast<int>(EDamageType::WaitForResult),
                   2, "damage type");
-    check.Expect(rows[i].interval > 0, 3, "the interval must be positive");
-    check.Expect(rows[i].DamageValue > 0, 4, "the damage must be positive");
+    check.Expect(std::isfinite(rows[i].interval) && rows[i].interval > 0, 3, "the interval must be positive");
+    check.Expect(std::isfinite(rows[i].DamageValue) && rows[i].DamageValue > 0, 4, "the damage must be positive");
     const std::size_t others = check.NumberList<float>(rows[i].OtherDamages, 5, "OtherDamages");
     // The fire reads its aligned and its drifting damage from the first two values.
     if (rows[i].DamageType == static_cast<int>(EDamageType::FireDot)) {

@@ -1,6 +1,7 @@
 // Checks of the design data beyond the cell format: door types that exist, positive hit
 // points and intervals, number lists that parse. The game would quietly turn such mistakes
-// into zeros; the tool stops the export instead.
+// into zeros; the tool stops the export instead, and the game refuses a loaded table that
+// breaks them (LoadedTableChecks).
 #pragma once
 #include <vector>
 
