@@ -41,11 +41,13 @@ void GameMain::Play() {
   UIMaker::Instance().ShowPanel<LevelPanel>(EUIName::Level);
 }
 
+// The pass is booked as soon as the win is decided: a game closed on the win panel keeps it.
 // The award is scored before the win panel opens, for the panel to show it, and booked once the
 // panel is open, so the panel's count-up starts from the diamonds without it.
 void GameMain::Win() {
-  UIMaker::Instance().ClosePanel(EUIName::Level, true);
   LevelModel& model = LevelModel::Instance();
+  model.LevelPassed();
+  UIMaker::Instance().ClosePanel(EUIName::Level, true);
   model.SetScore(LevelAward::Score(SimpleConfig::Current(), model.LevelIndex, model.TopResultDoors), 1);
   UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
     LevelModel::Instance().SaveScore();

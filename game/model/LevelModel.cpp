@@ -29,11 +29,18 @@ void LevelModel::LevelStart() {
   LevelProgress = 0;
 }
 
+void LevelModel::LevelPassed() {
+  if (passBooked) return;
+  passBooked = true;
+  SaveLevelIndex(LevelIndex + 1);
+}
+
 void LevelModel::LevelFinish() {
+  LevelPassed();
+  passBooked = false;
   FailLevelId = 0;
   isFailLevel = false;
   ++LevelIndex;
-  SaveLevelIndex();
   GameDataRecorder::Instance().levelPassTimeData.Send();
 }
 
@@ -80,4 +87,4 @@ int LevelModel::GetLevelIndex() {
 
 int LevelModel::GetDiamond() { return platform::Prefs::GetInt(LevelDiamondKey, 0); }
 
-void LevelModel::SaveLevelIndex() const { platform::Prefs::SetInt(levelIndexKey, LevelIndex); }
+void LevelModel::SaveLevelIndex(int index) { platform::Prefs::SetInt(levelIndexKey, index); }

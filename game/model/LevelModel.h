@@ -36,6 +36,10 @@ class LevelModel : public qlFW::Singleton<LevelModel> {
   // Re-reads the saved index and diamonds and looks up the level's config.
   void LevelDataInit();
   void LevelStart();
+  // Books a won level: the next index is saved at once, so that a game closed on the win panel
+  // keeps the win. LevelFinish then moves on to it without counting the level a second time.
+  void LevelPassed();
+  // Moves on to the next level (booking the pass if the win did not) and reports the victory.
   void LevelFinish();
   void LevelFailed();
   void SetScore(int score, int multiple);
@@ -49,8 +53,9 @@ class LevelModel : public qlFW::Singleton<LevelModel> {
  private:
   static int GetLevelIndex();
   static int GetDiamond();
-  void SaveLevelIndex() const;
+  static void SaveLevelIndex(int index);
 
   std::shared_ptr<const LevelConfigData> curLevelConfig;
   std::shared_ptr<const WeaponConfigData> currWeaponCfg;
+  bool passBooked = false;  // the current level's pass is saved; LevelFinish has yet to move on
 };

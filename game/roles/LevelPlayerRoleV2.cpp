@@ -59,10 +59,18 @@ void LevelPlayerRoleV2::StartLevel() { fsm.ChangeState(EStateName::Walk); }
 
 // What the last level left running (an open wait, a boost, a return to idle) ends with it: a
 // level left at a door would otherwise start the role running before the next one is played.
+// A boost cut short this way never ended, so its speed is put back here.
 void LevelPlayerRoleV2::ResetLevel() {
   StopAllRoutines();
+  RestoreBaseSpeed();
   LevelRoleBaseV2::ResetLevel();
   fsm.ChangeState(EStateName::Idle);
+}
+
+// The loss stops the routine that would end a running boost.
+void LevelPlayerRoleV2::Lose() {
+  LevelRoleBaseV2::Lose();
+  RestoreBaseSpeed();
 }
 
 void LevelPlayerRoleV2::ShowQuery(bool value) {
@@ -163,6 +171,10 @@ void LevelPlayerRoleV2::SpeedUp() {
 
 platform::Routine LevelPlayerRoleV2::RestoreSpeed(float seconds) {
   co_await platform::WaitForSeconds{seconds};
-  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed;
+  RestoreBaseSpeed();
   if (fsm.CurrStateName() == EStateName::SpeedUp) fsm.ChangeState(EStateName::Walk);
+}
+
+void LevelPlayerRoleV2::RestoreBaseSpeed() {
+  if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed;
 }

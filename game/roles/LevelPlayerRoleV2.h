@@ -9,6 +9,7 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
  public:
   void StartLevel() override;
   void ResetLevel() override;
+  void Lose() override;
   void ShowQuery(bool value) override;
   void SetDamage() override;
   void SpeedUp() override;
@@ -32,6 +33,8 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
   void OnLevelOperationPassword();
   platform::Routine ReturnToIdle(float value);
   platform::Routine RestoreSpeed(float seconds);
+  // The mover back at its speed without a boost.
+  void RestoreBaseSpeed();
 
   float moveSpeed = 0;  // the mover's speed when the role was made; the boost multiplies it
   platform::Ref<platform::SceneObject> goQuery;  // "other/query"

@@ -4,25 +4,36 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/FrameworkComponents.h"
 #include "game/GameComponents.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/ScreenReader.h"
 #include "platform/storage/Prefs.h"
 #include "tests/flow/FlowTestSupport.h"
+#include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
 
 namespace flowtest {
 
 class BotPlay {
  public:
-  BotPlay(int levelIndex, int diamonds) {
+  BotPlay(int levelIndex, int diamonds)
+      : BotPlay(testsupport::World::Options{}, [=] {
+          platform::Prefs::SetInt(LevelModel::levelIndexKey, levelIndex);
+          platform::Prefs::SetInt(LevelModel::LevelDiamondKey, diamonds);
+        }) {}
+
+  // A launch of the game over the save folder of `options` (a fresh one unless it names one), with
+  // what it holds, or what `save` stores there first.
+  explicit BotPlay(testsupport::World::Options options, const std::function<void()>& save = {})
+      : world(std::move(options)) {
     qlFW::RegisterFrameworkComponents();
     RegisterGameComponents();
     ForgetRunState();
     StartServices();
-    platform::Prefs::SetInt(LevelModel::levelIndexKey, levelIndex);
-    platform::Prefs::SetInt(LevelModel::LevelDiamondKey, diamonds);
+    if (save) save();
     LevelModel::Instance().Dispose();
     world.Scenes().LoadScene("Start");
     EXPECT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
@@ -47,6 +58,8 @@ class BotPlay {
   testsupport::World world;
   ScreenReader screen;
   AutoplayBot bot{world.GetEngine(), screen, BotStyle::Best};
+  // For what a test presses itself, between the bot's frames.
+  testsupport::UiPointer finger{world};
 };
 
 }  // namespace flowtest
