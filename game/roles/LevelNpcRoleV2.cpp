@@ -2,16 +2,32 @@
 #include "game/roles/LevelNpcRoleV2.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
 #include "game/model/SimpleConfig.h"
 #include "game/roles/RoleStates.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace {
 constexpr float kBetweenHits = 0.05f;
+
+// An edited tool table can leave a door kind without its tool: the rival then breaks the door
+// with its bare hands, on the same timers, rather than stand at it for ever.
+std::shared_ptr<const WeaponConfigData> ToolFor(const DoorBase& door) {
+  try {
+    if (auto tools = GameConfig::Get<WeaponConfigDataMgr>()) return tools->GetConfig(door.doorType);
+  } catch (const std::out_of_range& e) {
+    platform::Log::Error("the rival's door kind " + std::to_string(static_cast<int>(door.doorType)) + " (" +
+                         (door.currCfg ? door.currCfg->Res : std::string("no door config")) + "): " + e.what() +
+                         "; it breaks the door with its bare hands");
+  }
+  return nullptr;
 }
+}  // namespace
 
 void LevelNpcRoleV2::Setup() {
   roleTeam = ETeam::Npc;
@@ -53,9 +69,12 @@ platform::Routine LevelNpcRoleV2::Think() {
   const TuningValues tuning = SimpleConfig::Current();
   co_await platform::WaitForSeconds{platform::Random::Range(tuning.NpcWaitMin, tuning.NpcWaitMax)};
   DoorBase* door = currDoor.Get();
-  auto tools = GameConfig::Get<WeaponConfigDataMgr>();
-  if (!door || !tools) co_return;
-  currWeapon = tools->GetConfig(door->doorType);
+  if (!door) co_return;
+  currWeapon = ToolFor(*door);
+  if (!currWeapon) {
+    SetDamage();
+    co_return;
+  }
   if (RoleAnimator* animator = roleAnimator.Get()) animator->SwitchWeapon(currWeapon->weapon);
   RefreshState();
 }

@@ -82,7 +82,7 @@ std::shared_ptr<const DamageConfigData> LevelRoleBaseV2::CurrDamage() const {
 
 void LevelRoleBaseV2::SetFire(DoorBase& door, const DamageConfigData& damage) {
   Attack();
-  if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(true);
+  if (RoleAnimator* animator = roleAnimator.Get(); animator && currWeapon) animator->ShowFire(true);
   door.SetDotHurt(damage.Interval, damage.Damage);
 }
 

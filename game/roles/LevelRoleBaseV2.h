@@ -72,7 +72,8 @@ class LevelRoleBaseV2 : public platform::RoutineHost {
   void RefreshState();
   // The damage rule of the current door; nullptr with no door.
   std::shared_ptr<const DamageConfigData> CurrDamage() const;
-  // The tool's attack with its big flame, and the door burning on the rule's ticks.
+  // The tool's attack with its big flame (none bare-handed), and the door burning on the rule's
+  // ticks.
   void SetFire(DoorBase& door, const DamageConfigData& damage);
 
   // Whose road the role runs on. A role near the edge of its lane can touch the front of the

@@ -1,9 +1,11 @@
 // The rival through the frame loop: its first game without a model, the model picked per game,
-// the thinking time, the break times of each damage type, the open wait, and losing at a door.
+// the thinking time, the break times of each damage type, the open wait, losing at a door, and a
+// door kind that an edited tool table left without a tool.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/config/WeaponConfigDataMgr.h"
 #include "game/model/EventDispatch.h"
 #include "tests/roles/RoleFixtures.h"
 
@@ -173,6 +175,39 @@ TEST_F(NpcRoleTest, AKeptToolStartsTheDamageAtOnceAtADoorItFits) {
   float broken = SecondsUntil([&] { return second->Hp <= 0; });
   EXPECT_NEAR(broken, 5 * 0.6f, 1e-3) << "the kept tool's hits alone break it, from the contact at " << contact;
   EXPECT_EQ(second->Hp, 0);
+}
+
+TEST_F(NpcRoleTest, ADoorKindWithoutAToolIsNamedInTheLogAndBrokenBareHandedOnTheSameTimers) {
+  // An edited tool table that kept only the diamond.
+  auto tools = std::make_shared<WeaponConfigDataMgr>();
+  tools->AddConfig(GameConfig::Get<WeaponConfigDataMgr>()->GetConfig(6));
+  GameConfig::RegConfigMgr<int, WeaponConfigData>(tools);
+  struct Case {
+    const char* res;
+    const char* logged;
+    float breakSeconds;
+  } cases[] = {
+      {"WoodDoor", "door kind 1 (WoodDoor)", 4 * 0.6f},
+      {"GlassDoor", "door kind 2 (GlassDoor)", 3 * (0.2f + 0.05f) + 0.2f},
+      {"BrickWall", "door kind 3 (BrickWall)", 3 * (0.6f + 0.05f) + 0.6f},
+      {"SecurityDoor", "door kind 4 (SecurityDoor)", 5 * 0.6f},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.res);
+    world.Log().Clear();
+    DoorBase* door = world.DoorAhead(*npc, c.res, ETeam::Npc);
+    SecondsUntil([&] { return npc->currDoor.Get() == door; });
+    SecondsUntil([&] { return world.Log().Count(platform::LogLevel::Error) > 0; });
+    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, c.logged));
+    EXPECT_TRUE(world.Log().Contains("bare hands"));
+    float broken = SecondsUntil([&] { return door->Hp <= 0; });
+    EXPECT_NEAR(broken, c.breakSeconds, 1e-3);
+    EXPECT_EQ(npc->currWeapon, nullptr);
+    SecondsUntil([&] { return npc->CurrState() == EStateName::Walk; });
+    EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 1u) << "one line per door, nothing thrown";
+  }
+  EXPECT_EQ(npc->DoorIndex(), 4);
 }
 
 }  // namespace
