@@ -1,13 +1,13 @@
 // State lookup of an animation controller.
 #include "platform/anim/AnimatorController.h"
 
-#include <cassert>
+#include "platform/core/Check.h"
 
 namespace platform {
 
 AnimatorController::AnimatorController(std::vector<AnimatorState> states, size_t defaultState)
     : states_(std::move(states)), defaultState_(defaultState) {
-  assert(defaultState_ < states_.size() && "the decoder checks the default state");
+  DR_CHECK(defaultState_ < states_.size(), "an animator controller whose default state is not one of its states (the decoder checks it)");
 }
 
 int AnimatorController::FindState(const std::string& name) const {

@@ -2,9 +2,9 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "platform/core/Check.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -13,7 +13,7 @@ Engine* current = nullptr;
 }
 
 Engine::Engine() {
-  assert(!current && "only one Engine runs at a time");
+  DR_CHECK(!current, "a second Engine made while one runs");
   current = this;
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -34,7 +34,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-  assert(current && "no Engine is running");
+  DR_CHECK(current, "Engine::Current() with no Engine running");
   return *current;
 }
 

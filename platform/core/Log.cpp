@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace platform {
@@ -38,12 +39,13 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
   }
 }
 
-std::string CurrentStack() {
+// `skip`: the frames of the log itself above the code that logs.
+std::string CurrentStack(int skip) {
   void* frames[32];
   int n = backtrace(frames, 32);
   char** names = backtrace_symbols(frames, n);
   std::string out;
-  for (int i = 2; names && i < n; ++i) {  // skip this function and Log::Exception
+  for (int i = skip + 1; names && i < n; ++i) {
     out += "\n  at ";
     out += names[i];
   }
@@ -80,8 +82,22 @@ void Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Exception(const std::exception& e, std::string_view where) {
   std::string text = where.empty() ? std::string() : std::string(where) + ": ";
   text += e.what();
-  text += CurrentStack();
+  text += CurrentStack(1);
   Write(LogLevel::Error, text);
+}
+
+// On stderr even with the console off: the process is about to end, and this is why.
+void Fatal(std::string_view text) {
+  const std::string full = std::string(text) + CurrentStack(2);
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::fprintf(stderr, "%s\n", full.c_str());
+  std::fflush(stderr);
+  if (s.file) {
+    s.file->log(spdlog::level::critical, "{}", full);
+    s.file->flush();
+  }
+  for (LogCapture* c : s.captures) c->Record(LogLevel::Error, full);
 }
 
 void LogToFile(const std::string& path) {

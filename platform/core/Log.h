@@ -23,6 +23,9 @@ void Warning(std::string_view text);
 void Error(std::string_view text);
 // Logs an error with the exception's text and the stack of the catching code.
 void Exception(const std::exception& e, std::string_view where = {});
+// An error that ends the process (a broken check): with the caller's stack, on stderr whether
+// or not the console is on, and in the log file, flushed.
+void Fatal(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 
 // Also writes every entry to `path` (emptied first); an empty path stops the file. A file that

@@ -1,7 +1,10 @@
 // Object identity and liveness.
 #include "platform/core/Object.h"
 
+#include <cxxabi.h>
+
 #include <atomic>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -13,6 +16,15 @@ Object::Object() : life_(std::make_shared<ObjectLife>()), id_(nextObjectId.fetch
 Object::~Object() {
   life_->alive = false;
   life_->object = nullptr;
+}
+
+std::string DescribeEmptyRef(const std::type_info& target, bool wasSet) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(target.name(), nullptr, nullptr, &status);
+  std::string type = status == 0 && demangled ? demangled : target.name();
+  std::free(demangled);
+  return "Ref<" + type + "> dereferenced " +
+         (wasSet ? std::string("after its target was destroyed") : std::string("without a target"));
 }
 
 }  // namespace platform

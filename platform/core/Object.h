@@ -1,10 +1,13 @@
 // Base of everything that lives in the scene graph, and the weak handle Ref<T> that reads empty
 // once its target has been destroyed (a destroyed object still answers until the end of the frame).
 #pragma once
-#include <cassert>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
+
+#include "platform/core/Check.h"
 
 namespace platform {
 
@@ -38,6 +41,9 @@ class Object {
   uint64_t id_;
 };
 
+// The text of a broken dereference: the handle's type, and whether it was ever set.
+std::string DescribeEmptyRef(const std::type_info& target, bool wasSet);
+
 template <class T>
 class Ref {
  public:
@@ -51,7 +57,7 @@ class Ref {
   T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   T* operator->() const {
     T* p = Get();
-    assert(p && "Ref used after its target was destroyed");
+    DR_CHECK(p, DescribeEmptyRef(typeid(T), ptr_ != nullptr));
     return p;
   }
   T& operator*() const { return *operator->(); }
