@@ -54,6 +54,19 @@ std::string FindPersistentFolder() {
   return (base / "doorrace").string();
 }
 
+// Folders are kept absolute, without "." or ".." or a closing separator: the addresses built from
+// them ("file://" + folder, the folder's parent and name) then name the same files whatever form
+// the runner was given ("data", "./data/") and whatever folder it was started from.
+std::string Canonical(const std::string& folder) {
+  if (folder.empty()) return folder;
+  std::error_code ec;
+  fs::path absolute = fs::absolute(folder, ec);
+  if (ec) return folder;
+  std::string out = absolute.lexically_normal().string();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
 }  // namespace
 
 std::string Paths::DataFolder() {
@@ -72,12 +85,12 @@ std::string Paths::PersistentFolder() {
 
 void Paths::SetDataFolder(std::string folder) {
   std::lock_guard lock(State().mutex);
-  State().data = std::move(folder);
+  State().data = Canonical(folder);
 }
 
 void Paths::SetPersistentFolder(std::string folder) {
   std::lock_guard lock(State().mutex);
-  State().persistent = std::move(folder);
+  State().persistent = Canonical(folder);
 }
 
 void Paths::Reset() {

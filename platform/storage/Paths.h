@@ -10,6 +10,7 @@ class Paths {
  public:
   static std::string DataFolder();
   static std::string PersistentFolder();
+  // A relative folder is taken from the current one; both are kept absolute.
   static void SetDataFolder(std::string folder);
   static void SetPersistentFolder(std::string folder);
   // Back to finding both folders on their own.

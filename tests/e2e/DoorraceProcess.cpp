@@ -28,7 +28,7 @@ std::string DoorraceProcess::BinaryPath() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "doorrace").string();
 }
 
-DoorraceProcess::DoorraceProcess(std::vector<std::string> args) {
+DoorraceProcess::DoorraceProcess(std::vector<std::string> args, const std::string& workingFolder) {
   std::string folder = testsupport::MakeTempFolder("doorrace-e2e-out-");
   outFile_ = folder + "/out.txt";
   errFile_ = folder + "/err.txt";
@@ -43,6 +43,7 @@ DoorraceProcess::DoorraceProcess(std::vector<std::string> args) {
     int err = open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
+    if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
     execv(binary.c_str(), argv.data());
     _exit(127);
   }
@@ -89,8 +90,8 @@ void DoorraceProcess::Kill(int signal) {
   if (pid_ > 0) kill(pid_, signal);
 }
 
-Finished RunDoorrace(std::vector<std::string> args, double seconds) {
-  DoorraceProcess process(std::move(args));
+Finished RunDoorrace(std::vector<std::string> args, double seconds, const std::string& workingFolder) {
+  DoorraceProcess process(std::move(args), workingFolder);
   return process.Wait(seconds);
 }
 

@@ -16,7 +16,8 @@ struct Finished {
 
 class DoorraceProcess {
  public:
-  explicit DoorraceProcess(std::vector<std::string> args);
+  // Started in `workingFolder`, or in the test's own folder when it is empty.
+  explicit DoorraceProcess(std::vector<std::string> args, const std::string& workingFolder = {});
   ~DoorraceProcess();
   DoorraceProcess(const DoorraceProcess&) = delete;
   DoorraceProcess& operator=(const DoorraceProcess&) = delete;
@@ -37,6 +38,6 @@ class DoorraceProcess {
 };
 
 // Runs to the end and answers what it did.
-Finished RunDoorrace(std::vector<std::string> args, double seconds = 120);
+Finished RunDoorrace(std::vector<std::string> args, double seconds = 120, const std::string& workingFolder = {});
 
 }  // namespace e2e
