@@ -7,7 +7,8 @@ namespace platform {
 
 AnimatorController::AnimatorController(std::vector<AnimatorState> states, size_t defaultState)
     : states_(std::move(states)), defaultState_(defaultState) {
-  DR_CHECK(defaultState_ < states_.size(), "an animator controller whose default state is not one of its states (the decoder checks it)");
+  DR_CHECK(defaultState_ < states_.size(),
+           "an animator controller whose default state is not one of its states (the decoder checks it)");
 }
 
 int AnimatorController::FindState(const std::string& name) const {
