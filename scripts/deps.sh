@@ -8,7 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth fonts-dejavu-core
-  vorbis-tools
+  vorbis-tools sox fluidsynth timgm6mb-soundfont python3
   librsvg2-bin zlib1g-dev
   libimgui-dev
 )

@@ -127,8 +127,20 @@ void SoundVibrationManager::StopSound(const std::string& name) {
   if (name.empty() || (source->clip && source->clip->Name() == name)) source->Stop();
 }
 
+void SoundVibrationManager::Preload(const std::vector<std::string>& names) {
+  platform::Ref<SoundVibrationManager> self(this);
+  for (const std::string& name : names) {
+    std::string path = "Audio/" + name;
+    if (dictAudio.contains(path)) continue;
+    Res::ResManager::Instance().LoadAsset<platform::AudioClip>(
+        path, Res::EResType::Audio, [self](const std::string& loadedPath, std::shared_ptr<platform::AudioClip> clip) {
+          if (SoundVibrationManager* manager = self.Get(); manager && clip) manager->dictAudio.emplace(loadedPath, clip);
+        });
+  }
+}
+
 void SoundVibrationManager::Play(const platform::Ref<platform::AudioSource>& source, const std::string& name,
-                                 bool isOnShot) {
+                                 bool isOnShot, Placement placement) {
   platform::AudioSource* target = source.Get();
   if (!target) return;
   if (!isOnShot && target->clip && target->clip->Name() == name) {
@@ -137,24 +149,24 @@ void SoundVibrationManager::Play(const platform::Ref<platform::AudioSource>& sou
   }
   std::string path = "Audio/" + name;
   if (auto cached = dictAudio.find(path); cached != dictAudio.end()) {
-    PlayClip(*target, cached->second, isOnShot);
+    PlayClip(*target, cached->second, isOnShot, placement);
     return;
   }
   platform::Ref<SoundVibrationManager> self(this);
   Res::ResManager::Instance().LoadAsset<platform::AudioClip>(
       path, Res::EResType::Audio,
-      [self, source, isOnShot](const std::string& loadedPath, std::shared_ptr<platform::AudioClip> clip) {
+      [self, source, isOnShot, placement](const std::string& loadedPath, std::shared_ptr<platform::AudioClip> clip) {
         SoundVibrationManager* manager = self.Get();
         if (!clip || !manager) return;
         manager->dictAudio[loadedPath] = clip;
-        if (platform::AudioSource* target = source.Get()) PlayClip(*target, clip, isOnShot);
+        if (platform::AudioSource* target = source.Get()) PlayClip(*target, clip, isOnShot, placement);
       });
 }
 
 void SoundVibrationManager::PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip,
-                                     bool isOnShot) {
+                                     bool isOnShot, Placement placement) {
   if (isOnShot) {
-    source.PlayOneShot(clip);
+    source.PlayOneShot(clip, placement.volumeScale, placement.pan);
     return;
   }
   source.clip = clip;

@@ -54,15 +54,29 @@ class SoundVibrationManager : public BehaviourSingleton<SoundVibrationManager> {
   void PlaySound(const std::string& name, float volume = 1.0f);
   void PlaySound(const std::vector<std::string>& names);
   void TryPlaySound(const std::string& name, float volume = 1.0f);
+  // Loads the clips of these sounds into the clip map ahead of their first use, so that even the
+  // first time a sound is asked for it starts at once rather than a load later.
+  void Preload(const std::vector<std::string>& names);
   // An empty name stops whatever sound plays; otherwise only that sound.
   void StopSound(const std::string& name = "");
   void PlayButtonSound() { Play(audioSound, "UIButton", true); }
   void PlayDiamondSound() { Play(audioSound, "diamond", true); }
   void PlaySoundOneShot(const std::string& name) { Play(audioSound, name, true); }
+  // A one-shot at a part of the sound source's volume, placed from -1 (left) to 1 (right): a sound
+  // of the scene heard from where it happens (the rival's road, say).
+  void PlaySoundOneShot(const std::string& name, float volumeScale, float pan) {
+    Play(audioSound, name, true, {volumeScale, pan});
+  }
 
  private:
-  void Play(const platform::Ref<platform::AudioSource>& source, const std::string& name, bool isOnShot);
-  static void PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip, bool isOnShot);
+  struct Placement {
+    float volumeScale;
+    float pan;
+  };
+  void Play(const platform::Ref<platform::AudioSource>& source, const std::string& name, bool isOnShot,
+            Placement placement = {1, 0});
+  static void PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip, bool isOnShot,
+                       Placement placement);
   void CreateSources();
 
   bool musicMute = false;

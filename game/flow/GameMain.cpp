@@ -2,10 +2,12 @@
 #include "game/flow/GameMain.h"
 
 #include "game/camera/CameraAdjust.h"
+#include "game/flow/FlowSounds.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/GameDataRecorder.h"
 #include "game/model/LevelAward.h"
 #include "game/model/LevelModel.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/LevelPanel.h"
 #include "game/ui/LoadPanel.h"
 #include "game/ui/LosePanel.h"
@@ -24,6 +26,7 @@ void GameMain::OnDestroy() { IGamePhases::Withdraw(this); }
 void GameMain::OnFirstFrame() {
   CameraAdjust::AdjustCamera(platform::Camera::Main());
   GameDataRecorder::Instance().GameStart();
+  FlowSounds::PreloadEffects();
   qlFW::PanelBase* panel = nullptr;
   if (UIMaker::Instance().TryGetExistPanel(EUIName::Load, panel))
     if (auto* load = dynamic_cast<LoadPanel*>(panel)) load->SetFullAndClose();
@@ -32,11 +35,13 @@ void GameMain::OnFirstFrame() {
 
 void GameMain::ShowStartAndNewGame() {
   UIMaker::Instance().ShowPanel<StartPanel>(EUIName::Start);
+  FlowSounds::Menu();
   EventDispatch::LevelNewGame();
 }
 
 void GameMain::Play() {
   EventDispatch::LevelGamePlay();
+  FlowSounds::Race();
   LevelModel::Instance().LevelStart();
   UIMaker::Instance().ShowPanel<LevelPanel>(EUIName::Level);
 }
@@ -52,11 +57,13 @@ void GameMain::Win() {
   UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
     LevelModel::Instance().SaveScore();
   }));
+  FlowSounds::Sting(SoundNames::WinSting, *this);
 }
 
 void GameMain::Lose() {
   UIMaker::Instance().ClosePanel(EUIName::Level, true);
   UIMaker::Instance().ShowPanel<LosePanel>(EUIName::Lose);
+  FlowSounds::Sting(SoundNames::LoseSting, *this);
 }
 
 void GameMain::Continue() {

@@ -1,11 +1,13 @@
 // Starting, resetting and finishing the race.
 #include "game/flow/GamePlay.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "framework/core/EventManager.h"
 #include "game/flow/GameMain.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/LevelModel.h"
+#include "game/model/SoundNames.h"
 #include "game/track/LevelRoadMgr.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -95,6 +97,7 @@ void GamePlay::OnPlayerDoorBreak() { EventDispatch::LevelBreakDoor(); }
 void GamePlay::OnPlayerHitEndPoint() {
   if (isLevelFinsh) return;
   isLevelFinsh = true;
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::EndReach);
   if (npc) npc->Lose();
   WalkToEnd(*player);
 }

@@ -6,6 +6,8 @@
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/SimpleConfig.h"
+#include "game/model/SoundNames.h"
+#include "game/roles/PlayerFootsteps.h"
 #include "game/roles/RoleStates.h"
 #include "platform/core/Log.h"
 
@@ -16,6 +18,7 @@ void LevelPlayerRoleV2::Setup() {
   if (platform::Transform* query = GetTransform().Find("other/query")) goQuery = &query->GetSceneObject();
   else platform::Log::Error("player role '" + GetSceneObject().Name() + "' has no 'other/query'");
   if (PlayerMovePart* mover = movePart.Get()) moveSpeed = mover->MoveSpeed;
+  AddComponent<PlayerFootsteps>();
   RegisterEvents(true);
   fsm.AddState(StateBase::Create<IdelState>(*this));
   fsm.AddState(StateBase::Create<WalkState>(*this));
@@ -99,6 +102,8 @@ void LevelPlayerRoleV2::SetDamage() {
       break;
     case EDamageType::FireDot:
       SetFire(*door, *damage);
+      flameOnTarget = true;
+      StartRoutine(FlameSound(damage->Interval, ++flameSoundRun));
       break;
     case EDamageType::SingleBySpeed:
     case EDamageType::SignleByStrength:
@@ -120,10 +125,23 @@ void LevelPlayerRoleV2::OnLevelOperationAligningChange(bool aligned) {
   if (RoleAnimator* animator = roleAnimator.Get()) animator->ShowFire(aligned);
   const size_t pick = aligned ? 0 : 1;
   if (pick < damage->Damages.size()) door->ChangeDamage(damage->Damages[pick]);
-  if (aligned)
+  flameOnTarget = aligned;
+  if (aligned) {
     qlFW::SoundVibrationManager::Instance().VibrateHeavy();
-  else
+  } else {
+    qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::FlameHiss);
     qlFW::SoundVibrationManager::Instance().VibrateMedium();
+  }
+}
+
+// The flame roars once a fire tick while it is on target; the clip is a little longer than a
+// tick, so the roar holds without a gap. It ends with the door (leaving it stops the role's
+// routines), or when a newer fire starts its own.
+platform::Routine LevelPlayerRoleV2::FlameSound(float tick, int run) {
+  while (run == flameSoundRun && currDoor) {
+    if (flameOnTarget) qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::FlameBurn);
+    co_await platform::WaitForSeconds{tick};
+  }
 }
 
 void LevelPlayerRoleV2::OnLevelOperationSpeedChange(int value) {
@@ -165,6 +183,7 @@ void LevelPlayerRoleV2::OnBreakDoor() {
 
 void LevelPlayerRoleV2::SpeedUp() {
   const TuningValues tuning = SimpleConfig::Current();
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::SpeedBoost);
   if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed * tuning.SpeedUpMultiple;
   StartRoutine(RestoreSpeed(tuning.SpeedUpSeconds));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/model/DoorSounds.h"
 #include "game/track/DoorChildren.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/Log.h"
@@ -34,7 +35,7 @@ void GlassDoor::SetSingleHurt(float delay, float damage) {
   DoorBase::SetSingleHurt(delay, damage);
   float remaining = Hp - damage;
   if (remaining <= 0) {
-    StartRoutine(Shatter(delay));
+    StartRoutine(Shatter(delay, true));
     return;
   }
   const float lost = FullHp > 0 ? std::clamp((FullHp - remaining) / FullHp, 0.0f, 1.0f) : 0.0f;
@@ -44,14 +45,16 @@ void GlassDoor::SetSingleHurt(float delay, float damage) {
 
 platform::Routine GlassDoor::Crack(float delay, int stage) {
   co_await platform::WaitForSeconds{delay};
+  PlayDoorSound(DoorHitSound(doorType, stage), teamType);
   SetPartActive(goHitEffect, false);  // off and on again, so the hit effect starts over
   SetPartActive(goHitEffect, true);
   if (brokeMat && stage < static_cast<int>(brokeTexture.size())) brokeMat->SetMainTexture(brokeTexture[stage]);
   if (platform::SceneObject* broke = goBroke.Get(); broke && !broke->ActiveSelf()) broke->SetActive(true);
 }
 
-platform::Routine GlassDoor::Shatter(float delay) {
+platform::Routine GlassDoor::Shatter(float delay, bool heard) {
   co_await platform::WaitForSeconds{delay};
+  if (heard) PlayDoorSound(DoorSoundsOf(doorType).end, teamType);
   for (auto& part : doorParts) SetPartActive(part, false);
   SetPartActive(goEffect, true);
 }
@@ -59,7 +62,7 @@ platform::Routine GlassDoor::Shatter(float delay) {
 void GlassDoor::ForceOpenDoor() {
   if (Hp <= 0) return;
   StopAllRoutines();
-  StartRoutine(Shatter(0));
+  StartRoutine(Shatter(0, false));
 }
 
 std::shared_ptr<platform::Texture> GlassDoor::CurrentCrack() const {

@@ -35,7 +35,8 @@ class GlassDoor : public DoorBase {
 
  private:
   platform::Routine Crack(float delay, int stage);
-  platform::Routine Shatter(float delay);
+  // `heard`: the door's end sound plays (not when the race's end opens what is left).
+  platform::Routine Shatter(float delay, bool heard);
 
   std::shared_ptr<platform::Material> brokeMat;  // this door's own copy of the overlay's material
   float partition = 1;

@@ -16,7 +16,8 @@ class IronDoor : public DoorBase {
   void Init() override;
 
  private:
-  platform::Routine Open(float delay);
+  // `heard`: the door's opening sound plays (not when the race's end opens what is left).
+  platform::Routine Open(float delay, bool heard);
 
   platform::Ref<platform::Animator> doorAnimator;  // on the door's own object
 };

@@ -1,6 +1,7 @@
 // The burning wood door.
 #include "game/track/WoodDoor.h"
 
+#include "game/model/DoorSounds.h"
 #include "game/track/DoorChildren.h"
 #include "game/track/WoodDoorParticle.h"
 #include "platform/assets/FieldReader.h"
@@ -24,7 +25,12 @@ void WoodDoor::Init() {
 }
 
 void WoodDoor::OnDotHurt() {
-  if (platform::SceneObject* effect = goEffect.Get(); effect && !effect->ActiveSelf()) effect->SetActive(true);
+  const DoorSoundSet& sounds = DoorSoundsOf(doorType);
+  if (platform::SceneObject* effect = goEffect.Get(); effect && !effect->ActiveSelf()) {
+    effect->SetActive(true);
+    PlayDoorSound(sounds.firstDamage, teamType);
+  }
+  PlayDoorSound(Hp > 0 ? DoorHitSound(doorType, 0) : sounds.end, teamType);
   float rate = 1 - Hp / FullHp;
   for (auto& p : WoodDoorParticles)
     if (WoodDoorParticle* fire = p.Get()) fire->SetValue(rate);

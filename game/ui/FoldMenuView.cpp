@@ -1,6 +1,8 @@
 // Folding and unfolding the menu.
 #include "game/ui/FoldMenuView.h"
 
+#include "framework/audio/SoundVibrationManager.h"
+#include "game/model/SoundNames.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/TweenShortcuts.h"
@@ -17,6 +19,7 @@ void FoldMenuView::Init() {
 
 void FoldMenuView::Fold() {
   isFold = true;
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::MenuClose);
   Sequence s = Sequence::Create();
   for (size_t i = 0; i < subRectList.size(); ++i)
     if (RectTransform* entry = subRectList[i].Get())
@@ -27,6 +30,7 @@ void FoldMenuView::Fold() {
 
 void FoldMenuView::Unfold() {
   isFold = false;
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::MenuOpen);
   Sequence s = Sequence::Create();
   s.Insert(0, TweenSizeDelta(*rectBg, fullSize, 0.2f).SetEase(Ease::InOutCubic));
   int k = 0;

@@ -6,6 +6,7 @@
 #include "game/config/GameConfig.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/LevelModel.h"
+#include "game/model/SoundNames.h"
 #include "platform/core/Log.h"
 
 using namespace platform;
@@ -29,15 +30,23 @@ void LevelOperationView::Init() {
   strengthOperation->OnGetValue.Add([](int v) { EventDispatch::LevelOperationSpeedChange(v); });
   aligningOperation->OnAligningChange.Add([](bool v) { EventDispatch::LevelOperationAligningChange(v); });
   lockOperation->OnUnlocked.Add([] {
+    SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::LockOpen);
     SoundVibrationManager::Instance().VibrateContinuous();
     EventDispatch::LevelOperationUnlockEvent();
   });
-  lockOperation->OnStepUp.Add([] { SoundVibrationManager::Instance().VibrateLight(); });
+  lockOperation->OnStepUp.Add([] {
+    SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::LockClick);
+    SoundVibrationManager::Instance().VibrateLight();
+  });
   passwordOperation->OnPasswordCorrect.Add([] {
+    SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::CodeAccepted);
     SoundVibrationManager::Instance().VibrateContinuous();
     EventDispatch::LevelOperationPassword();
   });
-  passwordOperation->OnStepUp.Add([] { SoundVibrationManager::Instance().VibrateLight(); });
+  passwordOperation->OnStepUp.Add([] {
+    SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::WheelStep);
+    SoundVibrationManager::Instance().VibrateLight();
+  });
   SetAllViewVisable(false);
 }
 

@@ -1,6 +1,7 @@
 // The level panel's set-up and its door sequence.
 #include "game/ui/LevelPanel.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "framework/core/EventManager.h"
 #include "game/model/EventDefine.h"
 #include "game/model/IGamePhases.h"
@@ -61,6 +62,7 @@ void LevelPanel::UnregisterEvent() {
 }
 
 void LevelPanel::ReturnCallback() {
+  qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Abandon();
 }
 

@@ -1,12 +1,14 @@
 // The weapon offer, the choice and the slide-out at the door.
 #include "game/ui/LevelWeaponView.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "framework/core/EventManager.h"
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/LevelModel.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/UIMaker.h"
 #include "platform/core/Log.h"
 
@@ -53,6 +55,7 @@ void LevelWeaponView::OnReadyShow() {
     weaponList.clear();
     return;
   }
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::OfferSlide);
   for (size_t i = 0; i < imgList.size() && i < weaponList.size(); ++i)
     if (Image* icon = imgList[i].Get()) UIMaker::Instance().GetCommonSprite2(weaponList[i]->Icon, *icon, false);
 }
@@ -61,6 +64,8 @@ void LevelWeaponView::OnBtnSelect(int index) {
   if (index < 0 || index >= static_cast<int>(weaponList.size())) return;
   selectIndex = index;
   const auto& weapon = weaponList[static_cast<size_t>(index)];
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(weapon->Door == currDoorType ? SoundNames::ToolPick
+                                                                                        : SoundNames::WrongTool);
   LevelModel::Instance().SetCurrWeaponCfg(weapon);
   EventDispatch::LevelWeaponChange(weapon);
   CheckDoor();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/audio/SoundVibrationManager.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/OperationAngles.h"
 #include "game/ui/TouchTrigger.h"
 #include "platform/core/Random.h"
@@ -77,5 +79,7 @@ Routine LockOperation::CheckUnlock() {
   if (std::fabs(NormalizedAngle(z)) < 1e-3f) {
     if (openedAtRelease == 0) openedAtRelease = releases;
     OnUnlocked.Invoke();
+  } else {
+    qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::LockFail);
   }
 }

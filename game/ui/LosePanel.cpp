@@ -1,6 +1,7 @@
 // The lose panel's entrance.
 #include "game/ui/LosePanel.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
 #include "game/ui/DiamondView.h"
@@ -40,6 +41,7 @@ void LosePanel::ShowBtn() {
 }
 
 void LosePanel::OnBtnContinue() {
+  qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Restart();
   Close();
 }

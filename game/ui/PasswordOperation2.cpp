@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "framework/audio/SoundVibrationManager.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/PasswordNumScroll2.h"
 #include "platform/core/Random.h"
 
@@ -35,7 +37,11 @@ void PasswordOperation2::CreateCode() {
 
 void PasswordOperation2::ScrollSelectNum(int index, int num) {
   selectNums[static_cast<size_t>(index)] = num;
-  if (selectNums != codeNums) return;
+  if (selectNums != codeNums) {
+    if (num == codeNums[static_cast<size_t>(index)])
+      qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::WheelLetter);
+    return;
+  }
   found = true;
   OnPasswordCorrect.Invoke();
 }

@@ -1,6 +1,7 @@
 // The settings menus' entries and buttons.
 #include "game/ui/SettingFoldMenuView.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "game/ui/SettingToggles.h"
 
 void SettingFoldMenuView::Init() {
@@ -8,7 +9,10 @@ void SettingFoldMenuView::Init() {
   AddSubView<SoundToggle>("SoundToggle");
   AddSubView<VibrationToggle>("VibrationToggle");
   InitSubRect();
-  FindButton("SettingBtn", [this] { Swith(); });
+  FindButton("SettingBtn", [this] {
+    qlFW::SoundVibrationManager::Instance().PlayButtonSound();
+    Swith();
+  });
   FoldWithoutTween();
 }
 
@@ -20,6 +24,7 @@ void SettingFoldMenuView::InitSubRect() {
 void SetingFoldMenu2View::Init() {
   SettingFoldMenuView::Init();
   FindButton("ReturnBtn", [this] {
+    qlFW::SoundVibrationManager::Instance().PlayButtonSound();
     if (retrunCallback) retrunCallback();
   });
 }

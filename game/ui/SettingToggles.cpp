@@ -2,6 +2,7 @@
 #include "game/ui/SettingToggles.h"
 
 #include "framework/audio/SoundVibrationManager.h"
+#include "game/model/SoundNames.h"
 #include "platform/core/SceneObject.h"
 
 using qlFW::SoundVibrationManager;
@@ -16,10 +17,16 @@ void SettingToggleBase::Init() {
 
 void SettingToggleBase::SetBackground(bool isOn) { imgToggleBackground->SetEnabled(!isOn); }
 
+// After the change: a sound switch turned to mute is not heard, one turned back on is.
+void SettingToggleBase::PlaySwitchSound(bool isOn) {
+  SoundVibrationManager::Instance().PlaySoundOneShot(isOn ? SoundNames::SwitchOn : SoundNames::SwitchOff);
+}
+
 bool SoundToggle::IsMuted() const { return SoundVibrationManager::Instance().MusicMute(); }
 
 void SoundToggle::OnToggleChanged(bool isMute) {
   SoundVibrationManager::Instance().MuteSoundAndMusic(isMute);
+  PlaySwitchSound(isMute);
   SetBackground(isMute);
 }
 
@@ -29,5 +36,6 @@ void VibrationToggle::OnToggleChanged(bool isMute) {
   SoundVibrationManager& manager = SoundVibrationManager::Instance();
   manager.MuteVibration(isMute);
   if (!isMute) manager.Vibrate(platform::HapticImpact::Medium);
+  PlaySwitchSound(isMute);
   SetBackground(isMute);
 }

@@ -13,6 +13,7 @@ class SettingToggleBase : public qlFW::ViewBase {
   virtual bool IsMuted() const = 0;
   virtual void OnToggleChanged(bool isMute) = 0;
   void SetBackground(bool isOn);
+  static void PlaySwitchSound(bool isOn);
 
  private:
   platform::Ref<platform::Image> imgToggleBackground;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/audio/SoundVibrationManager.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/OperationAngles.h"
 #include "game/ui/TouchTrigger.h"
 #include "platform/core/Time.h"
@@ -63,11 +65,19 @@ int SpeedOperation2::GetSpeed(float value) const {
   return speeds[0];  // exactly 0: at or beyond the start side's end
 }
 
+// The best zone rings, the outer zones thud, the ones between click.
+const char* SpeedOperation2::ZoneSound(int result) const {
+  auto [worst, best] = std::minmax_element(speeds.begin(), speeds.end());
+  if (result >= *best) return SoundNames::GaugeGood;
+  return result <= *worst ? SoundNames::GaugePoor : SoundNames::GaugeFair;
+}
+
 void SpeedOperation2::PointerStop() {
   float value = (checkAngleValue - PointerAngle()) / (checkAngleValue * 2);
   int result = GetSpeed(value);
   ++taps;
   missedCentre = missedCentre || result != speeds[kZones / 2];
+  qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(ZoneSound(result));
   if (!OnGetValue.Empty()) OnGetValue.Invoke(result);
   RoutineScheduler::Current().Start(*this, DealyBeat(result), "DealyBeat");
 }

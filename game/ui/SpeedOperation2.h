@@ -42,6 +42,7 @@ class SpeedOperation2 : public BaseOperation {
 
  private:
   void PointerStop();
+  const char* ZoneSound(int result) const;
 
   platform::Ref<platform::RectTransform> pointer;
   int taps = 0;

@@ -1,6 +1,7 @@
 // The start panel's set-up, the play button's fade and its press.
 #include "game/ui/StartPanel.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
 #include "game/ui/DiamondView.h"
@@ -29,6 +30,7 @@ void StartPanel::BtnPlayShow() {
 }
 
 void StartPanel::OnBtnPlay() {
+  qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   Close();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Play();
 }

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
 #include "game/model/SimpleConfig.h"
 #include "game/ui/DiamondView.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/TransformTweens.h"
@@ -54,11 +56,13 @@ Routine WinPanel::ShowTween() {
     Vector3 target = diamondView->GetIconRectPos(*parent);
     for (size_t i = 0; i < diamonds.size(); ++i) {
       Ref<Image> image(diamonds[i]);
+      Ref<WinPanel> self(this);
       TweenAnchorPos3D(*diamonds[i]->Rectangle(), target, 0.5f)
           .SetEase(Ease::OutSine)
           .SetDelay(static_cast<float>(i) * 0.02f)
-          .OnComplete([image] {
+          .OnComplete([image, self] {
             if (image) image->SetEnabled(false);
+            if (self) self->DiamondArrived();
           });
     }
     co_await WaitForSeconds{0.5f};
@@ -69,6 +73,15 @@ Routine WinPanel::ShowTween() {
   TweenFade(*txtBtnContinue, 1, 0.5f).SetEase(Ease::InSine);
   co_await WaitForSeconds{0.4f};
   btnContinue->SetEnabled(true);
+}
+
+// The diamonds land 0.02 s apart: a chime for each would blur into noise, so they ring at most
+// one every kDiamondSoundGap seconds.
+void WinPanel::DiamondArrived() {
+  double now = Time::Current().unscaledTime;
+  if (lastDiamondSound >= 0 && now - lastDiamondSound < kDiamondSoundGap) return;
+  lastDiamondSound = now;
+  qlFW::SoundVibrationManager::Instance().PlayDiamondSound();
 }
 
 std::vector<Image*> WinPanel::CreatImage(int count) {
@@ -92,6 +105,7 @@ std::vector<Image*> WinPanel::CreatImage(int count) {
 }
 
 void WinPanel::OnBtnContinue() {
+  qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Continue();
   Close();
 }

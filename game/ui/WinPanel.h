@@ -12,6 +12,7 @@ class DiamondView;
 class WinPanel : public qlFW::PanelBase {
  public:
   static constexpr float kScatterRadius = 200;
+  static constexpr double kDiamondSoundGap = 0.08;
 
   void OnData(const qlFW::PanelArgs& args) override;
   void OnBtnContinue();
@@ -23,6 +24,7 @@ class WinPanel : public qlFW::PanelBase {
 
  private:
   platform::Routine ShowTween();
+  void DiamondArrived();
 
   platform::Ref<DiamondView> diamondView;
   platform::Ref<platform::RectTransform> rectTitle;
@@ -33,4 +35,5 @@ class WinPanel : public qlFW::PanelBase {
   platform::Ref<platform::Text> txtAward;
   platform::Ref<platform::RectTransform> parent;
   platform::Ref<platform::SceneObject> diamondModel;
+  double lastDiamondSound = -1;  // unscaled seconds
 };
