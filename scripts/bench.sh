@@ -42,6 +42,7 @@ goals = [
     ("Start-up to an interactive start panel, window under Xvfb", "BM_StartupWindowed", "ready_median_ms", "ms", "< 250"),
     ("Peak memory, 20-level autoplay, headless", "BM_PeakMemoryHeadless", "peak_mb", "MB", "< 40"),
     ("Peak memory, 20-level autoplay, window under Xvfb", "BM_PeakMemoryWindowed", "peak_mb", "MB", "< 120"),
+    ("Sound mixer, 16 voices at 48 kHz: share of one core", "BM_MixSixteenVoices", "core_percent", "%", "< 5"),
 ]
 print("| Measure | Value | Goal |")
 print("|---|---:|---:|")

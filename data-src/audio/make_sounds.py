@@ -8,7 +8,8 @@ Every clip is set to its loudness (effects alike, music quieter), its peak kept 
 and encoded by oggenc at a serial drawn from its name, so the same descriptions give the same
 files. Needs sox, fluidsynth, timgm6mb-soundfont and vorbis-tools (scripts/deps.sh).
 
-Run from the repository root: python3 data-src/audio/make_sounds.py [--out FOLDER]
+Run from the repository root: python3 data-src/audio/make_sounds.py [--out FOLDER] [--sheet PNG]
+(--sheet also draws the sound sheet, docs/content/sounds.png.)
 """
 import argparse
 import os
@@ -18,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 import zlib
+
+import sound_sheet
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
@@ -265,19 +268,19 @@ def make_music(name, lines, tmp, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join("data", "Resources", "Audio"))
-    parser.add_argument("--keep-wav", help="also leave each clip's WAV in this folder (for the sound sheet)")
+    parser.add_argument("--sheet", help="also draw each clip's spectrogram and waveform into this PNG")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
+        made = []
         for name, lines in blocks(os.path.join(HERE, "effects.txt")):
             make_effect(name, lines, tmp, args.out)
+            made.append(name)
         for name, lines in blocks(os.path.join(HERE, "music.txt")):
             make_music(name, lines, tmp, args.out)
-        if args.keep_wav:
-            os.makedirs(args.keep_wav, exist_ok=True)
-            for name in os.listdir(tmp):
-                if re.fullmatch(r"[A-Za-z0-9]+\.wav", name):
-                    os.replace(os.path.join(tmp, name), os.path.join(args.keep_wav, name))
+            made.append(name)
+        if args.sheet:
+            sound_sheet.make_sheet([(name, os.path.join(tmp, name + ".wav")) for name in made], tmp, args.sheet)
 
 
 if __name__ == "__main__":

@@ -46,7 +46,7 @@ TEST(RunnerAnswers, HelpNamesEveryFlagAndExitsWithZero) {
   Finished f = RunDoorrace({"--help"}, 20);
   EXPECT_EQ(f.status, 0);
   for (const char* flag : {"--headless", "--autoplay", "--levels", "--seed", "--bot", "--data", "--save-dir", "--screen",
-                           "--frames", "--screenshot", "--shoot", "--exit-when-ready", "--log"})
+                           "--frames", "--screenshot", "--shoot", "--exit-when-ready", "--log", "--audio-out"})
     EXPECT_NE(f.out.find(flag), std::string::npos) << flag;
 }
 
