@@ -41,7 +41,7 @@ double PeakDb(const std::vector<int16_t>& s) {
   return Db(peak);
 }
 
-TEST(AudioClips, EverySoundTheGameNamesHasItsClipAndEveryClipIsNamed) {
+TEST(GameClips, EverySoundTheGameNamesHasItsClipAndEveryClipIsNamed) {
   std::set<std::string> named(SoundNames::kEffects.begin(), SoundNames::kEffects.end());
   named.insert(SoundNames::kMusic.begin(), SoundNames::kMusic.end());
   EXPECT_EQ(named.size(), SoundNames::kEffects.size() + SoundNames::kMusic.size()) << "a name listed twice";
@@ -62,7 +62,7 @@ TEST(AudioClips, EverySoundTheGameNamesHasItsClipAndEveryClipIsNamed) {
 // Effects at one loudness (a few are held lower by their peak), music well under them, every
 // peak under -1 dBFS, no click where an effect starts or ends, a loop whose end runs into its
 // start as smoothly as its own samples run on, and all of it a light download.
-TEST(AudioClips, ClipsAreLightLevelledAndWithoutClicks) {
+TEST(GameClips, ClipsAreLightLevelledAndWithoutClicks) {
   uintmax_t bytes = 0;
   for (const auto& entry : fs::directory_iterator(kAudio)) {
     const std::string name = entry.path().stem().string();
@@ -93,7 +93,7 @@ TEST(AudioClips, ClipsAreLightLevelledAndWithoutClicks) {
 
 // The clips made again from their descriptions by the real tools sound as the committed ones,
 // sample for sample within the encoder's rounding.
-TEST(AudioClips, RegeneratingTheClipsGivesWhatIsCommitted) {
+TEST(GameClips, RegeneratingTheClipsGivesWhatIsCommitted) {
   testsupport::TempFolder out("doorrace-audio-");
   const std::string command = "cd '" + std::string(DR_SOURCE_DIR) + "' && python3 data-src/audio/make_sounds.py --out '" +
                               out.Path() + "' 2>&1";
