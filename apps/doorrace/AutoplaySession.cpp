@@ -33,10 +33,19 @@ void PrintResult(const RaceResult& r, int diamonds) {
   platform::Log::Message("autoplay level " + std::to_string(r.levelIndex) + " door times:" + times);
 }
 
+BotStyle StyleOf(BotKind kind) {
+  switch (kind) {
+    case BotKind::Human: return BotStyle::Human;
+    case BotKind::Idle: return BotStyle::Idle;
+    case BotKind::Best: break;
+  }
+  return BotStyle::Best;
+}
+
 }  // namespace
 
 AutoplaySession::AutoplaySession(const RunnerOptions& o, platform::Engine& engine, const ScreenReader& screen)
-    : levels_(o.levels), replaying_(!o.replayFile.empty()), bot_(engine, screen, o.bot == BotKind::Idle ? BotStyle::Idle : BotStyle::Best) {}
+    : levels_(o.levels), replaying_(!o.replayFile.empty()), bot_(engine, screen, StyleOf(o.bot)) {}
 
 std::optional<int> AutoplaySession::AfterFrame() {
   float now = platform::Time::TimeSinceStart();

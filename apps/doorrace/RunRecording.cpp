@@ -57,7 +57,7 @@ std::vector<std::pair<std::string, std::string>> TableDigests() {
 
 std::string RunFlags(const RunnerOptions& o) {
   std::ostringstream flags;
-  flags << "autoplay=" << (o.autoplay ? 1 : 0) << " levels=" << o.levels << " bot=" << (o.bot == BotKind::Idle ? "idle" : "best");
+  flags << "autoplay=" << (o.autoplay ? 1 : 0) << " levels=" << o.levels << " bot=" << BotKindName(o.bot);
   return flags.str();
 }
 
@@ -70,7 +70,7 @@ void ApplyRunFlags(const std::string& text, RunnerOptions& o) {
     std::string key = word.substr(0, eq), value = word.substr(eq + 1);
     if (key == "autoplay") o.autoplay = value == "1";
     if (key == "levels") o.levels = std::max(1, std::atoi(value.c_str()));
-    if (key == "bot") o.bot = value == "idle" ? BotKind::Idle : BotKind::Best;
+    if (key == "bot") o.bot = BotKindByName(value);
   }
 }
 

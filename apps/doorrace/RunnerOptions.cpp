@@ -66,6 +66,21 @@ const char* kDescription =
 
 }  // namespace
 
+const char* BotKindName(BotKind kind) {
+  switch (kind) {
+    case BotKind::Human: return "human";
+    case BotKind::Idle: return "idle";
+    case BotKind::Best: break;
+  }
+  return "best";
+}
+
+BotKind BotKindByName(const std::string& name) {
+  for (BotKind kind : {BotKind::Human, BotKind::Idle})
+    if (name == BotKindName(kind)) return kind;
+  return BotKind::Best;
+}
+
 ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   RunnerOptions o;
   CLI::App app{kDescription};
@@ -74,8 +89,10 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
                                        "Let the bot play through the real UI, with no frame cap; prints a line per level");
   app.add_option("--levels", o.levels, "Levels the autoplay plays (default 1)")->check(WholeNumberIn(1, 100000));
   std::string bot = "best";
-  app.add_option("--bot", bot, "The autoplay's player: best (plays every door as a good player) or idle (never works a door)")
-      ->check(CLI::IsMember({"best", "idle"}))
+  app.add_option("--bot", bot,
+                 "The autoplay's player: best (plays every door as a good player), human (reads the screen and reacts "
+                 "as a person does) or idle (never works a door)")
+      ->check(CLI::IsMember({"best", "human", "idle"}))
       ->needs(autoplay);
   uint64_t seed = 0;
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source, for a repeatable run")
@@ -112,7 +129,7 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
     int status = app.exit(e);
     return {std::nullopt, status == 0 ? kExitOk : kExitBadInput};
   }
-  o.bot = bot == "idle" ? BotKind::Idle : BotKind::Best;
+  o.bot = BotKindByName(bot);
   if (*seedOption) o.seed = seed;
   if (*framesOption) o.frames = frames;
   return {o, kExitOk};

@@ -13,7 +13,10 @@ struct Recording;
 
 namespace doorrace {
 
-enum class BotKind { Best, Idle };
+enum class BotKind { Best, Human, Idle };
+// The bot's name on the command line and in recordings, and back (an unknown name is the best bot).
+const char* BotKindName(BotKind kind);
+BotKind BotKindByName(const std::string& name);
 
 // --shoot NAME=FILE: a picture of the moment NAME, written when it is first shown.
 struct ShotRequest {

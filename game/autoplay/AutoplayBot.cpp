@@ -6,7 +6,10 @@
 using Operation = ScreenReader::Operation;
 
 AutoplayBot::AutoplayBot(platform::Engine& engine, const ScreenReader& screen, BotStyle style)
-    : screen_(screen), style_(style), finger_(engine) {}
+    : screen_(screen), style_(style), finger_(engine) {
+  // Its own generator, seeded from the run's: a person's draws leave the game's own alone.
+  if (style == BotStyle::Human) human_.emplace(platform::Random::NewGenerator());
+}
 
 void AutoplayBot::Frame() {
   Decide();
@@ -18,6 +21,10 @@ void AutoplayBot::Frame() {
 void AutoplayBot::Decide() {
   bool free = !finger_.Busy();
   if ((free && GoOn()) || style_ == BotStyle::Idle) return;
+  if (human_) {
+    human_->Frame(screen_, finger_);
+    return;
+  }
   Operation operation = screen_.OperationInPlace();
   if (operation != playing_) {
     if (!free) return;
@@ -47,6 +54,7 @@ bool AutoplayBot::GoOn() {
   if (screen_.PlayButtonShown()) {
     if (auto play = screen_.PointOn(EUIName::Start, "PlayBtn")) finger_.Tap(*play);
     picked_.reset();
+    if (human_) human_->NewLevel();
     return true;
   }
   return false;

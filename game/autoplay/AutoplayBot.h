@@ -1,18 +1,20 @@
 // The autoplay bot: each frame it looks at the screen and answers with the finger, through the
 // real input and event system. The best bot plays as a good player does (the fitting tool on the
-// way to the door, every operation as soon as it has slid in); the idle bot presses only what it
-// must to go on (play, and the continue buttons) and never works a door, so the rival wins.
+// way to the door, every operation as soon as it has slid in); the human bot plays as a person
+// does (HumanBot); the idle bot presses only what it must to go on (play, and the continue
+// buttons) and never works a door, so the rival wins.
 #pragma once
 #include <array>
 #include <optional>
 #include <string>
 
 #include "game/autoplay/Finger.h"
+#include "game/autoplay/HumanBot.h"
 #include "game/autoplay/OperationPlayers.h"
 #include "game/autoplay/ScreenReader.h"
 #include "game/config/ConfigEnums.h"
 
-enum class BotStyle { Best, Idle };
+enum class BotStyle { Best, Human, Idle };
 
 class AutoplayBot {
  public:
@@ -20,6 +22,8 @@ class AutoplayBot {
 
   // Call before each frame, after the screen was read at the end of the last one.
   void Frame();
+  // The human bot, when this is one.
+  const HumanBot* Human() const { return human_ ? &*human_ : nullptr; }
 
  private:
   void Decide();
@@ -37,4 +41,5 @@ class AutoplayBot {
   LockPlayer lock_;
   DialPlayer dial_;
   WheelsPlayer wheels_;
+  std::optional<HumanBot> human_;
 };

@@ -13,17 +13,6 @@ namespace {
 using platform::Vector2;
 using Operation = ScreenReader::Operation;
 
-std::string Child(Operation operation, const std::string& name) {
-  return std::string(ScreenReader::ViewPath(operation)) + "/" + name;
-}
-
-float Normalised(float degrees) {
-  float a = std::fmod(degrees, 360.0f);
-  if (a > 180) a -= 360;
-  if (a <= -180) a += 360;
-  return a;
-}
-
 // The gauge's green centre is ±10.2°. Between this look and the frame that takes the tap the
 // needle may turn one more physics step (170°/s over 0.02 s), in the direction it is going.
 constexpr float kGaugeCentre = 10.1f;
@@ -56,7 +45,7 @@ void GaugePlayer::Begin() {
 }
 
 void GaugePlayer::Tap(const ScreenReader& screen, Operation gauge, Finger& finger) {
-  auto touch = screen.PointOn(EUIName::Level, Child(gauge, "Touch"));
+  auto touch = screen.PointOn(EUIName::Level, ScreenReader::ChildPath(gauge, "Touch"));
   if (!touch) return;
   finger.Tap(*touch);
   sinceTap_ = 0;
@@ -97,9 +86,9 @@ void LockPlayer::Frame(const ScreenReader& screen, Finger& finger) {
   if (finger.Busy() || now < nextTry_) return;
   float board = screen.LockBoardAngle();
   if (std::fabs(board) < 0.5f) return;  // upright: the lock is open, the door takes its hit
-  auto touch = screen.PointOn(EUIName::Level, Child(Operation::Lock, "Touch"));
+  auto touch = screen.PointOn(EUIName::Level, ScreenReader::ChildPath(Operation::Lock, "Touch"));
   if (!touch) return;
-  float dx = Normalised(board - kLockAim) * kPixelsPerDegree;
+  float dx = ScreenReader::Normalised(board - kLockAim) * kPixelsPerDegree;
   Vector2 from{touch->x - dx / 2, touch->y}, to{touch->x + dx / 2, touch->y};
   finger.Slide(from, to, kLockSlideFrames);
   finger.Hold();
@@ -109,7 +98,7 @@ void LockPlayer::Frame(const ScreenReader& screen, Finger& finger) {
 
 void DialPlayer::Frame(const ScreenReader& screen, Finger& finger) {
   if (finger.Busy()) return;
-  auto touch = screen.PointOn(EUIName::Level, Child(Operation::Aligning, "Touch"));
+  auto touch = screen.PointOn(EUIName::Level, ScreenReader::ChildPath(Operation::Aligning, "Touch"));
   if (!touch) return;
   if (!finger.Down()) {
     finger.Press(*touch);  // a held finger stops the drift
@@ -135,7 +124,7 @@ void WheelsPlayer::Begin() {
 
 void WheelsPlayer::Frame(const ScreenReader& screen, Finger& finger) {
   if (finger.Busy() || wheel_ > 2) return;
-  std::string path = Child(Operation::Password, "ScrollView" + std::to_string(wheel_));
+  std::string path = ScreenReader::ChildPath(Operation::Password, "ScrollView" + std::to_string(wheel_));
   auto centre = screen.PointOn(EUIName::Level, path);
   float item = screen.WheelItemPixels(wheel_);
   if (!centre || item <= 0) return;

@@ -5,6 +5,7 @@
 
 #include "framework/ui/UIManager.h"
 #include "game/autoplay/PanelLookup.h"
+#include "game/ui/PasswordWheelHint.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoopListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLocator.h"
 
@@ -37,16 +39,9 @@ RectTransform* RectOf(SceneObject* object) {
   return object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
 }
 
-float Normalised(float degrees) {
-  float a = std::fmod(degrees, 360.0f);
-  if (a > 180) a -= 360;
-  if (a <= -180) a += 360;
-  return a;
-}
-
 float LocalZ(EUIName panel, const std::string& path) {
   SceneObject* object = PanelLookup::Find(panel, path);
-  return object ? Normalised(object->GetTransform().LocalEulerAngles().z) : 0.0f;
+  return object ? ScreenReader::Normalised(object->GetTransform().LocalEulerAngles().z) : 0.0f;
 }
 
 bool ButtonTakesInput(EUIName panel, const std::string& path) {
@@ -71,6 +66,17 @@ const char* ScreenReader::ViewPath(Operation operation) {
     case Operation::None: break;
   }
   return "";
+}
+
+std::string ScreenReader::ChildPath(Operation operation, const std::string& child) {
+  return std::string(ViewPath(operation)) + "/" + child;
+}
+
+float ScreenReader::Normalised(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a > 180) a -= 360;
+  if (a <= -180) a += 360;
+  return a;
 }
 
 void ScreenReader::Track(const std::string& path) {
@@ -177,6 +183,16 @@ float ScreenReader::GaugeNeedleAngle(Operation gauge) const {
 
 float ScreenReader::LockBoardAngle() const { return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Lock)) + "/Board"); }
 
+std::optional<float> ScreenReader::LockWindowAngle() const {
+  if (!PanelLookup::Find(EUIName::Level, ChildPath(Operation::Lock, "Window"))) return std::nullopt;
+  return LocalZ(EUIName::Level, ChildPath(Operation::Lock, "Window"));
+}
+
+float ScreenReader::ProgressShown() const {
+  auto* bar = PanelLookup::Component<platform::Slider>(EUIName::Level, "progress");
+  return bar ? bar->NormalizedValue() : -1.0f;
+}
+
 float ScreenReader::DialPointerAngle() const {
   return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Aligning)) + "/Pointer");
 }
@@ -204,6 +220,15 @@ std::string ScreenReader::WheelCentreText(int wheel) const {
   platform::Transform* text = item ? item->GetTransform().Find("Text") : nullptr;
   auto* label = text ? text->GetSceneObject().GetComponent<platform::Text>() : nullptr;
   return label ? label->GetText() : std::string();
+}
+
+int ScreenReader::WheelHint(int wheel) const {
+  std::string path = ChildPath(Operation::Password, "Hint" + std::to_string(wheel));
+  auto* label = PanelLookup::Component<platform::Text>(EUIName::Level, path);
+  if (!label) return 0;
+  if (label->GetText() == PasswordWheelHint::kUp) return 1;
+  if (label->GetText() == PasswordWheelHint::kDown) return -1;
+  return 0;
 }
 
 float ScreenReader::WheelCentreItemOffset(int wheel) const {

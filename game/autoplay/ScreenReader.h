@@ -43,6 +43,13 @@ class ScreenReader {
   float DialPointerAngle() const;
   // The text on the centred item of a password wheel (0 to 2): a digit, or the letter mark.
   std::string WheelCentreText(int wheel) const;
+  // The arrow shown beside a password wheel: +1 to scroll it up, -1 down, 0 when none shows.
+  int WheelHint(int wheel) const;
+  // The middle of the arc drawn on the lock's face in which a release opens it; empty when the
+  // face shows no such arc (then a player aims at its upright mark).
+  std::optional<float> LockWindowAngle() const;
+  // How full the level panel's progress bar stands, 0 to 1; negative when it is not shown.
+  float ProgressShown() const;
 
   // Where to touch: the centre of an element of an open panel, in screen pixels; empty when
   // the element is not on the screen.
@@ -53,6 +60,10 @@ class ScreenReader {
   float WheelItemPixels(int wheel) const;
 
   static const char* ViewPath(Operation operation);
+  // The path of a child of an operation's view ("LevelOperation/Lock/Touch").
+  static std::string ChildPath(Operation operation, const std::string& child);
+  // An angle in degrees read the way a player reads it off the art: in (-180, 180], 0 upright.
+  static float Normalised(float degrees);
   // Seconds since the level panel opened (unscaled), or a negative number when it is not open.
   float LevelPanelSeconds() const;
 

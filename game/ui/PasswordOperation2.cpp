@@ -6,6 +6,7 @@
 #include "framework/audio/SoundVibrationManager.h"
 #include "game/model/SoundNames.h"
 #include "game/ui/PasswordNumScroll2.h"
+#include "game/ui/PasswordWheelHint.h"
 #include "platform/core/Random.h"
 
 using namespace platform;
@@ -18,6 +19,19 @@ void PasswordOperation2::Init() {
     wheel->OnPickNum.Add([this, index](int v) { ScrollSelectNum(index, v); });
     wheel->OnOneStep.Add(Action<>(this, &PasswordOperation2::OnOneStep));
     numScrolls[i] = wheel;
+    if (Transform* hint = FindTransform("Hint" + std::to_string(i))) hints[i] = hint->GetSceneObject().GetComponent<Text>();
+  }
+}
+
+// The hints follow the digit nearest each window as the wheel turns.
+void PasswordOperation2::OnFrame() {
+  for (size_t i = 0; i < kWheels; ++i) {
+    PasswordNumScroll2* wheel = numScrolls[i].Get();
+    Text* hint = hints[i].Get();
+    if (!wheel || !hint) continue;
+    int direction = wheel->IsInited() ? PasswordWheelHint::Direction(wheel->Value(), wheel->targetValue) : 0;
+    std::string arrow(PasswordWheelHint::Arrow(direction));
+    if (hint->GetText() != arrow) hint->SetText(arrow);
   }
 }
 

@@ -1,12 +1,14 @@
 // The password door's combination lock: three digit wheels ("ScrollView0".."ScrollView2") and a
 // new hidden code of three digits 1..9 at every slide-in. A wheel marks its digit when it is centred
 // on its code digit; all three resting on the code report the password correct. Every digit that
-// passes a wheel's centre clicks.
+// passes a wheel's centre clicks. An arrow over each wheel ("Hint0".."Hint2", where the template
+// has them) points the shorter way to its mark.
 #pragma once
 #include <array>
 
 #include "game/ui/BaseOperation.h"
 #include "platform/delegate/MulticastAction.h"
+#include "platform/ui/Text.h"
 
 class PasswordNumScroll2;
 
@@ -30,6 +32,7 @@ class PasswordOperation2 : public BaseOperation {
   void Init() override;
   void OnReadyShow() override;
   void OnSlideHide() override;
+  void OnFrame() override;
 
  private:
   void OnOneStep();
@@ -39,4 +42,5 @@ class PasswordOperation2 : public BaseOperation {
   int steps = 0;
   bool found = false;
   std::array<platform::Ref<PasswordNumScroll2>, kWheels> numScrolls;
+  std::array<platform::Ref<platform::Text>, kWheels> hints;
 };

@@ -7,6 +7,7 @@
 
 #include "game/ui/LockOperation.h"
 #include "game/ui/OperationAngles.h"
+#include "platform/ui/UiLocator.h"
 #include "tests/operations/OperationWorld.h"
 
 using namespace platform;
@@ -51,6 +52,14 @@ TEST(Lock, TheBoardStartsAtLeastTwoStepsFromUprightEitherWay) {
   EXPECT_GE(starts.size(), 6u) << "the starts vary";
 }
 
+// Turns the board the shorter way from where it stands to `board` (read in [0, 360)) with one
+// drag and answers the turn in degrees; the finger stays down.
+float DragBoardTo(OperationWorld& world, LockOperation& lock, float board) {
+  float turn = std::remainder(Angle(*lock.Board()) - board, 360.0f);
+  DragBy(world, 2 * turn);
+  return turn;
+}
+
 struct ReleaseCase {
   float board;    // where the drag leaves the board, in [0, 360)
   float snapped;  // where the release snaps it
@@ -62,10 +71,7 @@ TEST(Lock, AReleaseSnapsBothDiscsDownToTheirStepAndUprightOpens) {
   for (const ReleaseCase& c : cases) {
     OperationWorld world(EDoorType::Security_Door);
     auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
-    float start = Angle(*lock->Board());
-    // The shorter way round from the start to the wanted angle.
-    float turn = std::remainder(start - c.board, 360.0f);
-    DragBy(world, 2 * turn);
+    float turn = DragBoardTo(world, *lock, c.board);
     ASSERT_NEAR(std::fmod(lock->Board()->LocalEulerAngles().z + 360, 360), c.board, 1e-2f) << "dragged to " << c.board;
     EXPECT_NEAR(Angle(*lock->Cylinder()), NormalizedAngle(std::fmod(-turn + 720, 360)), 1e-2f) << "both turn together";
     world.finger.Release();
@@ -79,6 +85,31 @@ TEST(Lock, AReleaseSnapsBothDiscsDownToTheirStepAndUprightOpens) {
     bool continuous = !world.Haptics().Requests().empty() &&
                       world.Haptics().Requests().back().kind == HapticRequest::Kind::Continuous;
     EXPECT_EQ(continuous, c.opens) << "opening vibrates";
+  }
+}
+
+// The face draws the arc in which a release opens the lock: a wedge turning about the face's
+// centre, its middle at the window's turn and its sides 15° either way (the dial's window art,
+// stretched: 32.4 of its 38.5 half-width over 264 of its 274 height).
+TEST(Lock, TheArcDrawnOnTheFaceIsWhereAReleaseOpens) {
+  float middle = 0, half = 0;
+  {
+    OperationWorld world(EDoorType::Security_Door);
+    auto* arc = platform::UiLocator::Find(optest::kOperations + "Lock/Window");
+    ASSERT_TRUE(arc);
+    middle = Angle(*arc);
+    half = std::atan2(arc->SizeDelta().x / 2 * 32.4f / 38.5f, arc->SizeDelta().y * 264 / 274) * 180 / 3.14159265f;
+  }
+  EXPECT_NEAR(middle - half, 0, 0.5f) << "from upright";
+  EXPECT_NEAR(middle + half, 30, 0.5f) << "to the next step";
+  for (float release : {-2.5f, 0.0f, 15.0f, 29.5f}) {
+    OperationWorld world(EDoorType::Security_Door);
+    auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
+    DragBoardTo(world, *lock, std::fmod(release + 360, 360));
+    world.finger.Release();
+    world.StepSeconds(0.2f);
+    const bool drawnInside = release >= middle - half - 0.5f && release < middle + half;
+    EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), drawnInside ? 1u : 0u) << release;
   }
 }
 

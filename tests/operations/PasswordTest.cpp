@@ -1,5 +1,6 @@
 // The password wheels on the level panel: the code's digits, the marks on the centred digits, the
-// clicks, and one success when the third wheel comes to rest on its code.
+// clicks, one success when the third wheel comes to rest on its code, and the arrows that point
+// the shorter way to each wheel's letter.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +8,8 @@
 #include "game/ui/PasswordNumScroll2.h"
 #include "game/ui/PasswordNumScrollItemView.h"
 #include "game/ui/PasswordOperation2.h"
+#include "game/ui/PasswordWheelHint.h"
+#include "platform/ui/Text.h"
 #include "tests/operations/OperationWorld.h"
 
 using namespace platform;
@@ -167,6 +170,32 @@ TEST_F(PasswordTest, OnlyACodeFoundTheShortestWayIsATopResult) {
     world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
   }
   EXPECT_EQ(LevelModel::Instance().TopResultDoors, 1);
+}
+
+// Scrolling up brings the next digit into the window; five steps either way go up.
+TEST(PasswordHint, PointsTheShorterWayRoundTheWheel) {
+  struct Case {
+    int shown, target, direction;
+  };
+  const Case cases[] = {{0, 1, 1}, {0, 4, 1}, {0, 5, 1}, {0, 6, -1}, {0, 9, -1}, {9, 1, 1}, {1, 9, -1},
+                        {7, 2, 1}, {2, 7, 1}, {3, 2, -1}, {4, 4, 0}, {4, -1, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PasswordWheelHint::Direction(c.shown, c.target), c.direction) << c.shown << " to " << c.target;
+}
+
+TEST_F(PasswordTest, EachWheelsArrowShowsTheWayToItsLetterAndGoesWhenItShows) {
+  auto hint = [&](int wheel) {
+    return world.Scenes().Find(optest::kOperations + "Password2/Hint" + std::to_string(wheel))->GetComponent<Text>()->GetText();
+  };
+  world.Step(2);
+  for (int wheel = 0; wheel < 3; ++wheel) {
+    const int code = password->CodeNums()[static_cast<size_t>(wheel)];
+    EXPECT_EQ(hint(wheel), code <= 5 ? PasswordWheelHint::kUp : PasswordWheelHint::kDown) << "from 0 to " << code;
+    Scroll(wheel, code <= 5 ? static_cast<float>(code) : static_cast<float>(code - 10));
+    EXPECT_EQ(hint(wheel), "") << "on its letter";
+    Scroll(wheel, 1);
+    EXPECT_EQ(hint(wheel), PasswordWheelHint::kDown) << "one past it";
+  }
 }
 
 }  // namespace

@@ -146,9 +146,10 @@ TEST_F(PanelsInAWindow, TheStrengthGaugeLockDialAndWheelsShow) {
   auto* lock = dynamic_cast<LockOperation*>(ShowOperation(*panel, EDoorType::Security_Door));
   Capture("lock");
   int ring = 0;
+  const float ringRadius = 0.84f * lock->Board()->SizeDelta().x / 2;  // the ring of dots in the board's art
   for (int k = 0; k < 12; ++k) {
     float a = static_cast<float>(k) * std::numbers::pi_v<float> / 6 + 0.1f;
-    ring += Distance(At(*lock->Board(), {160 * std::sin(a), 160 * std::cos(a)}), Hex(0x457B9D)) < 60;
+    ring += Distance(At(*lock->Board(), {ringRadius * std::sin(a), ringRadius * std::cos(a)}), Hex(0x457B9D)) < 60;
   }
   EXPECT_GE(ring, 8) << "the board's ring";
   EXPECT_LE(Distance(At(*lock->Cylinder(), {0, -50}), Hex(0xFB8500)), 60) << "the cylinder";

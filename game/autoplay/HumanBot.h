@@ -1,0 +1,49 @@
+// The human bot: plays the way a person does, from what the screen shows. It answers each new
+// sight after a reaction time, taps around its aim, is slower at a door kind it meets for the
+// first time in the run and there sometimes reaches for a wrong tool first, noticing it when its
+// runner stands at the door and the choice stays up. Its numbers are HumanPlay's.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/autoplay/Finger.h"
+#include "game/autoplay/HumanOperations.h"
+#include "game/autoplay/Reflexes.h"
+#include "game/autoplay/ScreenReader.h"
+#include "game/config/ConfigEnums.h"
+
+class HumanBot {
+ public:
+  explicit HumanBot(platform::RandomSource random) : reflexes_(random) {}
+
+  // A new level starts: every offer is a new one.
+  void NewLevel() { offer_.reset(); }
+  // Looks and answers, when no result panel or play button waits.
+  void Frame(const ScreenReader& screen, Finger& finger);
+  const Reflexes& GetReflexes() const { return reflexes_; }
+
+ private:
+  struct Offer {
+    std::array<std::string, 3> icons;
+    EDoorType door;
+    float pickAt;
+    bool wrongFirst;
+    std::optional<int> picked{};
+    bool pickedFits = false;
+    float notice = 0;  // how long the runner must stand at the door before a wrong pick shows
+  };
+  void BeginOperation(ScreenReader::Operation operation);
+  void PlayOperation(const ScreenReader& screen, ScreenReader::Operation operation, Finger& finger);
+  void PickTool(const ScreenReader& screen, Finger& finger);
+  void WatchRunner(const ScreenReader& screen);
+
+  Reflexes reflexes_;
+  ScreenReader::Operation playing_ = ScreenReader::Operation::None;
+  std::optional<Offer> offer_;
+  float progress_ = -1, standingSince_ = 0;
+  HumanGauge gauge_;
+  HumanLock lock_;
+  HumanDial dial_;
+  HumanWheels wheels_;
+};
