@@ -11,6 +11,7 @@ PACKAGES=(
   vorbis-tools sox fluidsynth timgm6mb-soundfont python3
   librsvg2-bin zlib1g-dev
   libimgui-dev
+  appstream desktop-file-utils help2man dpkg-dev file
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "game/model/LevelModel.h"
 #include "platform/core/Time.h"
 #include "platform/debugview/DebugView.h"
+#include "platform/device/Device.h"
 
 namespace doorrace {
 namespace {
@@ -48,6 +49,7 @@ DebugPages::DebugPages(platform::DebugView& view) {
     events_.push_back({platform::Time::FrameCount(), std::string(name), PayloadText(type, payload)});
     if (events_.size() > kEventsKept) events_.pop_front();
   });
+  view.SetAbout("Door Race " + platform::Device::AppVersion());
   view.AddPage("Events", [this] { DrawEvents(); });
   view.AddPage("Level", [] { DrawLevel(); });
 }

@@ -29,8 +29,6 @@
 
 namespace doorrace {
 
-const char* const kGameVersion = "1.0.0";
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,8 +74,8 @@ void ApplyRunFlags(const std::string& text, RunnerOptions& o) {
 
 // Empty when the recording fits this game and its data; else why not.
 std::string Mismatch(const platform::RecordingHeader& h) {
-  if (h.gameVersion != kGameVersion)
-    return "it was made by Door Race " + h.gameVersion + ", this is Door Race " + kGameVersion;
+  const std::string& version = platform::Device::AppVersion();
+  if (h.gameVersion != version) return "it was made by Door Race " + h.gameVersion + ", this is Door Race " + version;
   std::vector<std::pair<std::string, std::string>> here = TableDigests();
   for (const auto& [name, digest] : h.tableHashes) {
     auto it = std::find_if(here.begin(), here.end(), [&](const auto& t) { return t.first == name; });
@@ -211,7 +209,7 @@ std::optional<int> PrepareRecording(RunnerOptions& o) {
   } else if (!o.recordFile.empty()) {
     platform::Recording rec;
     platform::RecordingHeader& h = rec.header;
-    h.gameVersion = kGameVersion;
+    h.gameVersion = platform::Device::AppVersion();
     h.seed = o.seed.value_or(kUnseeded);
     platform::Random::Seed(h.seed);
     h.screenWidth = o.screenWidth;

@@ -23,8 +23,6 @@ class RecordingWriter;
 
 namespace doorrace {
 
-extern const char* const kGameVersion;
-
 void AddRecordingFlags(CLI::App& app, RunnerOptions& options);
 
 // After PrepareRun: reads and checks --replay (its seed, screen, flags and preferences then hold),

@@ -8,6 +8,7 @@
 
 #include "apps/doorrace/RunRecording.h"
 #include "game/autoplay/ShotMoment.h"
+#include "platform/device/Device.h"
 
 namespace doorrace {
 namespace {
@@ -83,7 +84,8 @@ BotKind BotKindByName(const std::string& name) {
 
 ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   RunnerOptions o;
-  CLI::App app{kDescription};
+  CLI::App app{kDescription, "doorrace"};
+  app.set_version_flag("--version", "doorrace " + platform::Device::AppVersion(), "Print the version and exit");
   app.add_flag("--headless", o.headless, "Run without a window, at a fixed 1/60 s step, as fast as it goes");
   CLI::Option* autoplay = app.add_flag("--autoplay", o.autoplay,
                                        "Let the bot play through the real UI, with no frame cap; prints a line per level");

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "framework/sdk/InstallId.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Paths.h"
 
 namespace qlFW::SDK {
@@ -79,10 +81,12 @@ std::string AnalyticsEventLog::FilePath() {
   return (std::filesystem::path(platform::Paths::PersistentFolder()) / kFolder / kFileName).string();
 }
 
-std::string AnalyticsEventLog::ToJsonLine(const AnalyticsEvent& event) {
+std::string AnalyticsEventLog::ToJsonLine(const AnalyticsEvent& event, const std::string& installId) {
   nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
   for (const auto& [key, value] : event.parameters) parameters[key] = value;
   nlohmann::ordered_json line = {{"time", UtcNow()},
+                                 {"version", platform::Device::AppVersion()},
+                                 {"install", installId},
                                  {"service", event.service},
                                  {"kind", event.kind},
                                  {"name", event.name},
@@ -92,7 +96,7 @@ std::string AnalyticsEventLog::ToJsonLine(const AnalyticsEvent& event) {
 }
 
 void AnalyticsEventLog::Record(const AnalyticsEvent& event) {
-  std::string line = ToJsonLine(event);
+  std::string line = ToJsonLine(event, CurrentInstallId());
   if (Append(line + "\n")) {
     writeFailing = false;
   }
@@ -116,6 +120,15 @@ bool AnalyticsEventLog::Append(const std::string& line) {
     writeFailing = true;
   }
   return ok;
+}
+
+const std::string& AnalyticsEventLog::CurrentInstallId() {
+  const std::string folder = std::filesystem::path(FilePath()).parent_path().string();
+  if (folder != installFolder) {
+    installFolder = folder;
+    installId = InstallId::ReadOrMake(folder);
+  }
+  return installId;
 }
 
 void AnalyticsEventLog::UseCollector(AnalyticsCollector::Options options) {

@@ -97,6 +97,7 @@ void DebugView::DrawWindow() {
     ImGui::End();
     return;
   }
+  if (!about_.empty()) ImGui::TextUnformatted(about_.c_str());
   ImGui::Checkbox("Draw colliders", &showColliders_);
   if (ImGui::BeginTabBar("pages")) {
     auto tab = [](const char* name, auto&& draw) {

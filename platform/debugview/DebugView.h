@@ -37,6 +37,9 @@ class DebugView : public EngineService {
   // Draws colliders and trigger volumes over the scene while open.
   void SetShowColliders(bool show) { showColliders_ = show; }
 
+  // The line above the pages that says what is running (the game's name and version).
+  void SetAbout(std::string about) { about_ = std::move(about); }
+
   // A page of its own; `draw` makes ImGui calls inside the page.
   void AddPage(std::string name, std::function<void()> draw);
 
@@ -53,6 +56,7 @@ class DebugView : public EngineService {
   Engine& engine_;
   SdlApp* app_ = nullptr;
   std::vector<Page> pages_;
+  std::string about_;
   bool open_ = false;
   bool contextMade_ = false;
   bool showColliders_ = false;

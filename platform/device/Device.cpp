@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "AppVersion.h"
+
 namespace platform {
 namespace {
 
@@ -32,6 +34,7 @@ DeviceInfo Defaults() {
   DeviceInfo d;
   d.uniqueId = MachineId();
   d.language = LanguageFromLocale();
+  d.appVersion = DR_APP_VERSION;
   return d;
 }
 

@@ -1,6 +1,7 @@
 // Facts about the device and screen, each of which tests can override: screen size in pixels,
-// dots per inch, safe area, platform kind, model, unique id, system language. Also the two
-// application settings the entry component makes: target frame rate and screen sleep.
+// dots per inch, safe area, platform kind, model, unique id, system language, the application's
+// version. Also the two application settings the entry component makes: target frame rate and
+// screen sleep.
 #pragma once
 #include <string>
 
@@ -31,6 +32,7 @@ struct DeviceInfo {
   std::string uniqueId;
   SystemLanguage language = SystemLanguage::English;
   std::string dataPath;  // the application's own data folder, as the platform names it
+  std::string appVersion;  // the build's version (the project's in CMakeLists.txt)
 };
 
 class Device {
@@ -49,6 +51,7 @@ class Device {
   static const std::string& Model() { return Info().model; }
   static const std::string& UniqueId() { return Info().uniqueId; }
   static SystemLanguage Language() { return Info().language; }
+  static const std::string& AppVersion() { return Info().appVersion; }
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);

@@ -1,6 +1,7 @@
-// Folder discovery: the data folder beside the executable (or above it, for a build tree), an
-// installed copy under share/, the source's data folder for a build tree made elsewhere, and the
-// XDG data home for what the player's runs leave behind.
+// Folder discovery: the data folder beside the executable (or above it, for a build tree; a build
+// tree made outside the source holds a link to the source's), an installed copy under share/, the
+// XDG data home for what the player's runs leave behind and the XDG config home for the user's
+// own settings.
 #include "platform/storage/Paths.h"
 
 #include <cstdlib>
@@ -15,6 +16,7 @@ struct PathState {
   std::mutex mutex;
   std::string data;
   std::string persistent;
+  std::string userConfig;
 };
 
 PathState& State() {
@@ -36,20 +38,18 @@ std::string FindDataFolder() {
     if (IsDataFolder(at / "share" / "doorrace" / "data")) return (at / "share" / "doorrace" / "data").string();
     if (at == at.root_path()) break;
   }
-  // A build tree made elsewhere (cmake -S . -B /elsewhere) uses the data of the source it was
-  // configured from.
-  if (IsDataFolder(DR_CONFIGURED_DATA_DIR)) return DR_CONFIGURED_DATA_DIR;
   return (dir / "data").string();
 }
 
-std::string FindPersistentFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
+// $VARIABLE/doorrace, or ~/FALLBACK/doorrace when it is not set.
+std::string FindXdgFolder(const char* variable, const fs::path& fallback) {
+  const char* xdg = std::getenv(variable);
   fs::path base;
   if (xdg && *xdg) {
     base = xdg;
   } else {
     const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
+    base = fs::path(home && *home ? home : "/tmp") / fallback;
   }
   return (base / "doorrace").string();
 }
@@ -79,8 +79,20 @@ std::string Paths::DataFolder() {
 std::string Paths::PersistentFolder() {
   PathState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.persistent.empty()) s.persistent = FindPersistentFolder();
+  if (s.persistent.empty()) s.persistent = FindXdgFolder("XDG_DATA_HOME", fs::path(".local") / "share");
   return s.persistent;
+}
+
+std::string Paths::UserConfigFolder() {
+  PathState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.userConfig.empty()) s.userConfig = FindXdgFolder("XDG_CONFIG_HOME", ".config");
+  return s.userConfig;
+}
+
+void Paths::SetUserConfigFolder(std::string folder) {
+  std::lock_guard lock(State().mutex);
+  State().userConfig = std::move(folder);
 }
 
 void Paths::SetDataFolder(std::string folder) {
@@ -97,6 +109,7 @@ void Paths::Reset() {
   std::lock_guard lock(State().mutex);
   State().data.clear();
   State().persistent.clear();
+  State().userConfig.clear();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/JsonInt32.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/UserSettings.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,7 @@ struct SettingsState {
   std::mutex mutex;
   std::optional<Json> document;  // empty until first use
   std::string folder;            // the data folder it was read from
+  std::string userFolder;        // the user's config folder laid over it
   std::set<std::string, std::less<>> reportedKeys;  // mistyped keys already logged
 };
 
@@ -56,10 +58,12 @@ Json ReadDocument(const std::string& folder) {
 // The value at a dotted path, or nullptr. Called with the lock held.
 const Json* Find(SettingsState& state, std::string_view key) {
   // A runner or a test that points at another data folder gets that folder's settings.
-  std::string folder = Paths::DataFolder();
-  if (!state.document || folder != state.folder) {
+  std::string folder = Paths::DataFolder(), userFolder = Paths::UserConfigFolder();
+  if (!state.document || folder != state.folder || userFolder != state.userFolder) {
     state.document = ReadDocument(folder);
+    ApplyUserSettings(*state.document, userFolder);
     state.folder = std::move(folder);
+    state.userFolder = std::move(userFolder);
     state.reportedKeys.clear();
   }
   const Json* at = &*state.document;

@@ -1,7 +1,8 @@
 // The game's settings file, "settings.json" in the read-only data folder: service addresses,
 // application ids, keys and switches, asked for by dotted path into nested objects
-// ("adConfig.server" is {"adConfig": {"server": ...}}). Read once, on first use, from any thread,
-// and again only when the data folder changes.
+// ("adConfig.server" is {"adConfig": {"server": ...}}), with the user's own settings.json laid
+// over it key by key (UserSettings.h). Read once, on first use, from any thread, and again only
+// when the data folder or the user's config folder changes.
 // A missing or damaged file is logged and every lookup answers its fallback; so does a key that
 // is absent or holds a value of another kind (that one is logged too, once per key).
 #pragma once

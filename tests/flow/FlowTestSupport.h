@@ -100,6 +100,7 @@ inline void StartServices() {
 struct LoggedEvent {
   std::string service, kind, name;
   nlohmann::ordered_json parameters;
+  std::string version, install;
 };
 
 inline std::vector<LoggedEvent> ReadEventLog(const std::string& path = qlFW::SDK::AnalyticsEventLog::FilePath()) {
@@ -108,7 +109,7 @@ inline std::vector<LoggedEvent> ReadEventLog(const std::string& path = qlFW::SDK
   std::string line;
   while (std::getline(in, line)) {
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(line);
-    events.push_back({j["service"], j["kind"], j["name"], j["parameters"]});
+    events.push_back({j["service"], j["kind"], j["name"], j["parameters"], j.value("version", ""), j.value("install", "")});
   }
   return events;
 }

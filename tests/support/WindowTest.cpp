@@ -16,6 +16,7 @@ void WindowTest::SetUp() {
   persistent_ = std::make_unique<TempFolder>();
   platform::Paths::SetDataFolder(RepoDataFolder());
   platform::Paths::SetPersistentFolder(persistent_->Path());
+  platform::Paths::SetUserConfigFolder(persistent_->Path() + "/config");
   std::string error;
   app_ = platform::SdlApp::Open(windowOptions, &error);
   if (!app_) GTEST_SKIP() << error;

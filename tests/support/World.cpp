@@ -40,6 +40,8 @@ World::World(Options options) {
   }
   platform::Paths::SetDataFolder(options.dataFolder);
   platform::Paths::SetPersistentFolder(persistentFolder_);
+  // The developer's own settings.json stays out of the tests; a test writes one here to try it.
+  platform::Paths::SetUserConfigFolder(persistentFolder_ + "/config");
   app_ = std::make_unique<platform::HeadlessApp>();
 }
 

@@ -74,7 +74,8 @@ TEST_F(EventLogTornLineTest, AWriteCutShortLeavesNothingOfItsLine) {
 TEST_F(EventLogTornLineTest, ALogEndingInsideALineIsCutBackToItsLastWholeLine) {
   const std::string path = AnalyticsEventLog::FilePath();
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  const std::string whole = AnalyticsEventLog::ToJsonLine(Event("kept")) + "\n";
+  const std::string whole =
+      AnalyticsEventLog::ToJsonLine(Event("kept"), AnalyticsEventLog::Instance().CurrentInstallId()) + "\n";
   struct Case {
     const char* what;
     std::string before;

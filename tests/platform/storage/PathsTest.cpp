@@ -1,5 +1,6 @@
 // Finding the data folder: this very test program, linked (or copied) into a build tree outside
-// the source or into an installed layout and run from there, reports the folder it found.
+// the source (which links to the source's data) or into an installed layout and run from there,
+// reports the folder it found; a program with neither finds none.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -43,8 +44,12 @@ std::string FoundBy(const fs::path& program) {
 TEST(Paths, TheDataFolderIsFoundFromAnInstalledLayoutOrABuildTreeElsewhere) {
   testsupport::TempFolder elsewhere;
   fs::path root = elsewhere.Path();
-  EXPECT_EQ(FoundBy(root / "build" / "bin" / "game"), fs::path(DR_SOURCE_DIR) / "data")
-      << "a build tree outside the source uses the source's data";
+  EXPECT_EQ(FoundBy(root / "lost" / "bin" / "game"), (root / "lost" / "bin" / "data").string())
+      << "no source path is built in: a program far from any data folder names the one beside it";
+  fs::create_directories(root / "build");
+  fs::create_directory_symlink(fs::path(DR_SOURCE_DIR) / "data", root / "build" / "data");
+  EXPECT_EQ(FoundBy(root / "build" / "bin" / "game"), (root / "build" / "data").string())
+      << "a build tree outside the source uses the source's data through its link";
   fs::create_directories(root / "usr" / "share" / "doorrace" / "data" / "Resources");
   EXPECT_EQ(FoundBy(root / "usr" / "bin" / "game"), (root / "usr" / "share" / "doorrace" / "data").string())
       << "an installed copy beside the program wins";
