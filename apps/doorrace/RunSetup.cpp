@@ -1,4 +1,4 @@
-// Run preparation: folders checked and made, the log file opened, registrations.
+// Run preparation: folders checked and made, the log file opened, registrations, the save lock.
 #include "apps/doorrace/RunSetup.h"
 
 #include <cstdio>
@@ -63,6 +63,27 @@ std::optional<int> PrepareRun(const RunnerOptions& o) {
   platform::Task::SetMainThread();
   qlFW::RegisterFrameworkComponents();
   RegisterGameComponents();
+  return std::nullopt;
+}
+
+std::optional<int> LockSaveFolder(platform::SaveFolderLock& lock) {
+  const std::string folder = platform::Paths::PersistentFolder();
+  std::string error;
+  switch (lock.Take(folder, error)) {
+    case platform::SaveFolderLock::Result::Locked: return std::nullopt;
+    case platform::SaveFolderLock::Result::HeldByOther:
+      std::fprintf(stderr,
+                   "The save folder '%s' is in use by another Door Race; close that one first, or give this "
+                   "one another --save-dir\n",
+                   folder.c_str());
+      return kExitBadInput;
+    case platform::SaveFolderLock::Result::Unavailable:
+      // Without a lock file nothing of ours can land in the folder either; the store says so
+      // when it tries.
+      platform::Log::Warning("The save folder '" + folder + "' cannot be locked (" + error +
+                             "); playing on without the lock");
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 

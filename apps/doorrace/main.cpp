@@ -11,5 +11,7 @@ int main(int argc, char** argv) {
   doorrace::RunnerOptions& o = *parsed.options;
   if (std::optional<int> status = doorrace::PrepareRun(o)) return *status;
   if (std::optional<int> status = doorrace::PrepareRecording(o)) return *status;
+  platform::SaveFolderLock saveLock;
+  if (std::optional<int> status = doorrace::LockSaveFolder(saveLock)) return *status;
   return o.headless ? doorrace::RunHeadless(o) : doorrace::RunWindowed(o);
 }

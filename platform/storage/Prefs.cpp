@@ -1,11 +1,16 @@
-// Preference store persistence: JSON snapshots handed to the writer at the end of each frame that changed it.
+// Preference store persistence: the file read at the start, and JSON snapshots handed to the
+// writer at the end of each frame that changed it.
 #include "platform/storage/Prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/storage/JsonInt32.h"
@@ -15,12 +20,37 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-std::string ReadFile(const std::string& path, bool& exists) {
-  std::ifstream in(path, std::ios::binary);
-  exists = static_cast<bool>(in);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+enum class SaveFile { Missing, Read, Unreadable };
+
+// A missing file is a first run; any other failure to read means progress we cannot see now.
+SaveFile ReadSaveFile(const std::string& path, std::string& text, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return SaveFile::Missing;
+    error = std::strerror(errno);
+    return SaveFile::Unreadable;
+  }
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return SaveFile::Unreadable;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return SaveFile::Read;
+}
+
+// A value as the log shows it: short, whatever the file holds.
+std::string Shown(const nlohmann::ordered_json& value) {
+  constexpr size_t kMaxShown = 40;
+  std::string text = value.dump();
+  return text.size() <= kMaxShown ? text : text.substr(0, kMaxShown) + "...";
 }
 
 }  // namespace
@@ -37,37 +67,55 @@ Prefs::~Prefs() { HandOver(); }
 Prefs& Prefs::Get() { return Engine::Current().Service<Prefs>(); }
 
 void Prefs::Load() {
-  const std::string& path = writer_.Path();
-  bool exists = false;
-  std::string text = ReadFile(path, exists);
-  if (!exists) return;
+  std::string text, error;
+  switch (ReadSaveFile(writer_.Path(), text, error)) {
+    case SaveFile::Missing: return;
+    case SaveFile::Unreadable: return StopSaving("cannot be read (" + error + ")");
+    case SaveFile::Read: break;
+  }
+  nlohmann::ordered_json doc;
   try {
-    auto doc = nlohmann::ordered_json::parse(text);
-    if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
-    for (auto& [key, v] : doc.items()) {
-      if (v.is_number_integer() && !IsInt32(v))
-        Log::Error("Preference store " + path + ": key '" + key + "' holds " + v.dump() +
-                   ", outside the Int32 range; it reads as the default");
-      else if (v.is_number_integer())
-        values_[key] = v.get<int>();
-      else if (v.is_string())
-        values_[key] = v.get<std::string>();
-      else
-        throw std::runtime_error("key '" + key + "' holds neither an int nor a string");
-    }
-  } catch (const std::exception& e) {
-    values_.clear();
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::string aside = (fs::path(path).parent_path() / ("prefs.damaged-" + std::to_string(stamp) + ".json")).string();
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    Log::Error("Preference store " + path + " is damaged (" + e.what() + "); kept aside as " + aside +
-               " and starting from defaults");
+    doc = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return KeepAside(e.what());
+  }
+  if (!doc.is_object()) return KeepAside("the top level is not an object");
+  for (auto& [key, value] : doc.items()) ReadValue(key, value);
+}
+
+void Prefs::ReadValue(const std::string& key, const nlohmann::ordered_json& value) {
+  if (value.is_string()) {
+    values_[key] = value.get<std::string>();
+  } else if (IsInt32(value)) {
+    values_[key] = value.get<int>();
+  } else {
+    Log::Error("Preference store " + writer_.Path() + ": key '" + key + "' holds " + Shown(value) +
+               (value.is_number_integer() ? ", outside the Int32 range; it reads as the default"
+                                          : ", neither an int nor a string; the key is dropped"));
   }
 }
 
+void Prefs::KeepAside(const std::string& why) {
+  const std::string& path = writer_.Path();
+  auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+  std::string aside = (fs::path(path).parent_path() / ("prefs.damaged-" + std::to_string(stamp) + ".json")).string();
+  if (::rename(path.c_str(), aside.c_str()) != 0) {
+    const std::string error = std::strerror(errno);
+    return StopSaving("is damaged (" + why + ") and could not be set aside as " + aside + " (" + error + ")");
+  }
+  Log::Error("Preference store " + path + " is damaged (" + why + "); kept aside as " + aside +
+             " and starting from defaults");
+}
+
+// The file may hold the player's progress: writing over it would lose that for good.
+void Prefs::StopSaving(const std::string& why) {
+  notSaving_ = "Preference store " + writer_.Path() + " " + why +
+               "; it is left as it is, the game starts from defaults and saves nothing in this run";
+  Log::Error(notSaving_);
+}
+
 void Prefs::HandOver() {
-  if (!dirty_ && !writer_.Failing()) return;
+  if (!notSaving_.empty() || (handedOver_ == change_ && !writer_.Failing())) return;
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   for (auto& [key, v] : values_) {
     if (auto* i = std::get_if<int>(&v))
@@ -75,24 +123,38 @@ void Prefs::HandOver() {
     else
       doc[key] = std::get<std::string>(v);
   }
-  writer_.Hand(doc.dump(1));
-  dirty_ = false;
+  writer_.Hand(doc.dump(1), change_);
+  handedOver_ = change_;
 }
 
 // A write that was already running when we came may have failed with the newest state in it:
 // that one is tried once more.
 bool Prefs::Flush() {
+  if (!notSaving_.empty()) return false;
   HandOver();
   if (writer_.Drain()) return true;
   HandOver();
   return writer_.Drain();
 }
 
+Prefs::ChangeState Prefs::StateOf(uint64_t change) const {
+  SnapshotWriter::Outcome written = writer_.Written();
+  if (written.onDisk >= change) return ChangeState::OnDisk;
+  if (!notSaving_.empty() || written.failed >= change) return ChangeState::NotSaved;
+  return ChangeState::Waiting;
+}
+
+std::string Prefs::SaveError() const {
+  if (!notSaving_.empty()) return notSaving_;
+  SnapshotWriter::Outcome written = writer_.Written();
+  return written.failed > written.onDisk ? written.error : std::string();
+}
+
 void Prefs::Set(const std::string& key, Value v) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == v) return;
   values_[key] = std::move(v);
-  dirty_ = true;
+  Changed();
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
@@ -118,14 +180,14 @@ void Prefs::SetString(const std::string& key, const std::string& value) { Get().
 bool Prefs::HasKey(const std::string& key) { return Get().values_.count(key) > 0; }
 
 void Prefs::DeleteKey(const std::string& key) {
-  if (Get().values_.erase(key) > 0) Get().dirty_ = true;
+  if (Get().values_.erase(key) > 0) Get().Changed();
 }
 
 void Prefs::DeleteAll() {
   Prefs& p = Get();
   if (p.values_.empty()) return;
   p.values_.clear();
-  p.dirty_ = true;
+  p.Changed();
 }
 
 void Prefs::Save() { Get().Flush(); }

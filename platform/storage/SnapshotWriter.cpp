@@ -37,8 +37,12 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& data, std
     return false;
   }
   bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (!ok) error = std::string("cannot write ") + temp + ": " + std::strerror(errno);
-  ok = (::close(fd) == 0) && ok;
+  int writeError = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    writeError = errno;
+  }
+  if (!ok) error = std::string("cannot write ") + temp + ": " + std::strerror(writeError);
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
     error = std::string("cannot replace ") + path + ": " + std::strerror(errno);
     ok = false;
@@ -68,10 +72,11 @@ SnapshotWriter::~SnapshotWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
-void SnapshotWriter::Hand(std::string snapshot) {
+void SnapshotWriter::Hand(std::string snapshot, uint64_t change) {
   {
     std::lock_guard lock(mutex_);
     pending_ = std::move(snapshot);
+    pendingChange_ = change;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
@@ -80,12 +85,17 @@ void SnapshotWriter::Hand(std::string snapshot) {
 bool SnapshotWriter::Drain() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return !pending_ && !writing_; });
-  return lastWriteOk_;
+  return LastWriteOk();
 }
 
 bool SnapshotWriter::Failing() const {
   std::lock_guard lock(mutex_);
-  return !lastWriteOk_ && !pending_ && !writing_;
+  return !LastWriteOk() && !pending_ && !writing_;
+}
+
+SnapshotWriter::Outcome SnapshotWriter::Written() const {
+  std::lock_guard lock(mutex_);
+  return outcome_;
 }
 
 // Stopping still writes the snapshot that waits: it is the newest state of the game.
@@ -95,27 +105,33 @@ void SnapshotWriter::Run() {
     wake_.wait(lock, [this] { return pending_ || stop_; });
     if (!pending_) return;
     std::string snapshot = std::move(*pending_);
+    uint64_t change = pendingChange_;
     pending_.reset();
     writing_ = true;
     lock.unlock();
-    bool ok = Write(snapshot);
+    std::string error = Write(snapshot);
     lock.lock();
     writing_ = false;
-    lastWriteOk_ = ok;
+    if (error.empty()) {
+      outcome_.onDisk = change;
+    } else {
+      outcome_.failed = change;
+      outcome_.error = std::move(error);
+    }
     if (!pending_) idle_.notify_all();
   }
 }
 
-bool SnapshotWriter::Write(const std::string& snapshot) {
+std::string SnapshotWriter::Write(const std::string& snapshot) {
   std::string error;
   if (!ReplaceFileAtomically(path_, snapshot, error)) {
     if (!reportedFailure_) Log::Error(what_ + " not saved, the old file stays as it was: " + error);
     reportedFailure_ = true;
-    return false;
+    return error;
   }
   if (reportedFailure_) Log::Message(what_ + " saved again after earlier failures");
   reportedFailure_ = false;
-  return true;
+  return {};
 }
 
 }  // namespace platform

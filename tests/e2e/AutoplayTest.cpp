@@ -1,10 +1,11 @@
 // Whole games of the real doorrace binary with the bot: forty levels through the cycle, an idle
 // player losing and replaying, progress kept across runs and across a kill in the middle of a
-// level.
+// level, a run that could save nothing, and a second game on the same save folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -123,33 +124,67 @@ TEST(Autoplay, ASaveFolderKeptAcrossTwoRunsGoesOnAtTheNextLevel) {
   EXPECT_EQ(SavedLevelIndex(temp / "save"), 4);
 }
 
+// A level's line is printed only once the progress it reports is on disk: a kill right after a
+// line, in the middle of the next level, keeps every level the lines report.
 TEST(Autoplay, AKillInTheMiddleOfALevelLosesNoSavedProgress) {
   testsupport::TempFolder temp;
   std::string save = temp / "save";
-  size_t decided = 0;
+  std::vector<LevelLine> printed;
   {
     e2e::DoorraceProcess game({"--headless", "--autoplay", "--levels", "10", "--seed", "3", "--save-dir", save});
-    // Two levels won, then a moment into the third.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (LevelLines(game.OutputSoFar()).size() < 2 && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     game.Kill(SIGKILL);
     Finished killed = game.Wait(10);
     EXPECT_EQ(killed.signal, SIGKILL);
-    decided = LevelLines(killed.out).size();
+    printed = LevelLines(killed.out);
   }
-  ASSERT_GE(decided, 2u);
-  // Every level whose win panel was left is saved; the one being played (or whose panel was
-  // still up) is not.
+  ASSERT_GE(printed.size(), 2u);
+  const LevelLine& last = printed.back();
+  const int promised = last.winner == "player" ? last.index + 1 : last.index;
   int saved = SavedLevelIndex(save);
-  EXPECT_GE(saved, static_cast<int>(decided));
-  EXPECT_LE(saved, static_cast<int>(decided) + 1);
+  EXPECT_GE(saved, promised) << "the line of level " << last.index << " was printed before its progress was on disk";
+  EXPECT_GE(SavedInt(save, "Level_Diamond_Key", 0), last.diamonds);
   Finished next = Autoplay(save, 1);
   ASSERT_EQ(next.status, 0) << next.err;
   std::vector<LevelLine> lines = LevelLines(next.out);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].index, saved);
+}
+
+// Every write of the store fails (a folder stands where its temp file goes, as a read-only or
+// full disk refuses the file): the run says so last and ends with 1.
+TEST(Autoplay, ARunThatCouldSaveNothingEndsWithOneAndSaysSo) {
+  testsupport::TempFolder temp;
+  std::string save = temp / "save";
+  std::filesystem::create_directories(save + "/prefs.json.tmp");
+  Finished f = Autoplay(save, 2);
+  EXPECT_EQ(f.status, 1) << f.out << f.err;
+  EXPECT_EQ(f.out.find("done "), std::string::npos) << f.out;
+  EXPECT_TRUE(LevelLines(f.out).empty()) << "no line promises progress that is not on disk:\n" << f.out;
+  std::string out = f.out;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  std::string lastLine = out.substr(out.find_last_of('\n') + 1);
+  EXPECT_EQ(lastLine.rfind("progress not saved from level 1 on: ", 0), 0u) << f.out;
+  EXPECT_NE(lastLine.find("prefs.json.tmp"), std::string::npos) << "and why: " << lastLine;
+}
+
+TEST(Autoplay, ASecondGameOnTheSameSaveFolderIsRefusedWithTwo) {
+  testsupport::TempFolder temp;
+  std::string save = temp / "save";
+  e2e::DoorraceProcess first({"--headless", "--autoplay", "--levels", "10", "--seed", "3", "--save-dir", save});
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (LevelLines(first.OutputSoFar()).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(LevelLines(first.OutputSoFar()).empty());
+  Finished second = Autoplay(save, 1);
+  EXPECT_EQ(second.status, 2) << second.out;
+  EXPECT_NE(second.err.find("'" + save + "'"), std::string::npos) << second.err;
+  EXPECT_TRUE(LevelLines(second.out).empty()) << second.out;
+  first.Kill(SIGKILL);
+  first.Wait(10);
+  EXPECT_EQ(Autoplay(save, 1).status, 0) << "the lock goes with the process that held it";
 }
 
 }  // namespace

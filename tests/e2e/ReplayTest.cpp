@@ -123,7 +123,7 @@ std::string DataWithOtherTable(const testsupport::TempFolder& temp) {
 
 TEST(Replay, AForeignDamagedOrMismatchedRecordingIsRefusedWithTwo) {
   testsupport::TempFolder temp;
-  ASSERT_EQ(RunDoorrace({"--headless", "--frames", "120", "--record", temp / "good.rec"}, 60).status, 0);
+  ASSERT_EQ(RunDoorrace({"--headless", "--frames", "120", "--record", temp / "good.rec", "--save-dir", temp / "save"}, 60).status, 0);
   std::string good = ReadText(temp / "good.rec");
 
   std::ofstream(temp / "foreign.rec") << "level 1 config 1 doors wood winner player\n";
@@ -194,11 +194,12 @@ TEST(Replay, ARecordingCutOffBySigkillReplaysUpToWhereItStopped) {
   EXPECT_NE(replayed.out.find("replay: " + std::to_string(cut->frames.size()) + " frames"), std::string::npos)
       << replayed.out;
   EXPECT_NE(replayed.out.find("cut off"), std::string::npos);
-  // Every level the killed run finished comes out the same; the frame being recorded when the
-  // kill came may finish one more.
+  // Every level the killed run finished comes out the same. The killed run may not have printed
+  // a level whose progress was still on its way to the disk, and the frame being recorded when
+  // the kill came may finish one more.
   std::vector<std::string> again = LevelLines(replayed.out);
   ASSERT_GE(again.size(), lines.size());
-  EXPECT_LE(again.size(), lines.size() + 1);
+  EXPECT_LE(again.size(), lines.size() + 2);
   EXPECT_TRUE(std::equal(lines.begin(), lines.end(), again.begin()));
 }
 

@@ -58,7 +58,7 @@ TEST(RunnerAnswers, LogIntoAMissingFolderIsRefusedAndMakesNoFolder) {
   EXPECT_NE(f.err.find("does not exist"), std::string::npos) << f.err;
   EXPECT_FALSE(std::filesystem::exists(missing));
 
-  Finished ok = RunDoorrace({"--headless", "--frames", "2", "--log", temp / "run.log"}, 20);
+  Finished ok = RunDoorrace({"--headless", "--frames", "2", "--log", temp / "run.log", "--save-dir", temp / "save"}, 20);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_TRUE(std::filesystem::exists(temp / "run.log"));
 }

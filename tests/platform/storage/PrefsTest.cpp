@@ -1,11 +1,14 @@
 // The preference store: values by key, written by a worker that the frame never waits for, the
-// newest state on disk on quit and on Save, whole files after a kill, damaged files kept aside.
+// newest state on disk on quit and on Save, whole files after a kill, each change's way to the
+// disk, bad keys dropped one by one, damaged files kept aside, and files it cannot read or move
+// left alone.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,11 +82,13 @@ TEST(Prefs, TheFrameNeverWaitsForTheDiskAndTheNewestSnapshotWins) {
     Prefs::SetInt("Level_Index_Key", level);
     world.Step();  // returns although the first write is stuck
   }
+  EXPECT_EQ(Prefs::Get().StateOf(Prefs::Get().LastChange()), Prefs::ChangeState::Waiting);
   // Reading lets the stuck write through (it then fails: a pipe has no fsync). Which snapshot it
   // was depends on when the writer woke; had a frame waited for it, this test would hang.
   std::string stalled = ReadText(pipe);
   EXPECT_NE(stalled.find("\"Level_Index_Key\": "), std::string::npos) << stalled;
   EXPECT_TRUE(Prefs::Get().Flush());
+  EXPECT_EQ(Prefs::Get().StateOf(Prefs::Get().LastChange()), Prefs::ChangeState::OnDisk);
   std::string saved = ReadText(fs::path(temp.Path()) / Prefs::kFileName);
   EXPECT_NE(saved.find("\"Level_Index_Key\": 5"), std::string::npos) << saved;
 }
@@ -154,6 +159,23 @@ TEST(Prefs, ANumberOutsideTheInt32RangeIsLoggedAndReadsAsTheDefault) {
   EXPECT_FALSE(world.Log().Contains("is damaged"));
 }
 
+TEST(Prefs, AValueOfAnotherKindDropsOnlyItsOwnKey) {
+  testsupport::TempFolder temp;
+  std::ofstream(fs::path(temp.Path()) / Prefs::kFileName)
+      << R"({"Level_Index_Key": 4, "Other": 1.5, "Flag": true, "Nothing": null, "List": [1], "Nested": {"a": 1},
+            "Level_Diamond_Key": 7, "Name": "door"})";
+  World world(InFolder(temp.Path()));
+  EXPECT_EQ(Prefs::GetInt("Level_Index_Key"), 4);
+  EXPECT_EQ(Prefs::GetInt("Level_Diamond_Key"), 7);
+  EXPECT_EQ(Prefs::GetString("Name"), "door");
+  for (const char* bad : {"Other", "Flag", "Nothing", "List", "Nested"}) EXPECT_FALSE(Prefs::HasKey(bad)) << bad;
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "key 'Other' holds 1.5, neither an int nor a string"));
+  EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 5u);
+  EXPECT_FALSE(world.Log().Contains("is damaged"));
+  for (auto& entry : fs::directory_iterator(temp.Path()))
+    EXPECT_NE(entry.path().filename().string().rfind("prefs.damaged-", 0), 0u) << "nothing is set aside";
+}
+
 TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   testsupport::TempFolder temp;
   const std::string& folder = temp.Path();
@@ -185,15 +207,82 @@ TEST(Prefs, AFailedWriteIsLoggedOnceAndRetriedUntilItWorks) {
   {
     World world(InFolder(blocked.string()));
     Prefs::SetInt("Sound_Mute_Settings_Key", 1);
+    const uint64_t change = Prefs::Get().LastChange();
     world.Step(3);
     EXPECT_FALSE(Prefs::Get().Flush());
     world.Step(3);
     EXPECT_FALSE(Prefs::Get().Flush());
+    EXPECT_EQ(Prefs::Get().StateOf(change), Prefs::ChangeState::NotSaved);
+    EXPECT_NE(Prefs::Get().SaveError().find("cannot create"), std::string::npos) << Prefs::Get().SaveError();
     EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 1u);
     fs::remove(blocked);
     world.Step();
     EXPECT_TRUE(world.StepUntilAnswered([&] { return fs::exists(blocked / Prefs::kFileName); }));
     EXPECT_TRUE(Prefs::Get().Flush());
+    EXPECT_EQ(Prefs::Get().StateOf(change), Prefs::ChangeState::OnDisk);
+    EXPECT_EQ(Prefs::Get().SaveError(), "");
     EXPECT_TRUE(world.Log().Contains("saved again"));
+  }
+}
+
+// A folder so deep that the name the damaged file would be kept aside under is too long for the
+// system, while the store's own file still fits: the rename fails.
+TEST(Prefs, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
+  testsupport::TempFolder temp;
+  constexpr size_t kPathMax = 4096, kFolderLength = kPathMax - 20;
+  std::string folder = temp.Path();
+  while (folder.size() < kFolderLength) folder += "/" + std::string(std::min<size_t>(200, kFolderLength - folder.size() - 1), 'd');
+  fs::create_directories(folder);
+  const std::string damaged = "{\"Level_Index_Key\": 4, \"broken";
+  std::ofstream(fs::path(folder) / Prefs::kFileName) << damaged;
+  {
+    World world(InFolder(folder));
+    EXPECT_FALSE(Prefs::HasKey("Level_Index_Key"));
+    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "could not be set aside"));
+    EXPECT_FALSE(world.Log().Contains("kept aside as"));
+    Prefs::SetInt("Level_Index_Key", 1);
+    world.Step(3);
+    EXPECT_FALSE(Prefs::Get().Flush());
+    EXPECT_EQ(Prefs::Get().StateOf(Prefs::Get().LastChange()), Prefs::ChangeState::NotSaved);
+    EXPECT_NE(Prefs::Get().SaveError().find("saves nothing"), std::string::npos) << Prefs::Get().SaveError();
+  }
+  EXPECT_EQ(ReadText(fs::path(folder) / Prefs::kFileName), damaged);
+}
+
+// A save the game may not read (another user's file) or cannot read (an I/O error, here a folder
+// in its place) may hold the player's progress: the store starts empty and writes nothing. Each
+// runs in a child process as another user, since permissions do not hold for root.
+TEST(Prefs, ASaveThatExistsButCannotBeReadIsLeftAsItIs) {
+  const std::string saved = R"({"Level_Index_Key": 9})";
+  for (bool folderInItsPlace : {false, true}) {
+    testsupport::TempFolder temp;
+    fs::permissions(temp.Path(), fs::perms::all);
+    fs::path file = fs::path(temp.Path()) / Prefs::kFileName;
+    fs::path witness = folderInItsPlace ? file / "keep" : file;
+    if (folderInItsPlace) fs::create_directory(file);
+    std::ofstream(witness) << saved;
+    if (!folderInItsPlace) fs::permissions(file, fs::perms::none);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(16);
+      World world(InFolder(temp.Path()));
+      int failed = 0;
+      if (Prefs::HasKey("Level_Index_Key")) failed |= 1;
+      if (!world.Log().Contains(platform::LogLevel::Error, "cannot be read")) failed |= 2;
+      Prefs::SetInt("Level_Index_Key", 1);
+      world.Step(3);
+      if (Prefs::Get().Flush()) failed |= 4;
+      if (Prefs::Get().StateOf(Prefs::Get().LastChange()) != Prefs::ChangeState::NotSaved) failed |= 8;
+      _exit(failed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const char* what = folderInItsPlace ? "a folder in its place" : "a file nobody may read";
+    ASSERT_TRUE(WIFEXITED(status)) << what;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << what << ": 1 read a value, 2 did not log why, 4 and 8 saved, 16 no other user";
+    EXPECT_FALSE(fs::exists(fs::path(temp.Path()) / "prefs.json.tmp")) << what;
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(ReadText(witness), saved) << what;
   }
 }
