@@ -89,9 +89,13 @@ TEST(SdlBackendOutput, TheDeviceHearsTheVoicesMixedAtTheirVolume) {
   if (!backend) GTEST_SKIP() << "no disk audio device: " << why;
   auto loud = std::make_shared<AudioClip>("loud", 2, 48000, std::vector<int16_t>(48000 * 2, 8000));
   auto soft = std::make_shared<AudioClip>("soft", 1, 24000, std::vector<int16_t>(24000, 2000));
+  auto written = [&] { return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0; };
   ASSERT_NE(backend->Start(loud, true, 0.5f, 0), 0u);
   ASSERT_NE(backend->Start(soft, true, 1.0f, 0), 0u);
-  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 96000; }));
+  // The disk driver writes as fast as it is let: on a busy machine half a second may already be in
+  // the file before the second voice starts, so wait for half a second more from here.
+  const uintmax_t started = written();
+  EXPECT_TRUE(Eventually([&] { return written() > started + 96000; }));
   backend.reset();  // closes the device: the file is whole
 
   std::vector<uint8_t> bytes = platform::ReadFileBytes(file).value_or(std::vector<uint8_t>{});
