@@ -127,18 +127,6 @@ void SoundVibrationManager::StopSound(const std::string& name) {
   if (name.empty() || (source->clip && source->clip->Name() == name)) source->Stop();
 }
 
-void SoundVibrationManager::Preload(const std::vector<std::string>& names) {
-  platform::Ref<SoundVibrationManager> self(this);
-  for (const std::string& name : names) {
-    std::string path = "Audio/" + name;
-    if (dictAudio.contains(path)) continue;
-    Res::ResManager::Instance().LoadAsset<platform::AudioClip>(
-        path, Res::EResType::Audio, [self](const std::string& loadedPath, std::shared_ptr<platform::AudioClip> clip) {
-          if (SoundVibrationManager* manager = self.Get(); manager && clip) manager->dictAudio.emplace(loadedPath, clip);
-        });
-  }
-}
-
 void SoundVibrationManager::Play(const platform::Ref<platform::AudioSource>& source, const std::string& name,
                                  bool isOnShot, Placement placement) {
   platform::AudioSource* target = source.Get();
@@ -152,15 +140,13 @@ void SoundVibrationManager::Play(const platform::Ref<platform::AudioSource>& sou
     PlayClip(*target, cached->second, isOnShot, placement);
     return;
   }
-  platform::Ref<SoundVibrationManager> self(this);
-  Res::ResManager::Instance().LoadAsset<platform::AudioClip>(
-      path, Res::EResType::Audio,
-      [self, source, isOnShot, placement](const std::string& loadedPath, std::shared_ptr<platform::AudioClip> clip) {
-        SoundVibrationManager* manager = self.Get();
-        if (!clip || !manager) return;
-        manager->dictAudio[loadedPath] = clip;
-        if (platform::AudioSource* target = source.Get()) PlayClip(*target, clip, isOnShot, placement);
-      });
+  // Read at once rather than on a worker: what the sounds load then depends on nothing but the
+  // frames, so a recorded run's workers hand back the same results when it is replayed.
+  std::shared_ptr<platform::AudioClip> clip =
+      Res::ResManager::Instance().LoadAsset<platform::AudioClip>(path, Res::EResType::Audio);
+  if (!clip) return;
+  dictAudio[path] = clip;
+  PlayClip(*target, clip, isOnShot, placement);
 }
 
 void SoundVibrationManager::PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip,

@@ -54,9 +54,6 @@ class SoundVibrationManager : public BehaviourSingleton<SoundVibrationManager> {
   void PlaySound(const std::string& name, float volume = 1.0f);
   void PlaySound(const std::vector<std::string>& names);
   void TryPlaySound(const std::string& name, float volume = 1.0f);
-  // Loads the clips of these sounds into the clip map ahead of their first use, so that even the
-  // first time a sound is asked for it starts at once rather than a load later.
-  void Preload(const std::vector<std::string>& names);
   // An empty name stops whatever sound plays; otherwise only that sound.
   void StopSound(const std::string& name = "");
   void PlayButtonSound() { Play(audioSound, "UIButton", true); }

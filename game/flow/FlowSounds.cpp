@@ -1,9 +1,6 @@
 // The phases' music and stings.
 #include "game/flow/FlowSounds.h"
 
-#include <string>
-#include <vector>
-
 #include "framework/audio/SoundVibrationManager.h"
 #include "game/model/SoundNames.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -22,11 +19,6 @@ platform::Routine MusicBackUp() {
 }
 
 }  // namespace
-
-// The loops are long to decode and wait for their moment; an effect must start at once.
-void PreloadEffects() {
-  Sounds().Preload(std::vector<std::string>(SoundNames::kEffects.begin(), SoundNames::kEffects.end()));
-}
 
 void Menu() { Sounds().PlayerMusic(SoundNames::MenuMusic); }
 

@@ -1,5 +1,4 @@
-// The sounds of the game's phases: every effect loaded at the start, the menu loop under the start
-// panel, the start cue and the race loop on play, and the end's stings, which duck the music
+// The sounds of the game's phases: the menu loop under the start panel, the start cue and the race loop on play, and the end's stings, which duck the music
 // (the menu loop, quietly) until they have rung out.
 #pragma once
 #include "platform/core/Component.h"
@@ -9,7 +8,6 @@ namespace FlowSounds {
 constexpr float kDuckedMusicVolume = 0.3f;
 constexpr float kStingSeconds = 2.1f;  // the longer of the two stings
 
-void PreloadEffects();
 void Menu();
 void Race();
 // `host` runs the wait before the music comes back up.

@@ -26,7 +26,6 @@ void GameMain::OnDestroy() { IGamePhases::Withdraw(this); }
 void GameMain::OnFirstFrame() {
   CameraAdjust::AdjustCamera(platform::Camera::Main());
   GameDataRecorder::Instance().GameStart();
-  FlowSounds::PreloadEffects();
   qlFW::PanelBase* panel = nullptr;
   if (UIMaker::Instance().TryGetExistPanel(EUIName::Load, panel))
     if (auto* load = dynamic_cast<LoadPanel*>(panel)) load->SetFullAndClose();
