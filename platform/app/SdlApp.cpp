@@ -54,6 +54,22 @@ void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  SDL_Keycode sym = key.keysym.sym;
+  return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+// A kept placement is used only where it still shows on a display.
+std::optional<WindowPlacement> KeptPlacement(const std::string& file) {
+  std::optional<WindowPlacement> kept = file.empty() ? std::nullopt : WindowPlacementFile::Read(file);
+  if (!kept) return std::nullopt;
+  SDL_Rect window{kept->x, kept->y, kept->width, kept->height}, display{};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+    if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_HasIntersection(&window, &display)) return kept;
+  Log::Message("The window's kept place is on no display now; it opens at its default place");
+  return std::nullopt;
+}
+
 ScreenFit::Size UsableDisplay() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
@@ -92,10 +108,11 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   auto sdl = std::make_unique<Sdl>();
   SetContextAttributes();
   ScreenFit::Size size = ScreenFit::WindowSize(options.design, UsableDisplay());
+  WindowPlacement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  if (std::optional<WindowPlacement> kept = KeptPlacement(options.placementFile)) place = *kept;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  sdl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, flags);
+  sdl->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
   if (!sdl->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
   SetWindowIcon(sdl->window, options.icon);
   sdl->context = SDL_GL_CreateContext(sdl->window);
@@ -113,7 +130,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
 }
 
 SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
-    : sdl_(std::move(sdl)), design_(options.design), fixedStep_(options.fixedStep) {
+    : sdl_(std::move(sdl)), design_(options.design), fixedStep_(options.fixedStep),
+      placementFile_(options.placementFile) {
   engine_ = std::make_unique<Engine>();
   InstallRooms(*engine_);
   auto backend = std::make_unique<GlBackend>();
@@ -123,6 +141,7 @@ SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
 }
 
 SdlApp::~SdlApp() {
+  if (!placementFile_.empty()) WindowPlacementFile::Write(placementFile_, Fullscreen() ? windowed_ : CurrentPlacement());
   engine_.reset();  // with the context still current: GPU copies go, the preferences are written
   sdl_.reset();
 }
@@ -137,6 +156,28 @@ bool SdlApp::Paused() const {
 void SdlApp::SetWindowSize(int width, int height) {
   SDL_SetWindowSize(sdl_->window, width, height);
   FitScreen();
+}
+
+void SdlApp::ToggleFullscreen() {
+  bool toFullscreen = !Fullscreen();
+  if (toFullscreen) windowed_ = CurrentPlacement();
+  if (SDL_SetWindowFullscreen(sdl_->window, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
+  // Not every window system gives the window back as it was (X without a window manager).
+  if (!toFullscreen) {
+    SDL_SetWindowSize(sdl_->window, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(sdl_->window, windowed_.x, windowed_.y);
+  }
+  FitScreen();
+}
+
+bool SdlApp::Fullscreen() const { return (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+WindowPlacement SdlApp::CurrentPlacement() const {
+  WindowPlacement p;
+  SDL_GetWindowPosition(sdl_->window, &p.x, &p.y);
+  SDL_GetWindowSize(sdl_->window, &p.width, &p.height);
+  return p;
 }
 
 int SdlApp::FrameRate() const {
@@ -171,6 +212,8 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
       case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
       default: break;
     }
+  } else if (e.type == SDL_KEYDOWN && IsFullscreenKey(e.key)) {
+    if (!e.key.repeat) ToggleFullscreen();
   } else if (!Paused()) {
     sdl_->pointer.Handle(e, engine_->Service<Input>());
   }

@@ -2,7 +2,9 @@
 // screen letterboxed inside it (resizable, high-DPI: the screen the game sees is measured in
 // drawable pixels), mouse and touch as the pointer, frames paced to the target frame rate with
 // vsync where the driver has it. Frames stop while the window is minimised or has lost focus;
-// losing focus also puts the preference store's newest state on disk.
+// losing focus also puts the preference store's newest state on disk. F11 and Alt+Enter toggle
+// the desktop's fullscreen (the letterbox follows); the window's size and place can be kept
+// between runs (WindowPlacement.h).
 // Closing the window asks the engine to quit; the engine is destroyed before the context, so
 // the preference store finishes writing and GPU copies are freed.
 #pragma once
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "platform/app/ScreenFit.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Rect.h"
 #include "platform/render/RenderBackend.h"
@@ -29,6 +32,8 @@ struct WindowOptions {
   // Above 0: each frame advances the clocks by this many seconds and none waits for the frame
   // clock or vsync (a bot's run without a frame cap); 0: frames paced to the frame rate.
   float fixedStep = 0;
+  // Where the window's size and place are kept between runs; empty: not kept.
+  std::string placementFile;
 };
 
 class SdlApp {
@@ -59,6 +64,9 @@ class SdlApp {
   ScreenFit::Size DrawableSize() const { return drawable_; }
   // Resizes the window as a user would.
   void SetWindowSize(int width, int height);
+  // The desktop's fullscreen and back to the window as it was (F11, Alt+Enter).
+  void ToggleFullscreen();
+  bool Fullscreen() const;
   unsigned WindowId() const;
   SDL_Window* NativeWindow() const;
   // Sees every window event first; one it answers true for goes no further (a debug overlay
@@ -74,6 +82,7 @@ class SdlApp {
   void FitScreen();
   FrameResult StepFrame(std::optional<FrameImage>* capture);
   int FrameRate() const;
+  WindowPlacement CurrentPlacement() const;
 
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Engine> engine_;
@@ -82,6 +91,8 @@ class SdlApp {
   ScreenFit::Size drawable_;
   Rect area_;
   bool focusLost_ = false;
+  std::string placementFile_;
+  WindowPlacement windowed_;  // the window before it went fullscreen
   std::function<bool(const SDL_Event&)> eventFilter_;
 };
 
