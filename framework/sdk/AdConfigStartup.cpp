@@ -16,6 +16,16 @@ struct Answer {
   std::string text;
 };
 
+// The ad settings derived from the model's answers, given to the ad manager.
+void HandToAdManager() {
+  AdConfigModel& model = AdConfigModel::Instance();
+  model.InitConfig();
+  AdSDKManager& ads = AdSDKManager::Instance();
+  ads.SetPlacements(model.Placements());
+  // The service paces by count only; the cool-down stays the manager's own.
+  ads.SetInterstitialCD(static_cast<int>(ads.GetInterstitialCD()), model.InterstitialInterval());
+}
+
 // One transfer; the answer's text or the transfer's error.
 platform::Routine Ask(std::string url, std::string body, Answer& answer) {
   co_await AdConfigHelper::DownloadConfig(std::move(url), std::move(body), [&answer](bool ok, std::string text) {
@@ -42,16 +52,13 @@ platform::Routine Fetch(std::string body) {
     }
     handle(true, answer.text);
   }
-  AdConfigModel& model = AdConfigModel::Instance();
-  model.InitConfig();
-  AdSDKManager& ads = AdSDKManager::Instance();
-  ads.SetPlacements(model.Placements());
-  ads.InterstitialInterval = model.InterstitialInterval();
+  HandToAdManager();
 }
 
 }  // namespace
 
 platform::RoutineHandle AdConfigStartup::Start() {
+  HandToAdManager();  // offline, or until the server answers, what an earlier run cached
   if (DefaultAdConfig::Server().empty()) return {};
   std::string body;
   try {

@@ -38,7 +38,10 @@ class AdSDKManager : public BehaviourSingleton<AdSDKManager>, public IAdSdk {
   void ShowRewardedVideo(platform::Action<bool> callBack, EAdReqType reqType);
   // closeCallBack when the shown interstitial closes, or at once when none is shown.
   void TryShowInterstitial(platform::Action<> closeCallBack, EAdReqType reqType);
+  // The interstitial pacing, the one way to change it.
   void SetInterstitialCD(int seconds, int intervalNum);
+  float GetInterstitialCD() const { return InterstitialCD; }
+  int GetInterstitialInterval() const { return InterstitialInterval; }
 
   // The ids from the remote ad configuration, kept for the network.
   void SetPlacements(const AdPlacements& placements) { this->placements = placements; }
@@ -46,10 +49,6 @@ class AdSDKManager : public BehaviourSingleton<AdSDKManager>, public IAdSdk {
 
   platform::MulticastAction<bool> RequestRewardVedioHandle;
   platform::MulticastAction<> BannerClickHandle;
-
-  float InterstitialCD = 15;  // seconds
-  int InterstitialInterval = 0;  // show every n-th eligible interstitial; 0: every one
-  int InterstitialNum = 0;  // eligible attempts counted while InterstitialInterval is set
 
   // Raised by a network that shows a banner.
   void OnBannerClicked();
@@ -70,6 +69,9 @@ class AdSDKManager : public BehaviourSingleton<AdSDKManager>, public IAdSdk {
   platform::Action<bool> rewardedVideoRewardCallBack;
   platform::Action<> interstitialCloseCallBack;
   float lastInterstitialTime = 0;
+  float InterstitialCD = 15;  // seconds
+  int InterstitialInterval = 0;  // show every n-th eligible interstitial; 0: every one
+  int InterstitialNum = 0;  // eligible attempts counted while InterstitialInterval is set
   AdPlacements placements;
   bool isGotReward = false;
   EAdReqType rewardvedioReqType = EAdReqType::Undefined;

@@ -1,5 +1,6 @@
 // The remote ad configuration: the signed, encrypted request as a loopback server reads it, the
-// start-up fetch (ids applied; a server that never answers costs no frame and changes nothing),
+// start-up fetch (ids applied; a server that never answers costs no frame and changes nothing;
+// offline, the answers an earlier run cached reach the ad manager),
 // the answers a malformed server can give, the derivation of the network's ids, the caches, and
 // that no key, id or address reaches the log.
 #include <arpa/inet.h>
@@ -155,7 +156,7 @@ TEST_F(AdConfig, TheStartUpFetchAsksInOrderCachesTheAnswersAndHandsTheIdsToTheAd
   WriteSettings(server->Url("/"));
   AdConfigStartup::Start();
   ASSERT_TRUE(world.StepUntilAnswered([&] { return AdSDKManager::Instance().Placements() == kServerIds; }));
-  EXPECT_EQ(AdSDKManager::Instance().InterstitialInterval, 3);
+  EXPECT_EQ(AdSDKManager::Instance().GetInterstitialInterval(), 3);
   EXPECT_EQ(Model().GetAnalyticsDict().at("priority"), 5);
   EXPECT_EQ(Prefs::GetString("Local_Ad_Config_Data_Key"), kConfigAnswer);
   EXPECT_EQ(Prefs::GetString("Local_Ad_Params_Data_Key"), kParamsAnswer);
@@ -196,7 +197,7 @@ TEST_F(AdConfig, AServerThatNeverAnswersCostsNoFrameAndChangesNothing) {
 
   close(listener);  // the queued connection is reset: the transfer fails
   ASSERT_TRUE(world.StepUntilAnswered([&] { return world.Log().Contains("did not answer"); }, 15));
-  EXPECT_EQ(AdSDKManager::Instance().Placements(), AdPlacements{});
+  EXPECT_EQ(AdSDKManager::Instance().Placements(), kSettingsIds);
   EXPECT_EQ(Model().Placements(), kSettingsIds);
   EXPECT_FALSE(Prefs::HasKey("Local_Ad_Config_Data_Key"));
   ExpectNoSecretLogged(url);
@@ -213,7 +214,25 @@ TEST_F(AdConfig, TheFrameworkStartAsksTheServer) {
 TEST_F(AdConfig, WithoutAServerNothingIsSent) {
   EXPECT_TRUE(AdConfigStartup::Start().Empty());
   world.Step(3);
-  EXPECT_EQ(AdSDKManager::Instance().Placements(), AdPlacements{});
+  EXPECT_EQ(AdSDKManager::Instance().Placements(), kSettingsIds);
+}
+
+TEST_F(AdConfig, OfflineTheAnswersAnEarlierRunCachedReachTheAdManager) {
+  AdConfigHelper::OnDownloadAdConfig(true, kConfigAnswer);
+  AdConfigHelper::OnDownloadAdParams(true, kParamsAnswer);
+  // No server in the settings, and one that refuses the connection (nothing listens on port 1).
+  for (const std::string server : {"", "http://127.0.0.1:1"}) {
+    WriteSettings(server);  // the next run: the model reads the cache afresh
+    AdSDKManager::Instance().Dispose();
+    world.Step();
+    AdConfigStartup::Start();
+    EXPECT_EQ(AdSDKManager::Instance().Placements(), kServerIds) << server;
+    EXPECT_EQ(AdSDKManager::Instance().GetInterstitialInterval(), 3) << server;
+    EXPECT_EQ(AdSDKManager::Instance().GetInterstitialCD(), 15) << "the cool-down is not the service's";
+    if (server.empty()) continue;
+    ASSERT_TRUE(world.StepUntilAnswered([&] { return world.Log().Contains("did not answer"); }));
+    EXPECT_EQ(AdSDKManager::Instance().Placements(), kServerIds) << "the failed transfer leaves them";
+  }
 }
 
 TEST_F(AdConfig, AnswersThatAreMalformedOrLackDataChangeNothing) {
