@@ -19,7 +19,7 @@ void LevelConfigDataMgr::SetCycleConfigData() {
 }
 
 LevelConfigDataMgr::ValuePtr LevelConfigDataMgr::GetLevelConfig(int index) const {
-  auto nothingToPlay = [index](const char* why) {
+  auto nothingToPlay = [index](const std::string& why) {
     platform::Log::Error("no level to play at level index " + std::to_string(index) + ": " + why);
     return nullptr;
   };
@@ -34,7 +34,9 @@ LevelConfigDataMgr::ValuePtr LevelConfigDataMgr::GetLevelConfig(int index) const
     if (count == 0) return nothingToPlay("the level table has no cycle level");
   }
   const int remainder = key % count;  // takes the sign of the index, so 0 and below find no level
-  return GetLevelConfig(remainder != 0 ? remainder : count, cycle);
+  const int id = remainder != 0 ? remainder : count;
+  if (ValuePtr level = GetLevelConfig(id, cycle)) return level;
+  return nothingToPlay("the level table has no level " + std::to_string(id));  // cycle places have no gap
 }
 
 LevelConfigDataMgr::ValuePtr LevelConfigDataMgr::GetLevelConfig(int id, bool isCycle) const {

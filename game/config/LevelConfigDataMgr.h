@@ -16,8 +16,8 @@ class LevelConfigDataMgr : public ConfigDataMgr<int, LevelConfigData> {
 
   int CycleCount() const { return static_cast<int>(cycleConfigDict.size()); }
 
-  // The level at a 1-based level index; nullptr when its key is absent, and (logged) when the
-  // table holds no level, or no cycle level once the index has passed the last level.
+  // The level at a 1-based level index. nullptr, logged with the reason, when the table holds no
+  // level, no cycle level once the index has passed the last level, or no level under the key.
   ValuePtr GetLevelConfig(int index) const;
 
  private:

@@ -13,9 +13,11 @@ LevelModel::LevelModel() { LevelDataInit(); }
 void LevelModel::LevelDataInit() {
   LevelIndex = GetLevelIndex();
   diamond = GetDiamond();
+  // A level the table lacks is logged by the table, which knows why.
   auto levels = GameConfig::Get<LevelConfigDataMgr>();
+  if (!levels)
+    platform::Log::Error("level " + std::to_string(LevelIndex) + " has no level config: the level table is not loaded");
   curLevelConfig = levels ? levels->GetLevelConfig(LevelIndex) : nullptr;
-  if (!curLevelConfig) platform::Log::Error("level " + std::to_string(LevelIndex) + " has no level config");
 }
 
 void LevelModel::LevelStart() {

@@ -103,7 +103,7 @@ TEST_F(LevelModelTest, ADamagedSaveBelowTheFirstLevelPlaysLevelOneAndSaysWhatItR
     EXPECT_EQ(model.CurLevelConfig()->Id, 1);
     EXPECT_GT(model.CurLevelConfig()->Count(), 0);
     EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "saved level index " + std::to_string(stored)));
-    EXPECT_FALSE(world.Log().Contains("has no level config"));
+    EXPECT_FALSE(world.Log().Contains("no level to play"));
 
     // Passing it saves level 2 over the damaged value.
     model.LevelStart();
@@ -123,6 +123,33 @@ TEST_F(LevelModelTest, PassingTheLastConfiguredLevelGoesOnIntoTheCycleLevels) {
   model.LevelDataInit();
   ASSERT_TRUE(model.CurLevelConfig());
   EXPECT_TRUE(model.CurLevelConfig()->isCycle);
+}
+
+TEST_F(LevelModelTest, ALevelTheTableLacksIsLoggedOnceWithTheReason) {
+  struct Case {
+    std::vector<LevelConfigItem> rows;
+    int savedIndex;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{}, 1, "the level table is empty"},
+      {{{1, 0, "1"}, {2, 0, "2"}}, 3, "the level table has no cycle level"},
+      {{{1, 0, "1"}, {3, 1, "3"}}, 2, "the level table has no level 2"},
+  };
+  for (const Case& c : cases) {
+    auto levels = std::make_shared<LevelConfigDataMgr>();
+    std::vector<std::shared_ptr<const LevelConfigItem>> rows;
+    for (const LevelConfigItem& row : c.rows) rows.push_back(std::make_shared<const LevelConfigItem>(row));
+    levels->AddConfig(rows);
+    GameConfig::RegConfigMgr<int, LevelConfigData>(levels);
+    platform::Prefs::SetInt(LevelModel::levelIndexKey, c.savedIndex);
+    LevelModel::Instance().Dispose();
+    world.Log().Clear();
+    EXPECT_FALSE(LevelModel::Instance().CurLevelConfig()) << c.reason;
+    EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 1u) << c.reason;
+    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error,
+                                     "no level to play at level index " + std::to_string(c.savedIndex) + ": " + c.reason));
+  }
 }
 
 TEST_F(LevelModelTest, ARetryIsOnlyAReplayOfTheLevelThatFailed) {
