@@ -1,5 +1,5 @@
-// A panel's catalogue entry: its layer, destroy policy, arrangement, class and template path
-// (the path is also the panel's key in the UI manager).
+// A panel's catalogue entry: its layer, destroy policy, arrangement and template path (the path
+// is also the panel's key in the UI manager). The panel's class comes from the show request.
 #pragma once
 #include <string>
 
@@ -8,13 +8,12 @@
 namespace qlFW {
 
 struct UIInfo {
-  UIInfo(EUILayer layer, EUIDestroy destroy, EUIArrange arrange, std::string type, std::string resPath)
-      : uiLayer(layer), uiDestory(destroy), uiArrange(arrange), uiType(std::move(type)), uiResPath(std::move(resPath)) {}
+  UIInfo(EUILayer layer, EUIDestroy destroy, EUIArrange arrange, std::string resPath)
+      : uiLayer(layer), uiDestory(destroy), uiArrange(arrange), uiResPath(std::move(resPath)) {}
 
   EUILayer uiLayer;
   EUIDestroy uiDestory;
   EUIArrange uiArrange;
-  std::string uiType;  // the panel class's name; the manager attaches the class the show request names
   std::string uiResPath;
 };
 

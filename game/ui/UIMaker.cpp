@@ -25,15 +25,15 @@ auto ShowIn(Image& image, bool nativeSize) {
 }  // namespace
 
 UIMaker::UIMaker() {
-  auto add = [&](EUIName name, EUILayer layer, const char* type, const char* path) {
-    dataDict.emplace(name, UIInfo(layer, EUIDestroy::Close, EUIArrange::Stack, type, path));
+  auto add = [&](EUIName name, EUILayer layer, const char* path) {
+    dataDict.emplace(name, UIInfo(layer, EUIDestroy::Close, EUIArrange::Stack, path));
   };
-  add(EUIName::Load, EUILayer::Top, "LoadPanel", "UI/Load/LoadPanel");
-  add(EUIName::Start, EUILayer::Normal, "StartPanel", "UI/Start/StartPanel");
-  add(EUIName::Level, EUILayer::Normal, "LevelPanel", "UI/Level/LevelPanel");
-  add(EUIName::Win, EUILayer::Up, "WinPanel", "UI/Settlement/WinPanel");
-  add(EUIName::Lose, EUILayer::Up, "LosePanel", "UI/Settlement/LosePanel");
-  add(EUIName::GM, EUILayer::Top, "GMPanel", "UI/GM/GMPanel");
+  add(EUIName::Load, EUILayer::Top, "UI/Load/LoadPanel");
+  add(EUIName::Start, EUILayer::Normal, "UI/Start/StartPanel");
+  add(EUIName::Level, EUILayer::Normal, "UI/Level/LevelPanel");
+  add(EUIName::Win, EUILayer::Up, "UI/Settlement/WinPanel");
+  add(EUIName::Lose, EUILayer::Up, "UI/Settlement/LosePanel");
+  add(EUIName::GM, EUILayer::Top, "UI/GM/GMPanel");
   for (auto& [name, info] : dataDict) nameDict.emplace(info.uiResPath, name);
   iconDict.emplace(EIconType::Common, "Icons/Common/");
 }

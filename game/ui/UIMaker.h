@@ -1,4 +1,4 @@
-// The game's panel catalogue: each panel name to its layer, destroy policy, arrangement, class and
+// The game's panel catalogue: each panel name to its layer, destroy policy, arrangement and
 // template under "UI/", and the way to show and close panels by name. It also loads panel images
 // ("<panel folder>/Images/<name>") and icons ("Icons/Common/<name>", the atlas "UI/CommonAtlas").
 // Names without an entry (Undefined, unknown paths) are key-not-found errors (std::out_of_range).
