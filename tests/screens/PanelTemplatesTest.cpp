@@ -44,6 +44,18 @@ TEST(PanelTemplates, RegeneratedTheyEqualTheCommittedOnes) {
   }
 }
 
+// What ships is what the game shows: a template with no description (a test's own panel, say) has
+// no place in the data folder. The UI root is written by hand.
+TEST(PanelTemplates, NoTemplateShipsWithoutADescription) {
+  std::set<fs::path> generated{kResources / "UI/UIRoot.json"};
+  for (const auto& panel : panelgen::GenerateFolder(kDescriptions)) generated.insert(panelgen::OutputFile(kResources, panel));
+  for (const auto& entry : fs::recursive_directory_iterator(kResources / "UI")) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !name.ends_with(".json") || name.ends_with(".atlas.json")) continue;
+    EXPECT_TRUE(generated.contains(entry.path())) << entry.path() << " has no description in data-src/panels";
+  }
+}
+
 TEST(PanelTemplates, EveryPanelOfTheCatalogueIsGenerated) {
   std::set<std::string> generated;
   for (const auto& panel : panelgen::GenerateFolder(kDescriptions)) generated.insert(panel.templatePath);

@@ -14,7 +14,7 @@ namespace testsupport {
 void WindowTest::SetUp() {
   platform::Device::Reset();
   persistent_ = std::make_unique<TempFolder>();
-  platform::Paths::SetDataFolder(RepoDataFolder());
+  platform::Paths::SetDataFolder(dataFolder.empty() ? RepoDataFolder() : dataFolder);
   platform::Paths::SetPersistentFolder(persistent_->Path());
   platform::Paths::SetUserConfigFolder(persistent_->Path() + "/config");
   std::string error;

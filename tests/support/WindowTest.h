@@ -1,4 +1,4 @@
-// The start of every suite that draws in a real window (Xvfb in CI): the repo's data folder, a
+// The start of every suite that draws in a real window (Xvfb in CI): the data folder, a
 // fresh persistent folder, the window (the test is skipped only when no display can be opened),
 // and a folder of the test's own for the pictures it keeps, named in the output to look at.
 #pragma once
@@ -25,7 +25,9 @@ class WindowTest : public ::testing::Test {
   // Runs a frame, captures the next one into image_ and keeps it as NAME.png.
   void Capture(const std::string& name);
 
-  platform::WindowOptions windowOptions;  // set before SetUp runs (in the suite's constructor)
+  // Set before SetUp runs (in the suite's constructor).
+  platform::WindowOptions windowOptions;
+  std::string dataFolder;  // empty: the repo's data folder
   std::unique_ptr<TempFolder> persistent_;
   std::unique_ptr<platform::SdlApp> app_;
   std::optional<platform::FrameImage> image_;

@@ -16,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Paths.h"
+#include "tests/support/TestData.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct Pixel {
 
 class PanelScreenshotTest : public testsupport::WindowTest {
  protected:
+  PanelScreenshotTest() { dataFolder = testsupport::TestDataFolder(); }  // the panel is the tests' own
 
   Pixel At(int x, int y) const {
     const uint8_t* p = &image_->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_->width) + static_cast<size_t>(x)) * 4];

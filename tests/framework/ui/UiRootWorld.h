@@ -1,5 +1,6 @@
 // A world with the UI root of the game's scenes ("UIRoot" with its camera, canvas, four layers
-// and cache) and the UI manager on it, as the framework start-up leaves them.
+// and cache) and the UI manager on it, as the framework start-up leaves them, and the tests' own
+// panels under "UI/Test/".
 #pragma once
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
+#include "tests/support/TestData.h"
 #include "tests/support/World.h"
 
 namespace uitest {
@@ -45,7 +47,7 @@ class OtherProbePanel : public ProbePanel {};
 
 class UiRootWorld : public testsupport::World {
  public:
-  UiRootWorld() {
+  UiRootWorld() : World(testsupport::WithTestData()) {
     Steps().clear();
     root = platform::ResourceStore::Current().Load<platform::Template>("UI/UIRoot")->Instantiate();
     manager = root->AddComponent<qlFW::UIManager>();

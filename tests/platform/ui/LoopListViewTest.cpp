@@ -7,6 +7,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestTree.h"
+#include "tests/support/TestData.h"
 #include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
 
@@ -17,6 +18,7 @@ namespace {
 int Digit(int index) { return ((index % 10) + 10) % 10; }
 
 // A wheel of digits 100 units a row in a 100 x 300 window at the screen's centre.
+// Its item template is one of the tests' own ("UI/Test/NumItem").
 struct Wheel {
   explicit Wheel(testsupport::World& world) {
     Canvas* canvas = uitest::MakeCanvas();
@@ -42,7 +44,7 @@ struct Wheel {
 };
 
 TEST(LoopListView, BuildsTheItemsAroundTheCentreAndReportsTheFirstNearest) {
-  testsupport::World world;
+  testsupport::World world(testsupport::WithTestData());
   Wheel wheel(world);
   EXPECT_EQ(wheel.list->ShownItemCount(), 5);  // -2 .. 2 cover the window and a row beyond
   EXPECT_EQ(wheel.list->GetShownItemByIndex(0)->ItemIndex(), -2);
@@ -53,7 +55,7 @@ TEST(LoopListView, BuildsTheItemsAroundTheCentreAndReportsTheFirstNearest) {
 }
 
 TEST(LoopListView, DigitsWrapBothWays) {
-  testsupport::World world;
+  testsupport::World world(testsupport::WithTestData());
   Wheel wheel(world);
   const std::pair<int, int> cases[] = {{-1, 9}, {-10, 0}, {-11, 9}, {12, 2}};
   for (auto [index, digit] : cases) {
@@ -66,7 +68,7 @@ TEST(LoopListView, DigitsWrapBothWays) {
 }
 
 TEST(LoopListView, ADragDownBringsTheDigitBeforeZeroAndSnapsItIntoPlace) {
-  testsupport::World world;
+  testsupport::World world(testsupport::WithTestData());
   Wheel wheel(world);
   testsupport::UiPointer finger(world);
   // Down by a little over one row, slowly so that it does not coast on.
@@ -82,7 +84,7 @@ TEST(LoopListView, ADragDownBringsTheDigitBeforeZeroAndSnapsItIntoPlace) {
 }
 
 TEST(LoopListView, AFlickCoastsPastSeveralDigitsBeforeItSnaps) {
-  testsupport::World world;
+  testsupport::World world(testsupport::WithTestData());
   Wheel wheel(world);
   testsupport::UiPointer finger(world);
   finger.Drag({375, 567}, {375, 767}, 4);  // 200 px in four frames: a fast flick upwards
