@@ -77,13 +77,14 @@ std::string Mismatch(const platform::RecordingHeader& h) {
   const std::string& version = platform::Device::AppVersion();
   if (h.gameVersion != version) return "it was made by Door Race " + h.gameVersion + ", this is Door Race " + version;
   std::vector<std::pair<std::string, std::string>> here = TableDigests();
+  auto named = [](const std::string& name) { return [&name](const auto& t) { return t.first == name; }; };
   for (const auto& [name, digest] : h.tableHashes) {
-    auto it = std::find_if(here.begin(), here.end(), [&](const auto& t) { return t.first == name; });
+    auto it = std::find_if(here.begin(), here.end(), named(name));
     if (it == here.end()) return "it was made over the table " + name + ", which this data folder lacks";
     if (it->second != digest) return "it was made over another " + name + " than this data folder holds";
   }
   for (const auto& [name, digest] : here)
-    if (std::none_of(h.tableHashes.begin(), h.tableHashes.end(), [&](const auto& t) { return t.first == name; }))
+    if (std::none_of(h.tableHashes.begin(), h.tableHashes.end(), named(name)))
       return "this data folder has the table " + name + ", which the recording's run did not";
   return {};
 }

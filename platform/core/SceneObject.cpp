@@ -80,7 +80,9 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original, 
     if (c->IsDestroying()) continue;
     std::unique_ptr<Component> made = c->Copy();
     // A class that inherits its base's Copy would come out as the base: not a copy.
-    if (!made || typeid(*made) != typeid(*c)) {
+    const Component* copied = made.get();
+    const Component* source = c.get();
+    if (!copied || typeid(*copied) != typeid(*source)) {
       error = "its component '" + ClassName(*c) + "' on '" + PathOf(original) + "' cannot be copied";
       return nullptr;
     }

@@ -28,7 +28,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& desc
   }
   auto atlas = std::make_shared<SpriteAtlas>();
   Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-  for (auto& [name, area] : json["sprites"].items()) {
+  for (auto& item : json["sprites"].items()) {
+    const std::string& name = item.key();
+    auto& area = item.value();
     auto number = [&](const char* key) { return area.is_object() && area.contains(key) && area[key].is_number(); };
     if (!number("x") || !number("y") || !number("w") || !number("h")) {
       Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' needs numbers x, y, w and h");

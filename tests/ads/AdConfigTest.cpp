@@ -95,7 +95,7 @@ class AdConfig : public ::testing::Test {
       const std::pair<const char*, const char*> routes[] = {
           {"/v3/scheme/adpconfig", kConfigAnswer}, {"/v3/scheme/adplist", kParamsAnswer}, {"/v4/scheme/callbackconfig", kAnalyticsAnswer}};
       for (const auto& [path, answer] : routes)
-        s.Post(path, [&received, answer](const httplib::Request& req, httplib::Response& res) {
+        s.Post(path, [&received, answer = answer](const httplib::Request& req, httplib::Response& res) {
           std::lock_guard lock(received.mutex);
           received.paths.push_back(req.path);
           received.contentTypes.push_back(req.get_header_value("Content-Type"));

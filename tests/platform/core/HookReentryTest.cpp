@@ -194,7 +194,7 @@ TEST_P(ChangeInHookTest, KeepsTheHookOrderLegal) {
   cast.self = self;
   cast.child = Make("Child", self);
   AddProbe(cast.child.Get(), "Child");
-  AddProbe(self, "Self").Once(hook, [&](Probe& p) { Apply(change, p, cast, journal); });
+  AddProbe(self, "Self").Once(hook, [&, change = change](Probe& p) { Apply(change, p, cast, journal); });
 
   self->SetActive(true);
   World().Step(3);

@@ -125,12 +125,12 @@ TEST(Prefs, AKillAtAnyMomentLeavesAWholeFile) {
       int start = Prefs::GetInt("Level_Index_Key") + 1;
       Prefs::SetInt("Level_Index_Key", start);
       Prefs::Save();
-      ssize_t said = write(ready[1], "r", 1);
-      for (int frame = 1; said == 1; ++frame) {
-        Prefs::SetInt("Level_Index_Key", start + frame);
-        Prefs::SetString("Padding", std::string(static_cast<size_t>(frame % 4096), 'x'));
-        world.Step();
-      }
+      if (write(ready[1], "r", 1) == 1)
+        for (int frame = 1;; ++frame) {
+          Prefs::SetInt("Level_Index_Key", start + frame);
+          Prefs::SetString("Padding", std::string(static_cast<size_t>(frame % 4096), 'x'));
+          world.Step();
+        }
       _exit(1);
     }
     char byte = 0;
