@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/TrueTypeCheck.h"
 
 namespace platform {
 
@@ -19,9 +20,13 @@ struct Font::Info {
 };
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
+  // stb_truetype trusts the file's offsets and counts: they are checked before it reads any.
+  if (std::string fault = TrueTypeFault(bytes); !fault.empty()) {
+    Log::Error("Font \"" + name + "\" is damaged: " + fault);
+    return nullptr;
+  }
   auto info = std::make_unique<Info>();
-  int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&info->font, bytes.data(), offset)) {
+  if (!stbtt_InitFont(&info->font, bytes.data(), 0)) {
     Log::Error("Font \"" + name + "\": not a TrueType font");
     return nullptr;
   }
@@ -41,6 +46,8 @@ int Font::GlyphIndex(uint32_t codepoint) const {
   auto it = glyphIndex_.find(codepoint);
   if (it != glyphIndex_.end()) return it->second;
   int index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint));
+  // A character map may name glyphs the font does not have; those draw as the missing glyph.
+  if (index < 0 || index >= info_->font.numGlyphs) index = 0;
   glyphIndex_.emplace(codepoint, index);
   return index;
 }
@@ -73,7 +80,11 @@ const Font::Glyph& Font::GlyphAt(uint32_t codepoint, int pixelSize) {
   int index = GlyphIndex(codepoint);
   stbtt_GetGlyphBitmapBox(&info_->font, index, scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0, h = y1 - y0;
-  if (w > 0 && h > 0) {
+  if (w > atlas_.Width() || h > GlyphAtlas::kMaxHeight) {
+    // A glyph box this large cannot go into the atlas: nothing is rasterised for it.
+    Log::Warning("Font \"" + name_ + "\": glyph " + std::to_string(index) + " is too large to draw at " +
+                 std::to_string(pixelSize) + " pixels");
+  } else if (w > 0 && h > 0) {
     std::vector<uint8_t> coverage(static_cast<size_t>(w) * h);
     stbtt_MakeGlyphBitmap(&info_->font, coverage.data(), w, h, w, scale, scale, index);
     if (auto area = atlas_.Add(w, h, coverage.data(), w)) {

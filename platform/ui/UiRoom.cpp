@@ -6,6 +6,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/core/FileBytes.h"
+#include "platform/core/LoadFailures.h"
 #include "platform/render/PngCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -54,7 +55,10 @@ void InstallUiRoom(Engine& engine) {
   ResourceStore::RegisterDecoder<Sprite>(".png", &DecodeSprite);
   ResourceStore::RegisterDecoder<SpriteAtlas>(".atlas.json", &DecodeAtlas);
   ResourceStore::RegisterDecoder<Font>(".ttf", [](const ResourceStore::Bytes& bytes, const std::string& file) {
-    return Font::FromBytes(bytes, Stem(file));
+    std::shared_ptr<Font> font = Font::FromBytes(bytes, Stem(file));
+    // Text cannot be shown without it: a damaged install.
+    if (!font) LoadFailures::Report("Font file '" + file + "' is damaged");
+    return font;
   });
 
   ComponentRegistry::RegisterTransform<RectTransform>("RectTransform",

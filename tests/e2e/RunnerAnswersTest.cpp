@@ -1,11 +1,12 @@
-// What the doorrace binary answers to bad input: flags, the log file, the data folder, a scene
-// or template that cannot be loaded. Each case runs the real binary.
+// What the doorrace binary answers to bad input: flags, the log file, the data folder, a scene,
+// template, table or font that cannot be loaded. Each case runs the real binary.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/FileBytes.h"
 #include "tests/e2e/DoorraceProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
@@ -78,9 +79,17 @@ struct BadFile {
   std::string says;
 };
 
+// The first part of the shipped font.
+std::string FontCutTo(int percent) {
+  std::vector<uint8_t> font =
+      platform::ReadFileBytes(testsupport::RepoDataFolder() + "/Resources/Fonts/DejaVuSans.ttf").value();
+  return std::string(font.begin(), font.begin() + static_cast<long>(font.size() * percent / 100));
+}
+
 // Each run would go on for ever (--exit-when-ready never comes): only the failure ends it.
 TEST(RunnerAnswers, DataThatCannotBeLoadedEndsAHeadlessRunWithTwoAndItsMessage) {
   const BadFile cases[] = {
+      {"Resources/Fonts/DejaVuSans.ttf", FontCutTo(40), "Fonts/DejaVuSans.ttf"},
       {"Scenes/Start.json", "{ damaged", "Start.json"},
       {"Scenes/Start.json", "", "Start"},
       {"Scenes/Main.json", "", "Main"},
