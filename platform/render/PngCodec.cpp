@@ -8,6 +8,9 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+// A damaged header may claim any size, and the picture is made transparent at that size: the
+// claim is refused beyond this (our largest picture is 2048 wide).
+#define STBI_MAX_DIMENSIONS 8192
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push

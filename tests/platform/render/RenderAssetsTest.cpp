@@ -2,6 +2,7 @@
 // resource store, and cameras, lights, meshes and materials set up from a template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -98,6 +99,20 @@ TEST_F(RenderAssetsTest, APictureDamagedPastItsHeaderTurnsTransparentWithTheFaul
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Pixels(), std::vector<uint8_t>(16, 0));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Crack4.png"));
+}
+
+TEST_F(RenderAssetsTest, APictureWhoseHeaderClaimsAHugeSizeIsRefused) {
+  WritePng("Doors/Huge.png");
+  std::filesystem::path file = std::filesystem::path(DataFolder()) / "Resources/Doors/Huge.png";
+  std::vector<uint8_t> bytes = ReadFileBytes(file).value();
+  // The header's width (big-endian, after the signature and the chunk's length and name): 1 000 000.
+  const uint8_t width[] = {0x00, 0x0F, 0x42, 0x40};
+  std::copy(std::begin(width), std::end(width), bytes.begin() + 16);
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+  LogCapture log;
+  EXPECT_FALSE(Store().Load<Texture>("Doors/Huge"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Huge.png"));
 }
 
 TEST_F(RenderAssetsTest, DamagedPngIsRefusedWithItsName) {
