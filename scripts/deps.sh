@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and tests with, when any is missing.
+# Installs the Debian packages the project builds and tests with, when any is missing:
+# scripts/deps.sh [EXTRA...] adds the packages only some paths need (clang for the fuzzers).
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config clang
+  build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libglm-dev libstb-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
@@ -12,6 +13,7 @@ PACKAGES=(
   librsvg2-bin zlib1g-dev
   libimgui-dev
   appstream desktop-file-utils help2man dpkg-dev file
+  "$@"
 )
 
 missing=()

@@ -1,5 +1,5 @@
 // libFuzzer target for the table file reader: any bytes, read as each of the six tables, must
-// be either read whole or rejected, never read past their end. Built by scripts/fuzz-tables.sh.
+// be either read whole or rejected, never read past their end.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,7 +10,7 @@
 #include "game/config/tables/Language.h"
 #include "game/config/tables/LevelConfig.h"
 #include "game/config/tables/WeaponConfig.h"
-#include "platform/core/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void ReadAs(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::Log::SetConsole(false);
+  fuzzsupport::QuietLog();
   return 0;
 }
 
