@@ -17,8 +17,16 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
+#ifdef __clang__
+// stb_image copies an empty first data chunk into a buffer not yet made (a null pointer and no
+// bytes): harmless, but the sanitizers' nonnull check would stop the fuzzer on every such file.
+#pragma clang attribute push(__attribute__((no_sanitize("nonnull-attribute"))), apply_to = function)
+#endif
 #include <stb_image.h>
 #include <stb_image_write.h>
+#ifdef __clang__
+#pragma clang attribute pop
+#endif
 #pragma GCC diagnostic pop
 
 #include "platform/core/Log.h"
