@@ -2,8 +2,20 @@
 #include "platform/render/PngCodec.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+namespace {
+
+// stb_image sizes its data buffer from what a chunk claims before reading it, so a damaged length
+// asks for gigabytes. No picture we take (8192 pixels a side, 16-bit RGBA) needs a larger block.
+constexpr size_t kMaxPictureBlock = size_t{1} << 30;
+
+void* PictureAlloc(size_t size) { return size > kMaxPictureBlock ? nullptr : std::malloc(size); }
+void* PictureRealloc(void* block, size_t size) { return size > kMaxPictureBlock ? nullptr : std::realloc(block, size); }
+
+}  // namespace
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -11,6 +23,9 @@
 // A damaged header may claim any size, and the picture is made transparent at that size: the
 // claim is refused beyond this (our largest picture is 2048 wide).
 #define STBI_MAX_DIMENSIONS 8192
+#define STBI_MALLOC(size) PictureAlloc(size)
+#define STBI_REALLOC(block, size) PictureRealloc(block, size)
+#define STBI_FREE(block) std::free(block)
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
