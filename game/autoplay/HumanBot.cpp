@@ -65,9 +65,17 @@ void HumanBot::PlayOperation(const ScreenReader& screen, Operation operation, Fi
   }
 }
 
+// A wrong pick shows by the "Wrong tool!" line the tap brings up, or by the runner standing at
+// the door with the choice still up; the person takes it in for a reaction time.
+bool HumanBot::Noticed(const ScreenReader& screen, const Offer& offer, float now) const {
+  const float frame = 1.0f / 60;
+  if (screen.WrongToolShown() && now - offer.pickedAt >= offer.notice + 2 * frame) return true;
+  return now - standingSince_ >= offer.notice;
+}
+
 // A new offer is looked at for a reaction time; at a door kind not met before the first tap may
-// go to a tool that does not fit. That shows when the runner reaches the door and stands there
-// with the choice still up: the person looks again and takes the fitting one.
+// go to a tool that does not fit. When that shows, the person looks again and takes the fitting
+// one.
 void HumanBot::PickTool(const ScreenReader& screen, Finger& finger) {
   std::optional<std::array<std::string, 3>> icons = screen.OfferedIcons();
   std::optional<EDoorType> door = DoorSight::NextPlayerDoor();
@@ -84,8 +92,8 @@ void HumanBot::PickTool(const ScreenReader& screen, Finger& finger) {
   int choice = *fitting;
   if (!offer.picked && offer.wrongFirst) {
     choice = (*fitting + 1 + reflexes_.Pick(2)) % 3;
-  } else if (offer.picked && now - standingSince_ < offer.notice) {
-    return;  // picked wrong: it shows once the runner has stood at the door for a look
+  } else if (offer.picked && !Noticed(screen, offer, now)) {
+    return;
   }
   std::string item = "LevelWeaponView/Item" + std::to_string(choice + 1);
   auto button = screen.PointOn(EUIName::Level, item);
@@ -93,5 +101,6 @@ void HumanBot::PickTool(const ScreenReader& screen, Finger& finger) {
   finger.Tap(reflexes_.Around(*button, HumanPlay::TapErrorPixels));
   offer.picked = choice;
   offer.pickedFits = choice == *fitting;
+  offer.pickedAt = now;
   offer.notice = reflexes_.Reaction(false);
 }

@@ -1,7 +1,8 @@
 // The human bot: plays the way a person does, from what the screen shows. It answers each new
 // sight after a reaction time, taps around its aim, is slower at a door kind it meets for the
-// first time in the run and there sometimes reaches for a wrong tool first, noticing it when its
-// runner stands at the door and the choice stays up. Its numbers are HumanPlay's.
+// first time in the run and there sometimes reaches for a wrong tool first, noticing it by the
+// "Wrong tool!" line or by its runner standing at the door with the choice still up. Its numbers
+// are HumanPlay's.
 #pragma once
 #include <array>
 #include <optional>
@@ -31,11 +32,13 @@ class HumanBot {
     bool wrongFirst;
     std::optional<int> picked{};
     bool pickedFits = false;
-    float notice = 0;  // how long the runner must stand at the door before a wrong pick shows
+    float pickedAt = 0;
+    float notice = 0;  // the reaction to a wrong pick showing
   };
   void BeginOperation(ScreenReader::Operation operation);
   void PlayOperation(const ScreenReader& screen, ScreenReader::Operation operation, Finger& finger);
   void PickTool(const ScreenReader& screen, Finger& finger);
+  bool Noticed(const ScreenReader& screen, const Offer& offer, float now) const;
   void WatchRunner(const ScreenReader& screen);
 
   Reflexes reflexes_;

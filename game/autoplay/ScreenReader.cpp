@@ -6,6 +6,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/autoplay/PanelLookup.h"
 #include "game/ui/PasswordWheelHint.h"
+#include "game/ui/WrongToolCue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -166,6 +167,11 @@ ScreenReader::Operation ScreenReader::OperationInPlace() const {
   for (Operation operation : kOperations)
     if (InPlace(ViewPath(operation))) return operation;
   return Operation::None;
+}
+
+bool ScreenReader::WrongToolShown() const {
+  auto* line = PanelLookup::Component<platform::Text>(EUIName::Level, std::string(kWeaponView) + "/Wrong");
+  return line && line->GetText() == WrongToolCue::kText;
 }
 
 bool ScreenReader::AnyOperationShown() const {

@@ -31,6 +31,8 @@ class ScreenReader {
   std::optional<std::array<std::string, 3>> OfferedIcons() const;
   // The operation that stands in place on the screen (slid in and still).
   Operation OperationInPlace() const;
+  // The weapon choice says that the tool just tapped does not fit.
+  bool WrongToolShown() const;
   // Whether any operation view is on the screen, in place or sliding.
   bool AnyOperationShown() const;
   // The continue button of the win or the lose panel takes input.

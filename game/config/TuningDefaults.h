@@ -14,7 +14,7 @@ struct TuningDefaults {
   static constexpr float RoadEndLength = 12;       // length of each road's end section
   static constexpr float FirstSectionLength = 25;  // start line to the first door
   static constexpr float DoorSpcing = 30;          // between consecutive doors
-  static constexpr float NpcWaitMin = 2;           // the rival's shortest thinking time at a door, seconds
+  static constexpr float NpcWaitMin = 3;           // the rival's shortest thinking time at a door, seconds
   static constexpr float NpcWaitMax = 5;           // its longest
   static constexpr float SpeedUpSeconds = 2;       // the player's boost after a door, seconds
   static constexpr float SpeedUpMultiple = 2;      // and its speed factor

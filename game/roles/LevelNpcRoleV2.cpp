@@ -7,14 +7,13 @@
 
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
+#include "game/model/OperationTimings.h"
 #include "game/model/SimpleConfig.h"
 #include "game/roles/RoleStates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace {
-constexpr float kBetweenHits = 0.05f;
-
 // An edited tool table can leave a door kind without its tool: the rival then breaks the door
 // with its bare hands, on the same timers, rather than stand at it for ever.
 std::shared_ptr<const WeaponConfigData> ToolFor(const DoorBase& door) {
@@ -89,7 +88,7 @@ void LevelNpcRoleV2::SetDamage() {
       SetFire(*door, *damage);
       break;
     case EDamageType::SingleBySpeed:
-      StartRoutine(Hits(count, damage->Interval / 3, damage->Damage, 3));
+      StartRoutine(Hits(count, damage->Interval / OperationTimings::RivalTapSpeed, damage->Damage, OperationTimings::RivalTapSpeed));
       break;
     case EDamageType::SignleByStrength:
       StartRoutine(Hits(count, damage->Interval, damage->Damage, 1));
@@ -108,7 +107,7 @@ platform::Routine LevelNpcRoleV2::Hits(int count, float interval, float damage, 
     if (DoorBase* door = currDoor.Get()) door->SetSingleHurt(interval, damage);
     co_await platform::WaitForSeconds{interval};
     if (RoleAnimator* animator = roleAnimator.Get()) animator->Idle();
-    co_await platform::WaitForSeconds{kBetweenHits};
+    co_await platform::WaitForSeconds{OperationTimings::RivalSwingPause};
   }
 }
 

@@ -8,8 +8,8 @@
 class AligningOperation : public BaseOperation {
  public:
   static constexpr float maxZAngle = 64;
-  static constexpr float aligningZAngle = 7;
-  static constexpr float kDriftSecondsPerDegree = 0.05f;
+  static constexpr float aligningZAngle = OperationTimings::DialAlignedDegrees;
+  static constexpr float kDriftSecondsPerDegree = OperationTimings::DialDriftSecondsPerDegree;
 
   platform::MulticastAction<bool> OnAligningChange;
 

@@ -5,13 +5,14 @@
 //   Hide:      OnSlideHide, inactive, guide stopped, parked at the hidden position
 #pragma once
 #include "framework/ui/ViewBase.h"
+#include "game/model/OperationTimings.h"
 #include "game/ui/OperationGuideBase.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
 
 class BaseOperation : public qlFW::ViewBase {
  public:
-  static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kSlideSeconds = OperationTimings::SlideSeconds;
 
   // The current door's damage interval; the container writes it at each show.
   float interval = 0;

@@ -10,7 +10,9 @@
 #include "game/model/LevelModel.h"
 #include "game/model/SoundNames.h"
 #include "game/ui/UIMaker.h"
+#include "game/ui/WrongToolCue.h"
 #include "platform/core/Log.h"
+#include "platform/routine/RoutineScheduler.h"
 
 #include <stdexcept>
 
@@ -22,7 +24,10 @@ void LevelWeaponView::Init() {
     std::string item = "Item" + std::to_string(i + 1);
     FindButton(item, [this, i] { OnBtnSelect(i); });
     imgList[static_cast<size_t>(i)] = Find<Image>(item + "/Icon");
+    slotList[static_cast<size_t>(i)] = Find<Image>(item);
+    itemRestX[static_cast<size_t>(i)] = FindRectTransform(item)->AnchoredPosition().x;
   }
+  if (Transform* wrong = FindTransform("Wrong")) txtWrong = wrong->GetSceneObject().GetComponent<Text>();
   Hide();
 }
 
@@ -40,6 +45,7 @@ void LevelWeaponView::UnregisterEvent() {
 // it there), so the choice needs nothing of the track itself.
 void LevelWeaponView::OnReadyShow() {
   selectIndex = -1;
+  if (txtWrong) txtWrong->SetText("");
   const auto& door = LevelModel::Instance().CurrDoorCfg;
   auto weapons = GameConfig::Get<WeaponConfigDataMgr>();
   if (!door || !weapons) {
@@ -68,7 +74,18 @@ void LevelWeaponView::OnBtnSelect(int index) {
                                                                                         : SoundNames::WrongTool);
   LevelModel::Instance().SetCurrWeaponCfg(weapon);
   EventDispatch::LevelWeaponChange(weapon);
+  if (weapon->Door != currDoorType) ShowWrongTool(index);
   CheckDoor();
+}
+
+void LevelWeaponView::ShowWrongTool(int index) {
+  const auto i = static_cast<size_t>(index);
+  if (RectTransform* item = FindRectTransform("Item" + std::to_string(index + 1)); item && slotList[i])
+    WrongToolCue::ShakeAndFlash(*item, itemRestX[i], *slotList[i]);
+  if (!txtWrong) return;
+  RoutineScheduler& routines = RoutineScheduler::Current();
+  routines.StopNamed(*this, "WrongToolLine");
+  routines.Start(*this, WrongToolCue::ShowLine(*txtWrong), "WrongToolLine");
 }
 
 void LevelWeaponView::OnLevelHitDoor(EDoorType) {

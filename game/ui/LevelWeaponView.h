@@ -1,7 +1,8 @@
 // The weapon choice: three tool buttons ("Item1".."Item3", icons "ItemN/Icon"), one of which opens
 // the current door. It slides in like an operation and makes a new offer each time. A choice is
 // written into the level model and announced; once the player's role stands at the door, the first
-// fitting choice (or one already made) slides the view out.
+// fitting choice (or one already made) slides the view out. A tool that does not fit shakes its
+// button red and says "Wrong tool!" on the line "Wrong" over the buttons.
 #pragma once
 #include <array>
 #include <memory>
@@ -30,10 +31,14 @@ class LevelWeaponView : public BaseOperation {
  private:
   void OnLevelHitDoor(EDoorType doorType);
   void CheckDoor();
+  void ShowWrongTool(int index);
 
   std::vector<std::shared_ptr<const WeaponConfigData>> weaponList;
   EDoorType currDoorType{};
   int selectIndex = -1;
   std::array<platform::Ref<platform::Image>, kItems> imgList;
+  std::array<platform::Ref<platform::Image>, kItems> slotList;
+  std::array<float, kItems> itemRestX{};
+  platform::Ref<platform::Text> txtWrong;
   bool isHitDoor = false;
 };

@@ -8,6 +8,7 @@
 #include "game/model/SoundNames.h"
 #include "game/ui/OperationAngles.h"
 #include "game/ui/TouchTrigger.h"
+#include "game/ui/UiShake.h"
 #include "platform/core/Random.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
@@ -73,7 +74,7 @@ void LockOperation::Release() {
 }
 
 Routine LockOperation::CheckUnlock() {
-  co_await WaitForSeconds{0.15f};
+  co_await WaitForSeconds{OperationTimings::LockCheckSeconds};
   // The snap lands on the step exactly; reading the rotation back may leave a hair's breadth.
   float z = rectBoard->LocalEulerAngles().z;
   if (std::fabs(NormalizedAngle(z)) < 1e-3f) {
@@ -81,5 +82,6 @@ Routine LockOperation::CheckUnlock() {
     OnUnlocked.Invoke();
   } else {
     qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::LockFail);
+    UiShake::Sideways(*UIRectTransform(), DefaultRectPos().x);
   }
 }

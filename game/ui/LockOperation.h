@@ -1,7 +1,7 @@
 // The security door's lock: a board turned away from upright by 2 to 6 steps of 30° either way,
 // and a cylinder. A horizontal drag turns both (half a degree per pixel, to the right clockwise);
 // every 30° step the cylinder crosses clicks; a release snaps both down to their step, and a board
-// resting upright 0.15 s later opens the lock.
+// resting upright 0.15 s later opens the lock; one resting elsewhere shakes the lock.
 #pragma once
 #include "game/ui/BaseOperation.h"
 #include "platform/delegate/MulticastAction.h"

@@ -14,7 +14,7 @@ class PasswordNumScroll2;
 
 class PasswordOperation2 : public BaseOperation {
  public:
-  static constexpr size_t kWheels = 3;
+  static constexpr size_t kWheels = OperationTimings::PasswordWheels;
 
   platform::MulticastAction<> OnPasswordCorrect;
   platform::MulticastAction<> OnStepUp;

@@ -83,6 +83,6 @@ void SpeedOperation2::PointerStop() {
 }
 
 Routine SpeedOperation2::DealyBeat(int speed) {
-  co_await WaitForSeconds{interval / static_cast<float>(speed) + 0.1f};
+  co_await WaitForSeconds{interval / static_cast<float>(speed) + OperationTimings::GaugeRearmSeconds};
   isReady = true;
 }

@@ -15,12 +15,14 @@ void StartPanel::Init() {
   settings = AddSubView<SettingFoldMenuView>("Settings");
   diamondView = AddSubView<DiamondView>("Diamond");
   imgBtnPlay = Find<Image>("PlayBtn/Image");
+  txtNextLevel = Find<Text>("NextLevel");
   Find<Image>("Other")->SetEnabled(false);
   AddTouchListener(*FindSceneObject("PlayBtn"), EventTriggerType::PointerDown, [this](PointerEventData&) { OnBtnPlay(); });
 }
 
 void StartPanel::OnData(const qlFW::PanelArgs&) {
   diamondView->SetNum(LevelModel::Instance().diamond);
+  txtNextLevel->SetText("Level " + std::to_string(LevelModel::Instance().LevelIndex));
   BtnPlayShow();
 }
 

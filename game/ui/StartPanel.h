@@ -1,8 +1,10 @@
-// The start panel: the diamond count, the settings menu and the play button, which fades in over
-// a second and starts the level as soon as a finger goes down on it, at any point of the fade.
+// The start panel: the level that comes next, the diamond count, the settings menu and the play
+// button, which fades in over a second and starts the level as soon as a finger goes down on it,
+// at any point of the fade.
 #pragma once
 #include "framework/ui/PanelBase.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
 
 class DiamondView;
 class SettingFoldMenuView;
@@ -25,5 +27,6 @@ class StartPanel : public qlFW::PanelBase {
   platform::Ref<SettingFoldMenuView> settings;
   platform::Ref<DiamondView> diamondView;
   platform::Ref<platform::Image> imgBtnPlay;
+  platform::Ref<platform::Text> txtNextLevel;
   platform::Tween playShowTween;
 };

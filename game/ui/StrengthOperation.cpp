@@ -4,6 +4,6 @@
 #include "platform/routine/RoutineWaits.h"
 
 platform::Routine StrengthOperation::DealyBeat(int) {
-  co_await platform::WaitForSeconds{interval + 0.1f};
+  co_await platform::WaitForSeconds{interval + OperationTimings::GaugeRearmSeconds};
   isReady = true;
 }

@@ -1,9 +1,11 @@
 // Whole games of the real doorrace binary with the bot: forty levels through the cycle, an idle
-// player losing and replaying, progress kept across runs and across a kill in the middle of a
-// level, a run that could save nothing, and a second game on the same save folder.
+// player losing and replaying, a person's first five levels mostly won, progress kept across runs
+// and across a kill in the middle of a level, a run that could save nothing, and a second game on
+// the same save folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,26 @@ TEST(Autoplay, AnIdleLevelIsLostAndReplayedWithTheSameConfig) {
   ASSERT_NE(fail, events.end());
   EXPECT_NE(std::find(fail, events.end(), "level_replay"), events.end()) << "a replay after the failure";
   EXPECT_EQ(SavedLevelIndex(temp / "save"), 1);
+}
+
+// A person meets the five door kinds in the first five levels and should win most of them: the
+// human bot over three seeds, five decided levels each (a loss is replayed and counts as one).
+TEST(Autoplay, APersonWinsMostOfTheFirstFiveLevels) {
+  int won = 0, decided = 0;
+  for (uint64_t seed : {1, 2, 3}) {
+    testsupport::TempFolder temp;
+    Finished f = Autoplay(temp / "save", 5, "human", seed);
+    ASSERT_EQ(f.status, 0) << f.err;
+    std::vector<LevelLine> lines = LevelLines(f.out);
+    ASSERT_EQ(lines.size(), 5u) << f.out;
+    for (const LevelLine& l : lines) {
+      EXPECT_LE(l.index, 5);
+      won += l.winner == "player";
+    }
+    decided += static_cast<int>(lines.size());
+  }
+  std::printf("the human bot won %d of %d\n", won, decided);
+  EXPECT_GE(won, 12);
 }
 
 TEST(Autoplay, ASaveFolderKeptAcrossTwoRunsGoesOnAtTheNextLevel) {

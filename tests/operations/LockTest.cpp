@@ -113,6 +113,20 @@ TEST(Lock, TheArcDrawnOnTheFaceIsWhereAReleaseOpens) {
   }
 }
 
+// A release that does not open shakes the lock sideways, and it comes back to rest.
+TEST(Lock, AFailedReleaseShakesTheLock) {
+  OperationWorld world(EDoorType::Security_Door);
+  auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
+  const float rest = lock->UIRectTransform()->AnchoredPosition().x;
+  DragBoardTo(world, *lock, 45);
+  world.finger.Release();
+  world.StepSeconds(0.25f);
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 0u);
+  EXPECT_GT(std::fabs(lock->UIRectTransform()->AnchoredPosition().x - rest), 1.0f) << "shaking";
+  world.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(lock->UIRectTransform()->AnchoredPosition().x, rest);
+}
+
 TEST(Lock, AReleaseWithoutADragAtTheStartDoesNotOpen) {
   OperationWorld world(EDoorType::Security_Door);
   world.finger.TapOn(kTouch);

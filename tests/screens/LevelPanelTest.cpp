@@ -2,6 +2,7 @@
 // sequence with the operations, the diamond counter, the label over the player and the return.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "game/ui/DiamondView.h"
@@ -9,6 +10,9 @@
 #include "game/ui/LevelOperationView.h"
 #include "game/ui/LevelPanel.h"
 #include "game/ui/LevelWeaponView.h"
+#include "game/ui/UiShake.h"
+#include "game/ui/WrongToolCue.h"
+#include "platform/ui/UiLocator.h"
 #include "platform/storage/Prefs.h"
 #include "tests/screens/ScreenWorld.h"
 
@@ -115,6 +119,31 @@ TEST_F(LevelPanelTest, AWrongChoiceAtTheDoorKeepsTheViewAndNoOperationUntilAFitt
   world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
   EXPECT_FALSE(Active(weapons));
   EXPECT_TRUE(Active(operations->CurrOperation()));
+}
+
+// A tool that does not fit says so at once: its button shakes and flashes red and the line
+// "Wrong tool!" shows for a moment; a fitting one says nothing.
+TEST_F(LevelPanelTest, AWrongToolShakesItsButtonRedAndSaysSo) {
+  OpenAtLevel(1);
+  auto line = [&] { return world.Scenes().Find(kPanel + "/LevelWeaponView/Wrong")->GetComponent<Text>()->GetText(); };
+  const int wrong = Item(false);
+  auto* button = platform::UiLocator::Find(kItems + std::to_string(wrong));
+  auto* slot = button->GetSceneObject().GetComponent<Image>();
+  const float rest = button->AnchoredPosition().x;
+  EXPECT_EQ(line(), "");
+  Tap(wrong);
+  world.Step(3);
+  EXPECT_EQ(line(), WrongToolCue::kText);
+  EXPECT_GT(std::fabs(button->AnchoredPosition().x - rest), 1.0f) << "shaking";
+  EXPECT_GT(slot->GetColor().r, slot->GetColor().g + 0.2f) << "red";
+  world.StepSeconds(UiShake::kSeconds + 0.05f);
+  EXPECT_FLOAT_EQ(button->AnchoredPosition().x, rest);
+  EXPECT_NEAR(slot->GetColor().g, 1, 1e-4f) << "white again";
+  world.StepSeconds(WrongToolCue::kLineSeconds);
+  EXPECT_EQ(line(), "");
+  Tap(Item(true));
+  world.Step(3);
+  EXPECT_EQ(line(), "") << "a fitting tool";
 }
 
 TEST_F(LevelPanelTest, ABrokenDoorTakesTheOperationAwayAndBringsTheChoiceBackAfterASecondButNotAfterTheLast) {

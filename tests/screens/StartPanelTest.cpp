@@ -58,6 +58,17 @@ TEST_F(StartPanelTest, ThePlayButtonFadesInAndAFingerGoingDownStartsTheLevelAtOn
   EXPECT_EQ(world.Scenes().Find(kStart), nullptr) << "the panel closed itself";
 }
 
+TEST_F(StartPanelTest, ItShowsTheLevelThatComesNext) {
+  for (int level : {1, 7, 41}) {
+    LevelModel::Instance().LevelIndex = level;
+    Open();
+    world.Step();
+    EXPECT_EQ(world.Scenes().Find(kStart + "/NextLevel")->GetComponent<Text>()->GetText(), "Level " + std::to_string(level));
+    world.finger.Press(testsupport::UiPointer::ScreenPointOf(kStart + "/PlayBtn"));
+    world.finger.Release();
+  }
+}
+
 TEST_F(StartPanelTest, ThePlayButtonIsWhollyThereAfterASecond) {
   Open();
   world.StepSeconds(StartPanel::kPlayFadeSeconds);

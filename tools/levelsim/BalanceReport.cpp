@@ -62,15 +62,16 @@ std::string LevelTableMarkdown(const std::vector<LevelBalance>& levels) {
 
 std::string DoorTableMarkdown(const RaceModel& model, const DoorConfigDataMgr& doors) {
   std::string text =
-      "| Door | Open wait | Rival breaks it in | Good player breaks it in | Slow player breaks it in |\n"
-      "|:---|---:|---:|---:|---:|\n";
+      "| Door | Open wait | Rival breaks it in | Good player breaks it in | Slow player breaks it in | A person breaks it in |\n"
+      "|:---|---:|---:|---:|---:|---:|\n";
   for (const auto& door : doors.GetAllConfig()) {
     auto rival = model.RivalBreakSeconds(door->Id);
     auto good = model.PlayerBreakSeconds(door->Id, kGoodPlayer);
     auto slow = model.PlayerBreakSeconds(door->Id, kSlowPlayer);
+    auto human = model.PlayerBreakSeconds(door->Id, kHumanPlayer);
     auto cell = [](const std::optional<double>& v) { return v ? Seconds(*v) : std::string("n/a"); };
     text += "| " + std::string(1, DoorLetter(static_cast<int>(door->Id))) + " " + door->Res + " | " +
-            Seconds(door->OpenWait) + " | " + cell(rival) + " + thinking | " + cell(good) + " | " + cell(slow) + " |\n";
+            Seconds(door->OpenWait) + " | " + cell(rival) + " + thinking | " + cell(good) + " | " + cell(slow) + " | " + cell(human) + " |\n";
   }
   return text;
 }

@@ -1,21 +1,18 @@
-// The race timings. The operation constants below are the operations' own: the slide-in of an
-// operation panel, the gauges' pause after a tap, the lock's check after a release, the dial's
-// window and drift.
+// The race timings, with the operations' and the rival's own timings (game/model/OperationTimings.h).
 #include "RaceModel.h"
 
 #include <cmath>
 
 #include "game/config/TuningDefaults.h"
+#include "game/model/OperationTimings.h"
 
 namespace {
 
+using T = OperationTimings;
+
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kSlideSeconds = 0.5;        // an operation slides in before it takes input
-constexpr double kGaugePause = 0.1;          // a gauge re-arms this long after the hit's delay
-constexpr double kLockCheckSeconds = 0.15;   // the lock reports itself open after the release
-constexpr double kRivalSwingPause = 0.05;    // the rival's pause between two swings
-constexpr double kDialLeaveSeconds = 0.2;    // a dial left alone drifts out of its window (from 3 degrees)
-constexpr int kPasswordWheels = 3;
+// A dial left alone drifts out of its window from 3 degrees.
+constexpr double kDialLeaveSeconds = (T::DialAlignedDegrees - 3) * T::DialDriftSecondsPerDegree;
 
 int HitsFor(int hp, double damage) { return static_cast<int>(std::ceil(hp / damage - 1e-9)); }
 
@@ -40,8 +37,11 @@ std::optional<double> RaceModel::RivalBreakSeconds(EDoorType door) const {
   const int n = HitsFor(config->NpcHp, damage->Damage);
   switch (damage->DamageType) {
     case EDamageType::FireDot: return FireTick(n, interval);
-    case EDamageType::SingleBySpeed: return (n - 1) * (interval / 3 + kRivalSwingPause) + interval / 3;
-    case EDamageType::SignleByStrength: return (n - 1) * (interval + kRivalSwingPause) + interval;
+    case EDamageType::SingleBySpeed: {
+      const double hit = interval / T::RivalTapSpeed;
+      return (n - 1) * (hit + T::RivalSwingPause) + hit;
+    }
+    case EDamageType::SignleByStrength: return (n - 1) * (interval + T::RivalSwingPause) + interval;
     case EDamageType::WaitForResult: return (n + 1) * interval;
   }
   return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<double> RaceModel::RivalBreakSeconds(EDoorType door) const {
 
 double RaceModel::PlayerFire(const DamageConfigData& damage, int hp, const PlayerProfile& player) const {
   // Aligned at the start, so the fire burns at Damage until the dial first leaves its window.
-  const double leaves = player.holdsDial ? INFINITY : kSlideSeconds + kDialLeaveSeconds;
+  const double leaves = player.holdsDial ? INFINITY : T::SlideSeconds + kDialLeaveSeconds;
   const double drifting = damage.Damages.size() > 1 ? damage.Damages[1] : damage.Damage;
   double left = hp;
   int k = 0;
@@ -74,17 +74,17 @@ std::optional<double> RaceModel::PlayerTaps(const DamageConfigData& damage, int 
   } else {
     return std::nullopt;
   }
-  const double pause = (strengthGauge ? interval : interval / result) + kGaugePause;
+  const double pause = (strengthGauge ? interval : interval / result) + T::GaugeRearmSeconds;
   const int taps = HitsFor(hp, hitDamage);
-  const double firstTap = player.choiceSeconds + kSlideSeconds + player.firstTapSeconds;
+  const double firstTap = player.choiceSeconds + T::SlideSeconds + player.firstTapSeconds;
   return firstTap + (taps - 1) * (pause + player.tapReaction) + hitDelay;
 }
 
 double RaceModel::PlayerSolve(const DamageConfigData& damage, int hp, const PlayerProfile& player, bool lock) const {
-  const double solve = lock ? player.lockSeconds + kLockCheckSeconds : kPasswordWheels * player.wheelSeconds;
+  const double solve = lock ? player.lockSeconds + T::LockCheckSeconds : T::PasswordWheels * player.wheelSeconds;
   // Each solve lands one hit; a door that needs several is solved again for each.
   const int solves = HitsFor(hp, damage.Damage);
-  return player.choiceSeconds + kSlideSeconds + solves * solve + damage.Interval;
+  return player.choiceSeconds + T::SlideSeconds + solves * solve + damage.Interval;
 }
 
 std::optional<double> RaceModel::PlayerBreakSeconds(EDoorType door, const PlayerProfile& player) const {

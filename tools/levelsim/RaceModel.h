@@ -10,6 +10,7 @@
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/LevelConfigData.h"
+#include "game/model/HumanPlay.h"
 
 // How a person plays: when the fitting tool is in hand and how well the door's operation goes.
 struct PlayerProfile {
@@ -28,6 +29,22 @@ struct PlayerProfile {
 inline constexpr PlayerProfile kGoodPlayer{"good", 0.0f, 0.5f, 0.05f, 3, 100, true, 1.0f, 0.8f};
 // Waits to reach the door before choosing, lets the dial drift, taps late and off-centre.
 inline constexpr PlayerProfile kSlowPlayer{"slow", 3.0f, 0.8f, 0.5f, 1, 20, false, 3.0f, 2.0f};
+
+// A person as the human bot plays (game/model/HumanPlay.h): picks the tool on the way, reacts
+// after its mean reaction, taps a gauge's centre as the needle comes round again (a sweep takes a
+// second), and flicks each wheel the shorter way, a digit at a time (2.8 digits on average).
+inline constexpr float kGaugeSweepSeconds = 1.0f;
+inline constexpr float kWheelDigits = 25.0f / 9.0f;
+inline constexpr PlayerProfile kHumanPlayer{
+    "human",
+    0.0f,
+    HumanPlay::MeanReaction() + kGaugeSweepSeconds / 2,
+    kGaugeSweepSeconds,
+    3,
+    100,
+    true,
+    HumanPlay::MeanReaction() + HumanPlay::TurnSeconds,
+    kWheelDigits * (HumanPlay::FlickSeconds + HumanPlay::MeanReaction()) + HumanPlay::MeanReaction()};
 
 struct RivalTimes {
   double min = 0, mean = 0, max = 0;

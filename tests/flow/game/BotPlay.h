@@ -1,4 +1,4 @@
-// The whole game from the first scene, played by the best bot through the real frame loop and the
+// The whole game from the first scene, played by a bot (the best one unless told) through the real frame loop and the
 // real panels, with a chosen level and diamond count saved beforehand: the suites of the award and
 // of the ads in play start here.
 #pragma once
@@ -19,16 +19,20 @@ namespace flowtest {
 
 class BotPlay {
  public:
-  BotPlay(int levelIndex, int diamonds)
-      : BotPlay(testsupport::World::Options{}, [=] {
-          platform::Prefs::SetInt(LevelModel::levelIndexKey, levelIndex);
-          platform::Prefs::SetInt(LevelModel::LevelDiamondKey, diamonds);
-        }) {}
+  BotPlay(int levelIndex, int diamonds, BotStyle style = BotStyle::Best)
+      : BotPlay(
+            testsupport::World::Options{},
+            [=] {
+              platform::Prefs::SetInt(LevelModel::levelIndexKey, levelIndex);
+              platform::Prefs::SetInt(LevelModel::LevelDiamondKey, diamonds);
+            },
+            style) {}
 
   // A launch of the game over the save folder of `options` (a fresh one unless it names one), with
   // what it holds, or what `save` stores there first.
-  explicit BotPlay(testsupport::World::Options options, const std::function<void()>& save = {})
-      : world(std::move(options)) {
+  explicit BotPlay(testsupport::World::Options options, const std::function<void()>& save = {},
+                   BotStyle style = BotStyle::Best)
+      : world(std::move(options)), bot(world.GetEngine(), screen, style) {
     qlFW::RegisterFrameworkComponents();
     RegisterGameComponents();
     ForgetRunState();
@@ -57,7 +61,7 @@ class BotPlay {
 
   testsupport::World world;
   ScreenReader screen;
-  AutoplayBot bot{world.GetEngine(), screen, BotStyle::Best};
+  AutoplayBot bot;
   // For what a test presses itself, between the bot's frames.
   testsupport::UiPointer finger{world};
 };

@@ -69,7 +69,7 @@ TEST_F(SimpleConfigTest, ASceneSetsSomeFieldsAndTheRestKeepTheTuningDefaults) {
   const TuningValues tuning = SimpleConfig::Current();
   EXPECT_EQ(tuning.DoorSpcing, 40);
   EXPECT_EQ(tuning.NpcWaitMax, 7.5f);
-  EXPECT_EQ(tuning.NpcWaitMin, 2);
+  EXPECT_EQ(tuning.NpcWaitMin, 3);
   EXPECT_EQ(tuning.FirstSectionLength, 25);
   EXPECT_EQ(tuning.ShowWinDiamondMax, 20);
 
