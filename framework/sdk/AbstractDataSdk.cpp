@@ -14,7 +14,7 @@ void AbstractDataSdk::Init() {
 
 void AbstractDataSdk::SendEvent(const std::string& eventName) { LogEvent(eventName); }
 
-void AbstractDataSdk::SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventData& eventData) {
+void AbstractDataSdk::SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData) {
   LogEvent(eventName, valueToSum, eventData);
 }
 

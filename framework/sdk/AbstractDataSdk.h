@@ -17,13 +17,13 @@ class AbstractDataSdk : public platform::Component {
   // Starts the back end unless it already is.
   virtual void Init();
   virtual void SendEvent(const std::string& eventName);
-  virtual void SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventData& eventData);
+  virtual void SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData);
 
  protected:
   // Starts the back end; calls `onInitComplete` once it is ready.
   virtual void InitSDK(platform::Action<> onInitComplete) = 0;
   virtual void LogEvent(const std::string& eventName) = 0;
-  virtual void LogEvent(const std::string& eventName, std::optional<float> valueToSum, const EventData& eventData) = 0;
+  virtual void LogEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData) = 0;
   virtual void OnInitComplete();
 
   void OnCreate() override;

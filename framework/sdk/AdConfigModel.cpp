@@ -44,7 +44,7 @@ std::string CachedAnswer(const char* key) {
 AdConfigModel::AdConfigModel()
     : placements{DefaultAdConfig::AdAppId(), DefaultAdConfig::AdAppKey(), DefaultAdConfig::BannerId(),
                  DefaultAdConfig::InterstitialId(), DefaultAdConfig::RewardedVedioId()},
-      interstitialInterval(DefaultAdConfig::InterstitialInterval) {
+      interstitialInterval(DefaultAdConfig::InterstitialPacing()) {
   GetLocalCahceConfig();
 }
 

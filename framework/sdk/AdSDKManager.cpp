@@ -2,6 +2,7 @@
 #include "framework/sdk/AdSDKManager.h"
 
 #include "framework/core/qlFWBase.h"
+#include "framework/sdk/DataSDKManager.h"
 #include "framework/sdk/InEditorADSDK.h"
 #include "framework/sdk/SDKDataRecorder.h"
 #include "platform/core/Log.h"
@@ -90,10 +91,12 @@ void AdSDKManager::OnRewardedVideoLoaded(bool ok) {
   RequestRewardVedioHandle(ok);
 }
 
+// A shown ad is one step towards the in-house analytics checker's goals.
 void AdSDKManager::OnRewardedVideoShown(bool ok) {
-  if (ok)
+  if (ok) {
     Recorder().RewardVedioShow();
-  else
+    DataSDKManager::Instance().RewardShowCheck();
+  } else
     Recorder().RewardVedioFailed();
   Recorder().RecordADProcessEvent(rewardvedioReqType, ok ? EAdReqProcess::SHOW : EAdReqProcess::FAILED);
 }
@@ -157,6 +160,7 @@ void AdSDKManager::OnInterstitialLoaded(bool ok) {
 }
 
 void AdSDKManager::OnInterstitialShown(bool ok) {
+  if (ok) DataSDKManager::Instance().InterstitialShowCheck();
   Recorder().RecordADProcessEvent(InterstitialReqType, ok ? EAdReqProcess::SHOW : EAdReqProcess::FAILED);
 }
 

@@ -18,7 +18,7 @@ void DataSDKManager::SendEvent(const std::string& eventName) {
     if (AbstractDataSdk* live = sdk.Get()) live->SendEvent(eventName);
 }
 
-void DataSDKManager::SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventData& eventData) {
+void DataSDKManager::SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData) {
   std::vector<platform::Ref<AbstractDataSdk>> list = dataSdkList;
   for (const auto& sdk : list)
     if (AbstractDataSdk* live = sdk.Get()) live->SendEvent(eventName, valueToSum, eventData);
@@ -36,7 +36,7 @@ void DataSDKManager::SendLevelStart(int /*levelIndex*/) {}
 void DataSDKManager::SendLevelComplete(int /*levelIndex*/) {}
 void DataSDKManager::SendLevelFail(int /*levelIndex*/) {}
 
-std::string DataSDKManager::GetDataString(const EventData* dict) {
+std::string DataSDKManager::GetDataString(const EventDataMap* dict) {
   std::string text;
   if (!dict) return text;
   for (const auto& [key, value] : *dict) text += "[" + key + "] = [" + value + "]\n";

@@ -22,7 +22,7 @@ class DataSDKManager : public BehaviourSingleton<DataSDKManager> {
   void SetAnalyticsChecker(KpAnalyticsChecker* checker);
 
   void SendEvent(const std::string& eventName);
-  void SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventData& eventData);
+  void SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData);
 
   void RewardShowCheck();
   void InterstitialShowCheck();
@@ -34,7 +34,7 @@ class DataSDKManager : public BehaviourSingleton<DataSDKManager> {
   void SendLevelFail(int levelIndex);
 
   // One "[key] = [value]" line per entry, each ended by a newline; empty for no entries.
-  static std::string GetDataString(const EventData* dict);
+  static std::string GetDataString(const EventDataMap* dict);
 
  private:
   std::vector<platform::Ref<AbstractDataSdk>> dataSdkList;

@@ -10,6 +10,8 @@ class DefaultAdConfig {
  public:
   static constexpr const char* Channel = "IOS";
   static constexpr int InterstitialInterval = 0;
+  // The built-in pacing of interstitials: the setting "ads.interstitialPacing", else the above.
+  static int InterstitialPacing();
 
   static constexpr const char* Local_Ad_Config_Data_Key = "Local_Ad_Config_Data_Key";
   // Its own key, so the ad-params answer no longer overwrites the ad-config answer's cache.

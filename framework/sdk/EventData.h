@@ -1,10 +1,11 @@
-// The parameters of one analytics event: name -> text, in name order.
+// The parameters of one named analytics event of the back ends: name -> text, in name order
+// (the event log keeps its own, in the order given).
 #pragma once
 #include <map>
 #include <string>
 
 namespace qlFW::SDK {
 
-using EventData = std::map<std::string, std::string>;
+using EventDataMap = std::map<std::string, std::string>;
 
 }  // namespace qlFW::SDK

@@ -45,6 +45,11 @@ void AutoplayBot::Decide() {
 
 // The buttons that lead on: the continue buttons of the result panels, the start panel's play.
 bool AutoplayBot::GoOn() {
+  // The best player takes the video for three times the award whenever it is offered.
+  if (style_ == BotStyle::Best && screen_.VideoOfferReady()) {
+    if (auto video = screen_.PointOn(EUIName::Win, "VideoBtn")) finger_.Tap(*video);
+    return true;
+  }
   for (auto [ready, panel] : {std::pair{screen_.WinContinueReady(), EUIName::Win},
                               std::pair{screen_.LoseContinueReady(), EUIName::Lose}}) {
     if (!ready) continue;

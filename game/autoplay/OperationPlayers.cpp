@@ -147,7 +147,7 @@ void WheelsPlayer::Frame(const ScreenReader& screen, Finger& finger) {
         holdFrames_ = 0;
         return;
       }
-      float top = static_cast<float>(platform::Device::ScreenHeight()) - item;
+      float top = static_cast<float>(platform::Device::ScreenHeight()) - item * 0.2f;  // a drag may leave the wheel
       if (finger.Position().y + item * kWheelStepsPerFrame > top) {
         step_ = Step::Settle;  // no room left: let it rest and grip again
         holdFrames_ = 0;

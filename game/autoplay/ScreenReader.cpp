@@ -27,6 +27,7 @@ using platform::SceneObject;
 using platform::Vector2;
 
 constexpr const char* kWeaponView = "LevelWeaponView";
+constexpr const char* kAdCardPath = "UIRoot/Canvas/Top/AdCard";
 constexpr int kStillFramesInPlace = 2;
 constexpr float kRaceShotSeconds = 1.5f;
 
@@ -147,6 +148,7 @@ bool ScreenReader::Shows(ShotMoment moment) const {
              !PanelLookup::Find(EUIName::Level, kWeaponView);
     case ShotMoment::Win: return WinContinueReady();
     case ShotMoment::Lose: return LoseContinueReady();
+    case ShotMoment::Advert: return AdCardShown();
   }
   return false;
 }
@@ -182,6 +184,12 @@ bool ScreenReader::AnyOperationShown() const {
 
 bool ScreenReader::WinContinueReady() const { return ButtonTakesInput(EUIName::Win, "NextBtn"); }
 bool ScreenReader::LoseContinueReady() const { return ButtonTakesInput(EUIName::Lose, "NextBtn"); }
+bool ScreenReader::VideoOfferReady() const { return ButtonTakesInput(EUIName::Win, "VideoBtn"); }
+
+bool ScreenReader::AdCardShown() const {
+  platform::SceneObject* card = platform::Engine::Current().Scenes().Find(kAdCardPath);
+  return card && card->ActiveInHierarchy();
+}
 
 float ScreenReader::GaugeNeedleAngle(Operation gauge) const {
   return LocalZ(EUIName::Level, std::string(ViewPath(gauge)) + "/Pointer");

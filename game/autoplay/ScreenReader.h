@@ -38,6 +38,10 @@ class ScreenReader {
   // The continue button of the win or the lose panel takes input.
   bool WinContinueReady() const;
   bool LoseContinueReady() const;
+  // The win panel's offer of a video for three times the award takes input.
+  bool VideoOfferReady() const;
+  // An ad's full-screen card is up.
+  bool AdCardShown() const;
 
   // Angles as a player reads them off the art, in degrees in (-180, 180], 0 upright.
   float GaugeNeedleAngle(Operation gauge) const;

@@ -1,8 +1,10 @@
 // The phases, each in its fixed order of model, events and panels.
 #include "game/flow/GameMain.h"
 
+#include "framework/sdk/AdSDKManager.h"
 #include "game/camera/CameraAdjust.h"
 #include "game/flow/FlowSounds.h"
+#include "game/flow/AdsInPlay.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/GameDataRecorder.h"
 #include "game/model/LevelAward.h"
@@ -16,6 +18,10 @@
 #include "game/ui/WinPanel.h"
 #include "platform/render/Camera.h"
 
+using platform::Action;
+using qlFW::SDK::AdSDKManager;
+using qlFW::SDK::EAdReqType;
+
 void GameMain::OnCreate() {
   instance = this;
   IGamePhases::Register(this);
@@ -26,6 +32,7 @@ void GameMain::OnDestroy() { IGamePhases::Withdraw(this); }
 void GameMain::OnFirstFrame() {
   CameraAdjust::AdjustCamera(platform::Camera::Main());
   GameDataRecorder::Instance().GameStart();
+  AdsInPlay::Start();
   qlFW::PanelBase* panel = nullptr;
   if (UIMaker::Instance().TryGetExistPanel(EUIName::Load, panel))
     if (auto* load = dynamic_cast<LoadPanel*>(panel)) load->SetFullAndClose();
@@ -43,6 +50,13 @@ void GameMain::Play() {
   FlowSounds::Race();
   LevelModel::Instance().LevelStart();
   UIMaker::Instance().ShowPanel<LevelPanel>(EUIName::Level);
+  AdSDKManager::Instance().ShowBanner();
+}
+
+// The banner is up only while a level runs.
+void GameMain::CloseLevelPanel() {
+  UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  AdSDKManager::Instance().HideBanner();
 }
 
 // The pass is booked as soon as the win is decided: a game closed on the win panel keeps it.
@@ -51,7 +65,7 @@ void GameMain::Play() {
 void GameMain::Win() {
   LevelModel& model = LevelModel::Instance();
   model.LevelPassed();
-  UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  CloseLevelPanel();
   model.SetScore(LevelAward::Score(SimpleConfig::Current(), model.LevelIndex, model.TopResultDoors), 1);
   UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
     LevelModel::Instance().SaveScore();
@@ -60,7 +74,7 @@ void GameMain::Win() {
 }
 
 void GameMain::Lose() {
-  UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  CloseLevelPanel();
   UIMaker::Instance().ShowPanel<LosePanel>(EUIName::Lose);
   FlowSounds::Sting(SoundNames::LoseSting, *this);
 }
@@ -68,7 +82,8 @@ void GameMain::Lose() {
 void GameMain::Continue() {
   LevelModel::Instance().LevelFinish();
   LevelModel::Instance().LevelDataInit();
-  ShowStartAndNewGame();
+  // An interstitial when the pacing says so; the next level comes once it has closed.
+  AdSDKManager::Instance().TryShowInterstitial(Action<>(this, &GameMain::ShowStartAndNewGame), EAdReqType::I_Receive);
 }
 
 void GameMain::Restart() {
@@ -78,6 +93,6 @@ void GameMain::Restart() {
 }
 
 void GameMain::Abandon() {
-  UIMaker::Instance().ClosePanel(EUIName::Level, true);
+  CloseLevelPanel();
   Restart();
 }

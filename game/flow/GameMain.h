@@ -25,6 +25,7 @@ class GameMain : public platform::Component, public IGamePhases {
 
  private:
   void ShowStartAndNewGame();
+  void CloseLevelPanel();
 
   static inline platform::Ref<GameMain> instance;
 };

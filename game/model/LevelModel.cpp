@@ -62,6 +62,13 @@ void LevelModel::SaveScore() {
   SaveDiamond();
 }
 
+void LevelModel::RaiseMultiple(int multiple) {
+  if (multiple <= Multiple) return;
+  diamond += Score * (multiple - Multiple);
+  Multiple = multiple;
+  SaveDiamond();
+}
+
 void LevelModel::SaveDiamond() { platform::Prefs::SetInt(LevelDiamondKey, diamond); }
 
 bool LevelModel::IsWeaponOk() const {

@@ -44,6 +44,8 @@ class LevelModel : public qlFW::Singleton<LevelModel> {
   void LevelFailed();
   void SetScore(int score, int multiple);
   void SaveScore();
+  // Raises the multiplier of an award already booked to `multiple` and books the difference.
+  void RaiseMultiple(int multiple);
   void SaveDiamond();
   // Whether the chosen tool opens the current door; false with no tool (or no door).
   bool IsWeaponOk() const;

@@ -1,8 +1,6 @@
 // The code, the wheels' rests and the success.
 #include "game/ui/PasswordOperation2.h"
 
-#include <algorithm>
-
 #include "framework/audio/SoundVibrationManager.h"
 #include "game/model/SoundNames.h"
 #include "game/ui/PasswordNumScroll2.h"
@@ -17,7 +15,7 @@ void PasswordOperation2::Init() {
     PasswordNumScroll2* wheel = Find<PasswordNumScroll2>("ScrollView" + std::to_string(i));
     int index = static_cast<int>(i);
     wheel->OnPickNum.Add([this, index](int v) { ScrollSelectNum(index, v); });
-    wheel->OnOneStep.Add(Action<>(this, &PasswordOperation2::OnOneStep));
+    wheel->OnOneStep.Add([this, i] { OnOneStep(i); });
     numScrolls[i] = wheel;
     if (Transform* hint = FindTransform("Hint" + std::to_string(i))) hints[i] = hint->GetSceneObject().GetComponent<Text>();
   }
@@ -37,7 +35,7 @@ void PasswordOperation2::OnFrame() {
 
 void PasswordOperation2::OnReadyShow() {
   selectNums = {};
-  steps = 0;
+  steps = {};
   found = false;
   CreateCode();
 }
@@ -60,14 +58,15 @@ void PasswordOperation2::ScrollSelectNum(int index, int num) {
   OnPasswordCorrect.Invoke();
 }
 
-int PasswordOperation2::ShortestSteps() const {
-  int total = 0;
-  for (int digit : codeNums) total += std::min(digit, 10 - digit);
-  return total;
+bool PasswordOperation2::IsTopResult() const {
+  if (!found) return false;
+  for (size_t i = 0; i < kWheels; ++i)
+    if (steps[i] != codeNums[i] && steps[i] != 10 - codeNums[i]) return false;
+  return true;
 }
 
-void PasswordOperation2::OnOneStep() {
-  ++steps;
+void PasswordOperation2::OnOneStep(size_t wheel) {
+  ++steps[wheel];
   if (!OnStepUp.Empty()) OnStepUp.Invoke();
 }
 

@@ -23,10 +23,9 @@ class PasswordOperation2 : public BaseOperation {
   void ScrollSelectNum(int index, int num);
   const std::array<int, kWheels>& CodeNums() const { return codeNums; }
   PasswordNumScroll2* Wheel(size_t index) const { return numScrolls[index].Get(); }
-  // The code was found with no digit turned past more than the shortest way to it needs.
-  bool IsTopResult() const override { return found && steps <= ShortestSteps(); }
-  // Digits the wheels must turn past, each the shorter way round from 0 to its code digit.
-  int ShortestSteps() const;
+  // The code was found without a wasted step: each wheel turned one way straight to its digit
+  // (a player cannot see the code, so either way round counts), never past it and back.
+  bool IsTopResult() const override;
 
  protected:
   void Init() override;
@@ -35,11 +34,11 @@ class PasswordOperation2 : public BaseOperation {
   void OnFrame() override;
 
  private:
-  void OnOneStep();
+  void OnOneStep(size_t wheel);
 
   std::array<int, kWheels> codeNums{};
   std::array<int, kWheels> selectNums{};
-  int steps = 0;
+  std::array<int, kWheels> steps{};  // digits each wheel has turned past since the slide-in
   bool found = false;
   std::array<platform::Ref<PasswordNumScroll2>, kWheels> numScrolls;
   std::array<platform::Ref<platform::Text>, kWheels> hints;

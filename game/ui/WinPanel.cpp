@@ -1,9 +1,10 @@
-// The win panel's entrance and its flying diamonds.
+// The win panel's entrance, its flying diamonds and the rewarded video.
 #include "game/ui/WinPanel.h"
 
 #include <algorithm>
 
 #include "framework/audio/SoundVibrationManager.h"
+#include "framework/sdk/AdSDKManager.h"
 #include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
 #include "game/model/SimpleConfig.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
+using qlFW::SDK::AdSDKManager;
 
 void WinPanel::Init() {
   diamondView = AddSubView<DiamondView>("Diamond");
@@ -27,6 +29,7 @@ void WinPanel::Init() {
   txtAward = Find<Text>("Award/Text");
   parent = FindRectTransform("ShowEffect");
   diamondModel = FindSceneObject("ShowEffect/DiamondModel");
+  btnVideo = FindButton("VideoBtn", Action<>(this, &WinPanel::OnBtnVideo));
   goAward->SetActive(false);
 }
 
@@ -38,8 +41,14 @@ void WinPanel::OnData(const qlFW::PanelArgs&) {
   imgBtnContinue->SetColor({1, 1, 1, 0});
   rectTitle->GetSceneObject().SetActive(false);
   btnContinue->SetEnabled(false);
-  txtAward->SetText(std::to_string(model.Score) + " x " + std::to_string(model.Multiple));
+  btnVideo->GetSceneObject().SetActive(false);
+  SetAwardText();
   RoutineScheduler::Current().Start(*this, ShowTween(), "ShowTween");
+}
+
+void WinPanel::SetAwardText() {
+  const LevelModel& model = LevelModel::Instance();
+  txtAward->SetText(std::to_string(model.Score) + " x " + std::to_string(model.Multiple));
 }
 
 Routine WinPanel::ShowTween() {
@@ -49,30 +58,35 @@ Routine WinPanel::ShowTween() {
   co_await WaitForSeconds{0.6f};
   const LevelModel& model = LevelModel::Instance();
   int reward = model.Score * model.Multiple;
-  if (reward > 0) {
-    goAward->SetActive(true);
-    co_await WaitForSeconds{0.3f};
-    std::vector<Image*> diamonds = CreatImage(reward);
-    Vector3 target = diamondView->GetIconRectPos(*parent);
-    for (size_t i = 0; i < diamonds.size(); ++i) {
-      Ref<Image> image(diamonds[i]);
-      Ref<WinPanel> self(this);
-      TweenAnchorPos3D(*diamonds[i]->Rectangle(), target, 0.5f)
-          .SetEase(Ease::OutSine)
-          .SetDelay(static_cast<float>(i) * 0.02f)
-          .OnComplete([image, self] {
-            if (image) image->SetEnabled(false);
-            if (self) self->DiamondArrived();
-          });
-    }
-    co_await WaitForSeconds{0.5f};
-    TweenScale(goAward->GetTransform(), 0.0f, 0.5f).SetEase(Ease::OutQuad);
-    diamondView->AddValue(reward);
-  }
+  if (reward > 0) co_await FlyAward(reward);
   TweenFade(*imgBtnContinue, 1, 0.5f).SetEase(Ease::InSine);
   TweenFade(*txtBtnContinue, 1, 0.5f).SetEase(Ease::InSine);
   co_await WaitForSeconds{0.4f};
   btnContinue->SetEnabled(true);
+  // Only a won award can be multiplied, and only by a video the network has ready.
+  btnVideo->GetSceneObject().SetActive(reward > 0 && AdSDKManager::Instance().IsAvailableRewardedVideo());
+}
+
+Routine WinPanel::FlyAward(int count) {
+  goAward->GetTransform().SetLocalScale(Vector3::One());
+  goAward->SetActive(true);
+  co_await WaitForSeconds{0.3f};
+  std::vector<Image*> diamonds = CreatImage(count);
+  Vector3 target = diamondView->GetIconRectPos(*parent);
+  for (size_t i = 0; i < diamonds.size(); ++i) {
+    Ref<Image> image(diamonds[i]);
+    Ref<WinPanel> self(this);
+    TweenAnchorPos3D(*diamonds[i]->Rectangle(), target, 0.5f)
+        .SetEase(Ease::OutSine)
+        .SetDelay(static_cast<float>(i) * 0.02f)
+        .OnComplete([image, self] {
+          if (image) image->SetEnabled(false);
+          if (self) self->DiamondArrived();
+        });
+  }
+  co_await WaitForSeconds{0.5f};
+  TweenScale(goAward->GetTransform(), 0.0f, 0.5f).SetEase(Ease::OutQuad);
+  diamondView->AddValue(count);
 }
 
 // The diamonds land 0.02 s apart: a chime for each would blur into noise, so they ring at most
@@ -108,4 +122,35 @@ void WinPanel::OnBtnContinue() {
   qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Continue();
   Close();
+}
+
+// While the video plays neither button takes presses.
+void WinPanel::OnBtnVideo() {
+  btnVideo->SetEnabled(false);
+  btnContinue->SetEnabled(false);
+  Ref<WinPanel> self(this);
+  AdSDKManager::Instance().TryShowRewardedVideo(
+      [self] {
+        if (self) self->OnVideoClosed(false);
+      },
+      [self](bool granted) {
+        if (self) self->OnVideoClosed(granted);
+      },
+      qlFW::SDK::EAdReqType::R_ScoreIncrease2Times);
+}
+
+void WinPanel::OnVideoClosed(bool granted) {
+  btnVideo->GetSceneObject().SetActive(false);
+  LevelModel& model = LevelModel::Instance();
+  const int before = model.diamond;
+  if (granted) model.RaiseMultiple(kVideoMultiple);
+  RoutineScheduler::Current().Start(*this, ShowVideoReward(model.diamond - before), "ShowVideoReward");
+}
+
+Routine WinPanel::ShowVideoReward(int extra) {
+  if (extra > 0) {
+    SetAwardText();
+    co_await FlyAward(extra);
+  }
+  btnContinue->SetEnabled(true);
 }

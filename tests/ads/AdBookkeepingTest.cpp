@@ -104,7 +104,7 @@ TEST_F(Bookkeeping, TheFanOutReachesEveryLiveBackEndInOrderWithItsParameters) {
   EXPECT_TRUE(recorder.IsInit());
   auto* second = platform::SceneObject::Create("Second")->AddComponent<adstest::RecordingDataSdk>();
   DataSDKManager::Instance().AddDataSdk(*second);
-  DataSDKManager::Instance().SendEvent("level_start", 2.5f, EventData{{"level_id", "3"}, {"level_time", "12"}});
+  DataSDKManager::Instance().SendEvent("level_start", 2.5f, EventDataMap{{"level_id", "3"}, {"level_time", "12"}});
   EXPECT_EQ(recorder.events, Strings{"level_start [level_id] = [3]\n[level_time] = [12]\n"});
   EXPECT_EQ(second->events, recorder.events);
   second->GetSceneObject().Destroy();
@@ -112,7 +112,7 @@ TEST_F(Bookkeeping, TheFanOutReachesEveryLiveBackEndInOrderWithItsParameters) {
   DataSDKManager::Instance().SendEvent("game_start");
   EXPECT_EQ(recorder.events.back(), "game_start");
   EXPECT_EQ(DataSDKManager::GetDataString(nullptr), "");
-  EventData empty;
+  EventDataMap empty;
   EXPECT_EQ(DataSDKManager::GetDataString(&empty), "");
 }
 

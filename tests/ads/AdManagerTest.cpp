@@ -1,6 +1,6 @@
 // The ad manager over the simulated network, through the frame loop: a rewarded video's reward
-// about 1.5 s after the show, answers held for the framework pump, the interstitial cool-down
-// and every-n-th rule, and the unavailable path, with what the bookkeeping records. Where a test
+// 1.5 s of the frames' real time after the show, answers held for the frames, the interstitial
+// cool-down and every-n-th rule, and the unavailable path, with what the bookkeeping records. Where a test
 // needs the network to have answered, it waits for the answers themselves, never for a guessed time.
 #include <gtest/gtest.h>
 
@@ -67,23 +67,22 @@ class AdManager : public adstest::AdsTest {
 TEST_F(AdManager, ARewardedVideoGrantsItsRewardAboutOneAndAHalfSecondsAfterTheShow) {
   bool unavailable = false;
   std::optional<bool> granted;
-  Clock::duration tookToReward{};
+  float tookToReward = 0;
   Strings recordedBeforeReward;
-  Clock::time_point shown = Clock::now();
+  const float shown = platform::Time::RealtimeSinceStartup();
   ads.TryShowRewardedVideo([&] { unavailable = true; },
                            [&](bool g) {
                              granted = g;
-                             tookToReward = Clock::now() - shown;
+                             tookToReward = platform::Time::RealtimeSinceStartup() - shown;
                              recordedBeforeReward = recorder.events;
                            },
                            EAdReqType::R_Revive);
   ASSERT_TRUE(world.StepUntilAnswered([&] { return granted.has_value(); }, kPatience.count()));
   EXPECT_FALSE(unavailable);
   EXPECT_TRUE(*granted);
-  // Three steps of 500 ms, slept on a worker: never sooner; later only by what the machine's load
-  // costs, which the bound above leaves room for.
-  EXPECT_GE(tookToReward, std::chrono::milliseconds(1500));
-  EXPECT_LT(tookToReward, kPatience);
+  // Three steps of 500 ms in the frames' real time: never sooner, and on the frame they are over.
+  EXPECT_GE(tookToReward, 1.5f);
+  EXPECT_LT(tookToReward, 1.5f + 2.5f / 60);
   EXPECT_EQ(recordedBeforeReward, (Strings{"Video_show_all", "revive_show", "Video_end_all", "revive_end"}));
 }
 

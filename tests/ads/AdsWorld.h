@@ -31,7 +31,7 @@ class RecordingDataSdk : public qlFW::SDK::AbstractDataSdk {
   }
   void LogEvent(const std::string& eventName) override { events.push_back(eventName); }
   void LogEvent(const std::string& eventName, std::optional<float> /*valueToSum*/,
-                const qlFW::SDK::EventData& eventData) override {
+                const qlFW::SDK::EventDataMap& eventData) override {
     events.push_back(eventName + " " + qlFW::SDK::DataSDKManager::GetDataString(&eventData));
   }
 };

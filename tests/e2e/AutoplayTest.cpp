@@ -1,7 +1,7 @@
-// Whole games of the real doorrace binary with the bot: forty levels through the cycle, an idle
-// player losing and replaying, a person's first five levels mostly won, progress kept across runs
-// and across a kill in the middle of a level, a run that could save nothing, and a second game on
-// the same save folder.
+// Whole games of the real doorrace binary with the bot: forty levels through the cycle with their
+// diamonds and ads, an idle player losing and replaying, a person's first five levels mostly won,
+// progress kept across runs and across a kill in the middle of a level, a run that could save
+// nothing, and a second game on the same save folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -69,7 +69,7 @@ Finished Autoplay(const std::string& save, int levels, const std::string& bot = 
                           600);
 }
 
-TEST(Autoplay, FortyLevelsThroughTheCycleAllWonAndTheIndexSaved) {
+TEST(Autoplay, FortyLevelsThroughTheCycleAllWonWithTheirAdsAndTheIndexAndDiamondsSaved) {
   testsupport::TempFolder temp;
   Finished f = Autoplay(temp / "save", 40);
   ASSERT_EQ(f.status, 0) << f.err;
@@ -90,6 +90,21 @@ TEST(Autoplay, FortyLevelsThroughTheCycleAllWonAndTheIndexSaved) {
   EXPECT_NE(f.out.find("done 40 levels 40 won"), std::string::npos);
   EXPECT_EQ(SavedLevelIndex(temp / "save"), 41);
   EXPECT_EQ(SavedInt(temp / "save", "Level_Diamond_Key", 0), lines.back().diamonds);
+  // Each level: the video for three times the award shown and ended on its win panel, then the
+  // interstitial after its continue every third level from the first (the shipped pacing).
+  std::vector<std::vector<std::string>> levels;
+  for (const std::string& name : LoggedEventNames(temp / "save")) {
+    if (name == "level_start") levels.emplace_back();
+    if (!levels.empty() && (name.rfind("Video_", 0) == 0 || name.rfind("Inter_", 0) == 0 || name == "level_victor"))
+      levels.back().push_back(name);
+  }
+  ASSERT_EQ(levels.size(), 40u);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    std::vector<std::string> expected = {"Video_show_all", "Video_show_win", "Video_end_all", "Video_end_win",
+                                         "level_victor"};
+    if (i % 3 == 0) expected.insert(expected.end(), {"Inter_show_continue", "Inter_end_continue"});
+    EXPECT_EQ(levels[i], expected) << "level " << i + 1;
+  }
 }
 
 TEST(Autoplay, AnIdleLevelIsLostAndReplayedWithTheSameConfig) {

@@ -147,8 +147,8 @@ TEST_F(PasswordTest, SlidingOutTurnsTheWheelsBackToZeroAndANewShowMakesANewCode)
   EXPECT_EQ(Centred(0)->Value, 0);
 }
 
-// Each wheel turned the shorter way straight to its digit is the top result; one digit too far
-// and back is a wasted step.
+// Each wheel turned straight to its digit, either way round, is the top result; one digit too
+// far and back is a wasted step.
 TEST_F(PasswordTest, OnlyACodeFoundTheShortestWayIsATopResult) {
   for (bool overshoot : {false, true}) {
     const auto code = password->CodeNums();

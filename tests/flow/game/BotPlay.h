@@ -1,12 +1,13 @@
-// The whole game from the first scene, played by a bot (the best one unless told) through the real frame loop and the
-// real panels, with a chosen level and diamond count saved beforehand: the suites of the award and
-// of the ads in play start here.
+// The whole game from the first scene, played by a bot (the best one unless told) through the
+// real frame loop and the real panels, with a chosen level and diamond count saved beforehand (and
+// whatever else `saved` stores): the suites of the award and of the ads in play start here.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "framework/FrameworkComponents.h"
+#include "framework/sdk/AdConfigModel.h"
 #include "game/GameComponents.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/ScreenReader.h"
@@ -20,11 +21,14 @@ namespace flowtest {
 class BotPlay {
  public:
   BotPlay(int levelIndex, int diamonds, BotStyle style = BotStyle::Best)
+      : BotPlay(levelIndex, diamonds, {}, style) {}
+  BotPlay(int levelIndex, int diamonds, const std::function<void()>& saved, BotStyle style = BotStyle::Best)
       : BotPlay(
             testsupport::World::Options{},
             [=] {
               platform::Prefs::SetInt(LevelModel::levelIndexKey, levelIndex);
               platform::Prefs::SetInt(LevelModel::LevelDiamondKey, diamonds);
+              if (saved) saved();
             },
             style) {}
 
@@ -39,6 +43,7 @@ class BotPlay {
     StartServices();
     if (save) save();
     LevelModel::Instance().Dispose();
+    qlFW::SDK::AdConfigModel::Instance().Dispose();
     world.Scenes().LoadScene("Start");
     EXPECT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
   }
