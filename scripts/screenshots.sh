@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures in docs/screenshots/ from windowed autoplay runs under a private Xvfb: the
 # best bot through the first five levels (which bring in all five doors) for the start panel,
-# the weapon choice, each operation, the race and the win panel; the idle bot for the lose panel.
+# the weapon choice, each operation, the race (with the ad banner under it), the win panel with its
+# video offer and the ad card of that video; the idle bot for the lose panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh >/dev/null
@@ -12,7 +13,7 @@ save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 run() { xvfb-run -a -s "-screen 0 1280x1440x24" build/release/bin/doorrace --autoplay --seed 5 "$@"; }
 args=()
-for moment in start weapons race aligning speed strength lock password win; do
+for moment in start weapons race aligning speed strength lock password win advert; do
   args+=(--shoot "$moment=$shots/$moment.png")
 done
 run --levels 5 --save-dir "$save/best" "${args[@]}"
