@@ -6,7 +6,6 @@
 
 #include "framework/core/OneThreadSynchronizationContext.h"
 #include "framework/core/qlFWStart.h"
-#include "framework/sdk/ADScreenSizeHelper.h"
 #include "framework/sdk/AdBanner.h"
 #include "framework/sdk/AdCard.h"
 #include "framework/ui/UIManager.h"
