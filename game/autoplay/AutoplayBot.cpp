@@ -45,8 +45,9 @@ void AutoplayBot::Decide() {
 
 // The buttons that lead on: the continue buttons of the result panels, the start panel's play.
 bool AutoplayBot::GoOn() {
-  // The best player takes the video for three times the award whenever it is offered.
-  if (style_ == BotStyle::Best && screen_.VideoOfferReady()) {
+  // The best player takes the video for three times the award whenever it is offered, a person
+  // half the time.
+  if (screen_.VideoOfferReady() && (style_ == BotStyle::Best || (human_ && human_->TakesVideo()))) {
     if (auto video = screen_.PointOn(EUIName::Win, "VideoBtn")) finger_.Tap(*video);
     return true;
   }

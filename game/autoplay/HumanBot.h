@@ -4,6 +4,7 @@
 // "Wrong tool!" line or by its runner standing at the door with the choice still up. Its numbers
 // are HumanPlay's.
 #pragma once
+#include "game/model/HumanPlay.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -19,7 +20,15 @@ class HumanBot {
   explicit HumanBot(platform::RandomSource random) : reflexes_(random) {}
 
   // A new level starts: every offer is a new one.
-  void NewLevel() { offer_.reset(); }
+  void NewLevel() {
+    offer_.reset();
+    takesVideo_.reset();
+  }
+  // Whether this win's video is taken: decided once per win.
+  bool TakesVideo() {
+    if (!takesVideo_) takesVideo_ = reflexes_.Chance(HumanPlay::VideoChance);
+    return *takesVideo_;
+  }
   // Looks and answers, when no result panel or play button waits.
   void Frame(const ScreenReader& screen, Finger& finger);
   const Reflexes& GetReflexes() const { return reflexes_; }
@@ -44,6 +53,7 @@ class HumanBot {
   Reflexes reflexes_;
   ScreenReader::Operation playing_ = ScreenReader::Operation::None;
   std::optional<Offer> offer_;
+  std::optional<bool> takesVideo_;
   float progress_ = -1, standingSince_ = 0;
   HumanGauge gauge_;
   HumanLock lock_;

@@ -16,6 +16,8 @@ struct HumanPlay {
   static constexpr float FirstLookSeconds = 0.6f;
   // At a door kind not met before, the chance of tapping a tool that does not fit first.
   static constexpr float WrongFirstPickChance = 0.3f;
+  // The chance of taking the win panel's video for three times the award.
+  static constexpr float VideoChance = 0.5f;
   // Spreads (standard deviations) of where a move lands around its aim.
   static constexpr float TapErrorPixels = 10.0f;      // a tap around a button's centre
   static constexpr float TapTimingSeconds = 0.03f;    // a tap timed on a moving needle
