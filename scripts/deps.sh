@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, when any is missing:
-# scripts/deps.sh [EXTRA...] adds the packages only some paths need (clang for the fuzzers).
+# scripts/deps.sh [EXTRA...] adds the packages only some paths need (clang and its sanitizer and
+# fuzzer runtimes, which clang only recommends, for the fuzzers).
 set -euo pipefail
 
 PACKAGES=(
