@@ -6,7 +6,6 @@
 #include "framework/sdk/AdConfigHelper.h"
 #include "framework/sdk/AdConfigModel.h"
 #include "platform/app/HeadlessApp.h"
-#include "platform/storage/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -19,9 +18,7 @@ std::unique_ptr<platform::HeadlessApp> app;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzsupport::QuietLog();
-  platform::Paths::SetDataFolder(DR_SOURCE_DIR "/data");
-  platform::Paths::SetPersistentFolder(fuzzsupport::ScratchFolder());
-  app = std::make_unique<platform::HeadlessApp>();
+  app = fuzzsupport::StartEngine();
   return 0;
 }
 

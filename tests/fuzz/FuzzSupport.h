@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "platform/app/HeadlessApp.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
 
 namespace fuzzsupport {
 
@@ -38,6 +41,14 @@ inline void WriteFile(const std::string& path, const uint8_t* data, size_t size)
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (!out) std::abort();
+}
+
+// A headless engine over the real data folder, saving into the scratch folder, for the readers
+// that build into a running scene or reach the framework's managers.
+inline std::unique_ptr<platform::HeadlessApp> StartEngine() {
+  platform::Paths::SetDataFolder(DR_SOURCE_DIR "/data");
+  platform::Paths::SetPersistentFolder(ScratchFolder());
+  return std::make_unique<platform::HeadlessApp>();
 }
 
 }  // namespace fuzzsupport

@@ -7,7 +7,6 @@
 #include "platform/assets/TemplateTree.h"
 #include "platform/core/LoadFailures.h"
 #include "platform/core/SceneObject.h"
-#include "platform/storage/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -24,9 +23,7 @@ void BuildAndDestroy(const std::shared_ptr<const platform::TemplateTree>& tree) 
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzsupport::QuietLog();
-  platform::Paths::SetDataFolder(DR_SOURCE_DIR "/data");
-  platform::Paths::SetPersistentFolder(fuzzsupport::ScratchFolder());
-  app = std::make_unique<platform::HeadlessApp>();
+  app = fuzzsupport::StartEngine();
   return 0;
 }
 
