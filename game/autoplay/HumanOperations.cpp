@@ -29,7 +29,12 @@ float Now() { return platform::Time::UnscaledTime(); }
 
 int Frames(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 60))); }
 
-float FirstLook(bool firstMeeting) { return firstMeeting ? HumanPlay::FirstLookSeconds : 0.0f; }
+// When a person who has just seen an operation appear first acts on it: after a reaction, and
+// after a first look at an operation they have not met before.
+float ReadyAt(Reflexes& reflexes, bool firstMeeting) {
+  const float firstLook = firstMeeting ? HumanPlay::FirstLookSeconds : 0.0f;
+  return Now() + firstLook + reflexes.Reaction(firstMeeting);
+}
 
 bool IsMarkLetter(const std::string& text) { return text.size() == 1 && text[0] >= 'A' && text[0] <= 'J'; }
 
@@ -42,7 +47,7 @@ void HumanGauge::Begin(Reflexes& reflexes, bool firstMeeting) {
   swept_ = sweptTime_ = 0;
   tapAt_.reset();
   resting_ = false;
-  earliest_ = Now() + FirstLook(firstMeeting) + reflexes.Reaction(firstMeeting);
+  earliest_ = ReadyAt(reflexes, firstMeeting);
 }
 
 // The needle's way and speed as the eye follows it over the last few frames.
@@ -92,7 +97,7 @@ void HumanGauge::Frame(const ScreenReader& screen, Operation gauge, Finger& fing
 // ---- Lock: the arrow turned into the arc drawn on the face, then let go -----------------------
 
 void HumanLock::Begin(Reflexes& reflexes, bool firstMeeting) {
-  readyAt_ = Now() + FirstLook(firstMeeting) + reflexes.Reaction(firstMeeting);
+  readyAt_ = ReadyAt(reflexes, firstMeeting);
 }
 
 void HumanLock::Frame(const ScreenReader& screen, Finger& finger, Reflexes& reflexes) {
@@ -114,7 +119,7 @@ void HumanLock::Frame(const ScreenReader& screen, Finger& finger, Reflexes& refl
 // ---- Dial: held down against its drift, pulled back upright when it leans ---------------------
 
 void HumanDial::Begin(Reflexes& reflexes, bool firstMeeting) {
-  readyAt_ = Now() + FirstLook(firstMeeting) + reflexes.Reaction(firstMeeting);
+  readyAt_ = ReadyAt(reflexes, firstMeeting);
 }
 
 void HumanDial::Frame(const ScreenReader& screen, Finger& finger, Reflexes& reflexes) {
@@ -145,7 +150,7 @@ void HumanDial::Frame(const ScreenReader& screen, Finger& finger, Reflexes& refl
 void HumanWheels::Begin(Reflexes& reflexes, bool firstMeeting) {
   wheel_ = 0;
   guess_ = 0;
-  readyAt_ = Now() + FirstLook(firstMeeting) + reflexes.Reaction(firstMeeting);
+  readyAt_ = ReadyAt(reflexes, firstMeeting);
 }
 
 void HumanWheels::Frame(const ScreenReader& screen, Finger& finger, Reflexes& reflexes) {
