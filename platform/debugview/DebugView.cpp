@@ -9,6 +9,7 @@
 
 #include "platform/app/SdlApp.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 namespace {
@@ -45,6 +46,7 @@ void DebugView::SetOpen(bool open) {
   if (open && app_) EnsureContext();
   open_ = open && contextMade_;
   gameHasPointer_ = false;
+  if (!open_) engine_.Service<Renderer>().Backend().SetProfiling(false);
 }
 
 void DebugView::AddPage(std::string name, std::function<void()> draw) { pages_.push_back({std::move(name), std::move(draw)}); }
@@ -93,8 +95,10 @@ void DebugView::DrawFrame() {
 void DebugView::DrawWindow() {
   ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(440, 620), ImGuiCond_FirstUseEver);
+  bool pixelsShown = false;  // the backend measures its draws only while their page is up
   if (!ImGui::Begin("Debug view (F1)")) {
     ImGui::End();
+    engine_.Service<Renderer>().Backend().SetProfiling(false);
     return;
   }
   if (!about_.empty()) ImGui::TextUnformatted(about_.c_str());
@@ -111,9 +115,14 @@ void DebugView::DrawWindow() {
     for (const Page& page : pages_) tab(page.name.c_str(), page.draw);
     tab("Prefs", [&] { DrawPrefsPage(engine_); });
     tab("Frame", [&] { DrawFrameTimePage(history_); });
+    tab("Pixels", [&] {
+      DrawPixelsPage(engine_);
+      pixelsShown = true;
+    });
     ImGui::EndTabBar();
   }
   ImGui::End();
+  engine_.Service<Renderer>().Backend().SetProfiling(pixelsShown);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The F1 overlay for the people who make and fix the game, over Dear ImGui: pages for the scene
 // tree (active flags, components; the selected object's transform and fields), the live virtual
-// camera and the brain's blend, the preference store, the frame time with its stages, and any
+// camera and the brain's blend, the preference store, the frame time with its stages, where the
+// pixels go (the backend's draw profile, measured only while that page shows), and any
 // page a layer above registers (the game's events and level model). Colliders and trigger
 // volumes can be drawn over the scene. Only the windowed runner links this room; the game's own
 // interface does not use it. While closed it does no work at all: no ImGui frame, no drawing.

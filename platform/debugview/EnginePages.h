@@ -33,6 +33,8 @@ void DrawScenePage(Engine& engine, Ref<SceneObject>& selected);
 void DrawCameraPage(Engine& engine);
 void DrawPrefsPage(Engine& engine);
 void DrawFrameTimePage(const FrameHistory& history);
+// The last frame's draw profile; the backend measures only while this page is shown.
+void DrawPixelsPage(Engine& engine);
 // Outlines every enabled collider (triggers in their own colour) over the scene, as the main
 // camera sees it. `screenArea` is the game screen inside a drawable `drawableHeight` pixels high.
 void DrawColliders(Engine& engine, const Rect& screenArea, int drawableHeight);

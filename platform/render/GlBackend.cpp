@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "platform/math/Mathf.h"
+#include "platform/render/GlDrawProfiler.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlResourceCache.h"
 #include "platform/render/GlShaders.h"
@@ -65,10 +67,22 @@ void FloatAttribute(GLuint index, GLint size, GLsizei stride, size_t offset, GLu
 
 void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
+// How a draw profile names what a material drew.
+std::string MaterialLabel(const Material* material) {
+  if (!material) return "(none)";
+  return material->Name().empty() ? "material " + std::to_string(material->Id()) : material->Name();
+}
+
+const std::string& QuadLabel(const Quad2D& q) {
+  static const std::string unlabelled = "(unlabelled)";
+  return q.label ? *q.label : unlabelled;
+}
+
 }  // namespace
 
 struct GlBackend::Impl {
   GlResourceCache cache;
+  GlDrawProfiler profiler;
   GlProgram meshProgram{"mesh", GlShaders::kMeshVertex, GlShaders::kMeshFragment};
   GlProgram billboardProgram{"billboard", GlShaders::kBillboardVertex, GlShaders::kBillboardFragment};
   GlProgram quadProgram{"quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment};
@@ -221,7 +235,10 @@ void GlBackend::Impl::DrawMeshes(const std::vector<MeshDraw>& draws, bool blende
     for (GLuint column = 0; column < 4; ++column)
       glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
                             reinterpret_cast<const void*>((first * 16 + column * 4) * sizeof(float)));
+    if (profiler.Recording())
+      profiler.Begin("scene", MaterialLabel(&material), static_cast<uint64_t>(gpu.indexCount / 3) * (end - first));
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    profiler.End();
     ++stats.drawCalls;
     first = end;
   }
@@ -252,7 +269,9 @@ void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
     glBindBuffer(GL_ARRAY_BUFFER, billboardVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardData.size() * sizeof(BillboardVertex)),
                  billboardData.data(), GL_STREAM_DRAW);
+    if (profiler.Recording()) profiler.Begin("particles", MaterialLabel(material), batch.billboards.size() * 2);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.billboards.size() * 6), GL_UNSIGNED_INT, nullptr);
+    profiler.End();
     ++stats.drawCalls;
     stats.billboards += batch.billboards.size();
   }
@@ -281,6 +300,7 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
     g.area = {0, 0, static_cast<float>(g.screenWidth), static_cast<float>(g.screenHeight)};
   }
   if (++stats_.frames % kCollectEveryFrames == 0) g.cache.Collect();
+  g.profiler.StartFrame(profiling_, static_cast<uint64_t>(g.area.width * g.area.height), lastProfile_);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, g.drawableWidth, g.drawableHeight);
   glDepthMask(GL_TRUE);
@@ -338,9 +358,13 @@ void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.quadData.size() * sizeof(QuadVertex)), g.quadData.data(),
                GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  // A profile tells panels apart, so its batches also end where the label changes.
+  bool byLabel = g.profiler.Recording();
   for (size_t first = 0; first < quads.size();) {
     size_t end = first + 1;
-    while (end < quads.size() && quads[end].texture == quads[first].texture && quads[end].clip == quads[first].clip) ++end;
+    while (end < quads.size() && quads[end].texture == quads[first].texture && quads[end].clip == quads[first].clip &&
+           (!byLabel || quads[end].label == quads[first].label))
+      ++end;
     if (const std::optional<Rect>& clip = quads[first].clip) {
       GLint s[4];
       g.ToDrawable(*clip, s);
@@ -350,14 +374,21 @@ void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, g.cache.TextureFor(quads[first].texture.get()));
+    if (byLabel) g.profiler.Begin("canvas", QuadLabel(quads[first]), (end - first) * 2);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+    g.profiler.End();
     ++stats_.drawCalls;
     first = end;
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+const FrameProfile& GlBackend::LastProfile() {
+  impl_->profiler.Resolve(lastProfile_);
+  return lastProfile_;
 }
 
 std::optional<FrameImage> GlBackend::ReadFrame() {

@@ -21,6 +21,7 @@ class GlBackend : public RenderBackend {
   void DrawPass(const CameraPass& pass) override;
   void DrawQuads(std::span<const Quad2D> quads) override;
   std::optional<FrameImage> ReadFrame() override;
+  const FrameProfile& LastProfile() override;
 
  private:
   struct Impl;

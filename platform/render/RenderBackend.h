@@ -14,6 +14,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawProfile.h"
 #include "platform/render/Renderer2D.h"
 
 namespace platform {
@@ -89,8 +90,17 @@ class RenderBackend {
 
   const RenderStats& Stats() const { return stats_; }
 
+  // Measures each draw's cost from the next frame on (slower: for the debug view and benchmarks).
+  // A backend that cannot measure leaves the profile empty.
+  void SetProfiling(bool on) { profiling_ = on; }
+  bool Profiling() const { return profiling_; }
+  // The costs of the last frame drawn while profiling (waits for the device to finish it).
+  virtual const FrameProfile& LastProfile() { return lastProfile_; }
+
  protected:
   RenderStats stats_;
+  bool profiling_ = false;
+  FrameProfile lastProfile_;
 };
 
 }  // namespace platform

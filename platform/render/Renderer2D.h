@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -25,6 +28,9 @@ struct Quad2D {
   std::shared_ptr<Texture> texture;  // null: plain colour
   Color color = Color::White();
   std::optional<Rect> clip;  // pixels; nothing outside it is drawn
+  // What the quad belongs to in a draw profile (a panel); interned by Renderer2D::Label, so it
+  // lives as long as the engine. Null: nothing in particular.
+  const std::string* label = nullptr;
 };
 
 class Renderer2D : public EngineService {
@@ -46,6 +52,10 @@ class Renderer2D : public EngineService {
   const std::vector<Quad2D>& LastFrame() const { return lastFrame_; }
   // Every quad ever submitted on this engine.
   size_t SubmittedCount() const { return submitted_; }
+  // The one copy of this label, kept for the engine's life (panel names are few).
+  const std::string* Label(std::string_view name);
+  // Whether quads should carry labels: the backend is measuring what it draws.
+  bool Labelling() const;
 
  private:
   void Flush();
@@ -53,6 +63,7 @@ class Renderer2D : public EngineService {
   std::vector<Quad2D> pending_;
   std::vector<Quad2D> lastFrame_;
   size_t submitted_ = 0;
+  std::unordered_set<std::string> labels_;
 };
 
 }  // namespace platform

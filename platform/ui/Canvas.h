@@ -48,7 +48,7 @@ class Canvas : public Component {
   // elements; the canvas system calls it every frame before pointer events.
   void Layout(Vector2 screenPixels);
   // Lists the elements again, for drawing what the frame changed.
-  void BuildElements() { elements_.Build(*this); }
+  void BuildElements(Renderer2D* labels = nullptr) { elements_.Build(*this, labels); }
   const CanvasElements& Elements() const { return elements_; }
 
  protected:

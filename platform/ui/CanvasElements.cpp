@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
@@ -56,15 +57,21 @@ std::array<Vector2, 4> RectCorners(const Rect& r) {
 }
 }  // namespace
 
-void CanvasElements::Build(const Canvas& canvas) {
+void CanvasElements::Build(const Canvas& canvas, Renderer2D* labels) {
   elements_.clear();
-  Visit(canvas, canvas.GetSceneObject(), Matrix4::Identity(), std::nullopt);
+  Walk walk{labels, 0, {}, labels ? labels->Label(canvas.GetSceneObject().Name()) : nullptr};
+  Visit(canvas, canvas.GetSceneObject(), Matrix4::Identity(), std::nullopt, std::move(walk));
 }
 
 // One pass over the object's components finds its graphics and its mask: the walk runs twice a
 // frame over every element, so each component is looked at once.
-void CanvasElements::Visit(const Canvas& canvas, SceneObject& object, const Matrix4& toCanvas, std::optional<Rect> clip) {
+void CanvasElements::Visit(const Canvas& canvas, SceneObject& object, const Matrix4& toCanvas, std::optional<Rect> clip,
+                           Walk walk) {
   if (!object.ActiveSelf() || object.IsDestroying()) return;
+  if (walk.labels && walk.depth > 0 && walk.depth <= 2) {
+    walk.path = walk.depth == 1 ? object.Name() : walk.path + "/" + object.Name();
+    walk.label = walk.labels->Label(walk.path);
+  }
   std::optional<Rect> childClip = clip;
   Transform& transform = object.GetTransform();
   if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
@@ -74,7 +81,7 @@ void CanvasElements::Visit(const Canvas& canvas, SceneObject& object, const Matr
     for (Component* c : object.GetComponents<Component>()) {
       if (c == &transform || !c->Enabled()) continue;
       if (auto* g = dynamic_cast<Graphic*>(c))
-        elements_.push_back({g, toCanvas, corners, clip});
+        elements_.push_back({g, toCanvas, corners, clip, walk.label});
       else if (dynamic_cast<RectMask2D*>(c))
         childClip = clip ? Intersect(*clip, Bounds(corners)) : Bounds(corners);
     }
@@ -82,7 +89,10 @@ void CanvasElements::Visit(const Canvas& canvas, SceneObject& object, const Matr
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     SceneObject* child = object.Child(i);
     const Transform& t = child->GetTransform();
-    Visit(canvas, *child, toCanvas * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), childClip);
+    Walk below = walk;
+    ++below.depth;
+    Visit(canvas, *child, toCanvas * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), childClip,
+          std::move(below));
   }
 }
 

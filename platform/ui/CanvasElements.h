@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -15,6 +16,7 @@ namespace platform {
 
 class Canvas;
 class Graphic;
+class Renderer2D;
 class SceneObject;
 
 struct CanvasElement {
@@ -22,11 +24,14 @@ struct CanvasElement {
   Matrix4 toCanvas;
   std::array<Vector2, 4> screenCorners;
   std::optional<Rect> clip;  // screen pixels
+  const std::string* label = nullptr;  // the panel it belongs to, when the list was built with labels
 };
 
 class CanvasElements {
  public:
-  void Build(const Canvas& canvas);
+  // With `labels`, each element is labelled with the path of its ancestor two levels below the
+  // canvas ("Normal/LevelPanel": a layer and the panel on it), for draw profiles.
+  void Build(const Canvas& canvas, Renderer2D* labels = nullptr);
   const std::vector<CanvasElement>& Elements() const { return elements_; }
   // The top-most raycast target whose rectangle (and clip) holds the point; none if there is none.
   Graphic* Raycast(Vector2 screen) const;
@@ -35,7 +40,13 @@ class CanvasElements {
   void Draw(const Canvas& canvas, Sink&& sink) const;
 
  private:
-  void Visit(const Canvas& canvas, SceneObject& object, const Matrix4& toCanvas, std::optional<Rect> clip);
+  struct Walk {
+    Renderer2D* labels;
+    int depth;
+    std::string path;
+    const std::string* label;
+  };
+  void Visit(const Canvas& canvas, SceneObject& object, const Matrix4& toCanvas, std::optional<Rect> clip, Walk walk);
   void QuadsOf(const Canvas& canvas, const CanvasElement& element, GraphicQuads& out) const;
 
   std::vector<CanvasElement> elements_;
@@ -48,7 +59,7 @@ void CanvasElements::Draw(const Canvas& canvas, Sink&& sink) const {
     if (!e.graphic) continue;
     scratch_.clear();
     QuadsOf(canvas, e, scratch_);
-    for (GraphicQuad& q : scratch_) sink(q, e.clip);
+    for (GraphicQuad& q : scratch_) sink(q, e);
   }
 }
 

@@ -47,10 +47,10 @@ void CanvasSystem::LayoutAll() {
 void CanvasSystem::DrawAll() {
   Renderer2D& renderer = Renderer2D::Get();
   for (Canvas* c : Canvases()) {
-    c->BuildElements();
-    c->Elements().Draw(*c, [&](const GraphicQuad& q, const std::optional<Rect>& clip) {
+    c->BuildElements(renderer.Labelling() ? &renderer : nullptr);
+    c->Elements().Draw(*c, [&](const GraphicQuad& q, const CanvasElement& e) {
       if (q.color.a <= 0) return;
-      renderer.Submit({q.corners, q.uvs, q.texture, q.color, clip});
+      renderer.Submit({q.corners, q.uvs, q.texture, q.color, e.clip, e.label});
     });
   }
 }
