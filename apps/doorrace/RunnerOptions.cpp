@@ -45,7 +45,7 @@ std::string ParseScreen(const std::string& text, RunnerOptions& options) {
 
 std::string MomentList() {
   std::string list;
-  for (const ShotMomentName& m : kShotMomentNames) list += (list.empty() ? "" : ", ") + std::string(m.name);
+  for (const std::string& name : ShotMomentNames()) list += (list.empty() ? "" : ", ") + name;
   return list;
 }
 

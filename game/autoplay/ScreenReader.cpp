@@ -31,10 +31,6 @@ constexpr const char* kAdCardPath = "UIRoot/Canvas/Top/AdCard";
 constexpr int kStillFramesInPlace = 2;
 constexpr float kRaceShotSeconds = 1.5f;
 
-constexpr ScreenReader::Operation kOperations[] = {ScreenReader::Operation::Aligning, ScreenReader::Operation::Speed,
-                                                   ScreenReader::Operation::Strength, ScreenReader::Operation::Lock,
-                                                   ScreenReader::Operation::Password};
-
 constexpr EUIName kPanels[] = {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM};
 
 RectTransform* RectOf(SceneObject* object) {
@@ -58,20 +54,13 @@ bool OnScreen(Vector2 p) {
 
 }  // namespace
 
-const char* ScreenReader::ViewPath(Operation operation) {
-  switch (operation) {
-    case Operation::Aligning: return "LevelOperation/Aligning";
-    case Operation::Speed: return "LevelOperation/Speed";
-    case Operation::Strength: return "LevelOperation/Strength";
-    case Operation::Lock: return "LevelOperation/Lock";
-    case Operation::Password: return "LevelOperation/Password2";
-    case Operation::None: break;
-  }
-  return "";
+std::string ScreenReader::ViewPath(Operation operation) {
+  const OperationKind* kind = DoorKinds::Operation(operation);
+  return kind ? std::string("LevelOperation/") + kind->view : std::string();
 }
 
 std::string ScreenReader::ChildPath(Operation operation, const std::string& child) {
-  return std::string(ViewPath(operation)) + "/" + child;
+  return ViewPath(operation) + "/" + child;
 }
 
 float ScreenReader::Normalised(float degrees) {
@@ -96,7 +85,7 @@ void ScreenReader::Track(const std::string& path) {
 
 void ScreenReader::Update() {
   Track(kWeaponView);
-  for (Operation operation : kOperations) Track(ViewPath(operation));
+  for (const OperationKind& kind : DoorKinds::Operations()) Track(ViewPath(kind.operation));
   bool levelOpen = PanelLookup::Panel(EUIName::Level) != nullptr;
   if (!levelOpen)
     levelPanelOpenedAt_ = -1;
@@ -134,15 +123,11 @@ bool ScreenReader::PlayButtonShown() const {
   return StartPanelTakesInput() && image && image->Alpha() >= 0.99f;
 }
 
-bool ScreenReader::Shows(ShotMoment moment) const {
-  switch (moment) {
+bool ScreenReader::Shows(const Shot& shot) const {
+  switch (shot.moment) {
     case ShotMoment::Start: return PlayButtonShown();
     case ShotMoment::Weapons: return OfferedIcons().has_value();
-    case ShotMoment::Aligning: return OperationInPlace() == Operation::Aligning;
-    case ShotMoment::Speed: return OperationInPlace() == Operation::Speed;
-    case ShotMoment::Strength: return OperationInPlace() == Operation::Strength;
-    case ShotMoment::Lock: return OperationInPlace() == Operation::Lock;
-    case ShotMoment::Password: return OperationInPlace() == Operation::Password;
+    case ShotMoment::Operation: return OperationInPlace() == shot.operation;
     case ShotMoment::Race:  // both roles on the road, no door being worked, no choice to make
       return LevelPanelSeconds() >= kRaceShotSeconds && !AnyOperationShown() &&
              !PanelLookup::Find(EUIName::Level, kWeaponView);
@@ -166,8 +151,8 @@ std::optional<std::array<std::string, 3>> ScreenReader::OfferedIcons() const {
 }
 
 ScreenReader::Operation ScreenReader::OperationInPlace() const {
-  for (Operation operation : kOperations)
-    if (InPlace(ViewPath(operation))) return operation;
+  for (const OperationKind& kind : DoorKinds::Operations())
+    if (InPlace(ViewPath(kind.operation))) return kind.operation;
   return Operation::None;
 }
 
@@ -177,8 +162,8 @@ bool ScreenReader::WrongToolShown() const {
 }
 
 bool ScreenReader::AnyOperationShown() const {
-  for (Operation operation : kOperations)
-    if (PanelLookup::Find(EUIName::Level, ViewPath(operation))) return true;
+  for (const OperationKind& kind : DoorKinds::Operations())
+    if (PanelLookup::Find(EUIName::Level, ViewPath(kind.operation))) return true;
   return false;
 }
 
@@ -192,10 +177,10 @@ bool ScreenReader::AdCardShown() const {
 }
 
 float ScreenReader::GaugeNeedleAngle(Operation gauge) const {
-  return LocalZ(EUIName::Level, std::string(ViewPath(gauge)) + "/Pointer");
+  return LocalZ(EUIName::Level, ViewPath(gauge) + "/Pointer");
 }
 
-float ScreenReader::LockBoardAngle() const { return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Lock)) + "/Board"); }
+float ScreenReader::LockBoardAngle() const { return LocalZ(EUIName::Level, ViewPath(Operation::Lock) + "/Board"); }
 
 std::optional<float> ScreenReader::LockWindowAngle() const {
   if (!PanelLookup::Find(EUIName::Level, ChildPath(Operation::Lock, "Window"))) return std::nullopt;
@@ -208,13 +193,13 @@ float ScreenReader::ProgressShown() const {
 }
 
 float ScreenReader::DialPointerAngle() const {
-  return LocalZ(EUIName::Level, std::string(ViewPath(Operation::Aligning)) + "/Pointer");
+  return LocalZ(EUIName::Level, ViewPath(Operation::Aligning) + "/Pointer");
 }
 
 namespace {
 
 platform::LoopListView* Wheel(int wheel) {
-  std::string path = std::string(ScreenReader::ViewPath(ScreenReader::Operation::Password)) + "/ScrollView" +
+  std::string path = ScreenReader::ViewPath(ScreenReader::Operation::Password) + "/ScrollView" +
                      std::to_string(wheel);
   return PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
 }

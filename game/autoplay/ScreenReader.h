@@ -14,8 +14,8 @@
 
 class ScreenReader {
  public:
-  // The operations a door can bring up, by the name of their view under "LevelOperation".
-  enum class Operation { None, Aligning, Speed, Strength, Lock, Password };
+  // The operations a door can bring up (their views stand in the door kind table).
+  using Operation = EOperation;
 
   // Called once after every frame: remembers where the sliding views stand.
   void Update();
@@ -25,7 +25,7 @@ class ScreenReader {
   bool StartPanelTakesInput() const;
   // The play button has faded in: a player sees it.
   bool PlayButtonShown() const;
-  bool Shows(ShotMoment moment) const;
+  bool Shows(const Shot& shot) const;
 
   // The weapon choice is in place: its three icons' sprite names, in button order.
   std::optional<std::array<std::string, 3>> OfferedIcons() const;
@@ -65,7 +65,7 @@ class ScreenReader {
   // The screen size of one wheel item, in pixels.
   float WheelItemPixels(int wheel) const;
 
-  static const char* ViewPath(Operation operation);
+  static std::string ViewPath(Operation operation);
   // The path of a child of an operation's view ("LevelOperation/Lock/Touch").
   static std::string ChildPath(Operation operation, const std::string& child);
   // An angle in degrees read the way a player reads it off the art: in (-180, 180], 0 upright.

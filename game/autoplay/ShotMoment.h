@@ -1,40 +1,21 @@
 // The moments of a game a picture can be taken of (--shoot NAME=FILE), by the names the runner
-// takes: the start panel, the weapon choice, each operation, the race, the win and lose panels,
-// and an ad's full-screen card.
+// takes: the start panel, the weapon choice, each operation standing in place (named in the door
+// kind table), the race, the win and lose panels, and an ad's full-screen card.
 #pragma once
-#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-enum class ShotMoment { Start, Weapons, Aligning, Speed, Strength, Lock, Password, Race, Win, Lose, Advert };
+#include "game/model/DoorKinds.h"
 
-struct ShotMomentName {
+enum class ShotMoment { Start, Weapons, Operation, Race, Win, Lose, Advert };
+
+struct Shot {
   ShotMoment moment;
-  std::string_view name;
+  EOperation operation = EOperation::None;  // the operation of an Operation moment
 };
 
-inline constexpr std::array<ShotMomentName, 11> kShotMomentNames{{
-    {ShotMoment::Start, "start"},
-    {ShotMoment::Weapons, "weapons"},
-    {ShotMoment::Aligning, "aligning"},
-    {ShotMoment::Speed, "speed"},
-    {ShotMoment::Strength, "strength"},
-    {ShotMoment::Lock, "lock"},
-    {ShotMoment::Password, "password"},
-    {ShotMoment::Race, "race"},
-    {ShotMoment::Win, "win"},
-    {ShotMoment::Lose, "lose"},
-    {ShotMoment::Advert, "advert"},
-}};
-
-inline std::optional<ShotMoment> ShotMomentByName(std::string_view name) {
-  for (const ShotMomentName& m : kShotMomentNames)
-    if (m.name == name) return m.moment;
-  return std::nullopt;
-}
-
-inline std::string_view NameOf(ShotMoment moment) {
-  for (const ShotMomentName& m : kShotMomentNames)
-    if (m.moment == moment) return m.name;
-  return {};
-}
+std::optional<Shot> ShotMomentByName(std::string_view name);
+// Every moment's name, in the order the help lists them.
+std::vector<std::string> ShotMomentNames();

@@ -9,6 +9,9 @@ enum class EDoorType : int {
   Security_Door = 4,
   Password_Door = 5,
 };
+// The highest door type: the config tables' checks take 1 to this. What each kind brings with
+// it stands in the door kind table (game/model/DoorKinds).
+constexpr EDoorType kLastDoorType = EDoorType::Password_Door;
 
 enum class EWeaponType : int {
   None = 0,

@@ -1,35 +1,22 @@
-// The door sound table.
+// A door kind's sounds, from the door kind table, and how the rival's are heard.
 #include "game/model/DoorSounds.h"
 
 #include <algorithm>
-#include <map>
 
 #include "framework/audio/SoundVibrationManager.h"
-#include "game/model/SoundNames.h"
+#include "game/model/DoorKinds.h"
 
 namespace {
 
 constexpr float kRivalVolume = 0.45f;
 constexpr float kRivalPan = -0.6f;
 
-const std::map<EDoorType, DoorSoundSet>& Table() {
-  static const std::map<EDoorType, DoorSoundSet> table{
-      {EDoorType::Wood_Door, {SoundNames::WoodIgnite, {SoundNames::WoodBurn}, SoundNames::WoodFall}},
-      {EDoorType::Glass_Door,
-       {nullptr, {SoundNames::GlassHit1, SoundNames::GlassHit2, SoundNames::GlassHit3}, SoundNames::GlassShatter}},
-      {EDoorType::Brick_Wall, {nullptr, {SoundNames::BrickHit}, SoundNames::BrickCrumble}},
-      {EDoorType::Security_Door, {nullptr, {}, SoundNames::SecurityOpen}},
-      {EDoorType::Password_Door, {nullptr, {}, SoundNames::PasswordOpen}},
-  };
-  return table;
-}
-
 }  // namespace
 
 const DoorSoundSet& DoorSoundsOf(EDoorType doorType) {
   static const DoorSoundSet none;
-  auto it = Table().find(doorType);
-  return it == Table().end() ? none : it->second;
+  const DoorKind* kind = DoorKinds::Of(doorType);
+  return kind ? kind->sounds : none;
 }
 
 const char* DoorHitSound(EDoorType doorType, int stage) {

@@ -1,7 +1,7 @@
 // What each door kind sounds like: its first damage (the wood catching fire), its hits (by crack
 // stage where it cracks; the wood's is its fire's crackle, one a tick) and its end (falling,
 // shattering, crumbling, opening). The rival's doors are heard too, quieter and from its road's
-// side of the screen (it runs on the left).
+// side of the screen (it runs on the left). Each kind's set stands in the door kind table.
 #pragma once
 #include <vector>
 

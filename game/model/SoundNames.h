@@ -26,7 +26,7 @@ struct SoundNames {
   static constexpr const char* WheelStep = "wheelStep";
   static constexpr const char* WheelLetter = "wheelLetter";
   static constexpr const char* CodeAccepted = "codeAccepted";
-  // doors (which door plays which: DoorSounds.h)
+  // doors (which door plays which: DoorKinds.cpp)
   static constexpr const char* WoodIgnite = "woodIgnite";
   static constexpr const char* WoodBurn = "woodBurn";
   static constexpr const char* WoodFall = "woodFall";

@@ -3,6 +3,7 @@
 
 #include "framework/audio/SoundVibrationManager.h"
 #include "framework/core/EventManager.h"
+#include "game/model/DoorKinds.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/SimpleConfig.h"
@@ -114,8 +115,8 @@ void LevelPlayerRoleV2::SetDamage() {
 
 void LevelPlayerRoleV2::Attack() {
   LevelRoleBaseV2::Attack();
-  if (currWeapon && (currWeapon->Door == EDoorType::Glass_Door || currWeapon->Door == EDoorType::Brick_Wall))
-    qlFW::SoundVibrationManager::Instance().VibrateByPlatform();
+  const DoorKind* kind = currWeapon ? DoorKinds::Of(currWeapon->Door) : nullptr;
+  if (kind && kind->hitVibrates) qlFW::SoundVibrationManager::Instance().VibrateByPlatform();
 }
 
 void LevelPlayerRoleV2::OnLevelOperationAligningChange(bool aligned) {

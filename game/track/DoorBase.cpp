@@ -2,9 +2,13 @@
 #include "game/track/DoorBase.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/GameConfig.h"
+#include "game/model/DoorKinds.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -62,10 +66,7 @@ void DoorBase::TakeHit(float amount) {
 }
 
 void DoorBase::ReadFields(const platform::FieldReader& f) {
-  f.ReadNamed("doorType", doorType,
-              {{"Wood_Door", EDoorType::Wood_Door},
-               {"Glass_Door", EDoorType::Glass_Door},
-               {"Brick_Wall", EDoorType::Brick_Wall},
-               {"Security_Door", EDoorType::Security_Door},
-               {"Password_Door", EDoorType::Password_Door}});
+  std::vector<std::pair<std::string_view, EDoorType>> names;
+  for (const DoorKind& kind : DoorKinds::All()) names.emplace_back(kind.name, kind.door);
+  f.ReadNamed("doorType", doorType, names);
 }

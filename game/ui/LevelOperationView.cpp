@@ -4,6 +4,7 @@
 #include "framework/audio/SoundVibrationManager.h"
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/config/GameConfig.h"
+#include "game/model/DoorKinds.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/LevelModel.h"
 #include "game/model/SoundNames.h"
@@ -12,19 +13,24 @@
 using namespace platform;
 using qlFW::SoundVibrationManager;
 
+namespace {
+
+const char* ViewOf(EOperation operation) { return DoorKinds::Operation(operation)->view; }
+
+}  // namespace
+
 void LevelOperationView::Init() {
-  speedOperation = AddSubView<SpeedOperation2>("Speed");
-  strengthOperation = AddSubView<StrengthOperation>("Strength");
-  aligningOperation = AddSubView<AligningOperation>("Aligning");
-  lockOperation = AddSubView<LockOperation>("Lock");
-  passwordOperation = AddSubView<PasswordOperation2>("Password2");
-  operations = {speedOperation.Get(), strengthOperation.Get(), aligningOperation.Get(), lockOperation.Get(),
-                passwordOperation.Get()};
-  operationDict = {{EDoorType::Wood_Door, aligningOperation.Get()},
-                   {EDoorType::Glass_Door, speedOperation.Get()},
-                   {EDoorType::Brick_Wall, strengthOperation.Get()},
-                   {EDoorType::Security_Door, lockOperation.Get()},
-                   {EDoorType::Password_Door, passwordOperation.Get()}};
+  speedOperation = AddSubView<SpeedOperation2>(ViewOf(EOperation::Speed));
+  strengthOperation = AddSubView<StrengthOperation>(ViewOf(EOperation::Strength));
+  aligningOperation = AddSubView<AligningOperation>(ViewOf(EOperation::Aligning));
+  lockOperation = AddSubView<LockOperation>(ViewOf(EOperation::Lock));
+  passwordOperation = AddSubView<PasswordOperation2>(ViewOf(EOperation::Password));
+  const std::map<EOperation, BaseOperation*> byOperation{
+      {EOperation::Speed, speedOperation.Get()},       {EOperation::Strength, strengthOperation.Get()},
+      {EOperation::Aligning, aligningOperation.Get()}, {EOperation::Lock, lockOperation.Get()},
+      {EOperation::Password, passwordOperation.Get()}};
+  for (const auto& entry : byOperation) operations.push_back(entry.second);
+  for (const DoorKind& kind : DoorKinds::All()) operationDict[kind.door] = byOperation.at(kind.operation);
 
   speedOperation->OnGetValue.Add([](int v) { EventDispatch::LevelOperationSpeedChange(v); });
   strengthOperation->OnGetValue.Add([](int v) { EventDispatch::LevelOperationSpeedChange(v); });

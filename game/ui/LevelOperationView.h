@@ -1,9 +1,8 @@
 // The container of the five door operations: it slides in the one that belongs to a door type
-// (with the door's damage interval) and slides it out when the door breaks, counting the door
-// in the level model when it was played with a top result, and turns the operations' results
-// into the game's named events (with the vibrations that go with them).
-//   wood door: "Aligning"   glass door: "Speed"   brick wall: "Strength"
-//   security door: "Lock"   password door: "Password2"
+// (the door kind table says which, with the door's damage interval) and slides it out when the
+// door breaks, counting the door in the level model when it was played with a top result, and
+// turns the operations' results into the game's named events (with the vibrations that go with
+// them).
 #pragma once
 #include <map>
 #include <vector>

@@ -5,7 +5,6 @@
 // A field that is absent (or null) leaves the value as it was; a field of the wrong type records an
 // error naming the file, the object path, the component and the field, and the build fails.
 #pragma once
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +70,7 @@ class FieldValue {
 
   // An enum given by name ("Overlay") or by number.
   template <class E>
-  bool ReadNamed(E& out, std::initializer_list<std::pair<std::string_view, E>> names) const;
+  bool ReadNamed(E& out, const std::vector<std::pair<std::string_view, E>>& names) const;
 
   bool IsArray() const;
   bool IsObject() const;
@@ -112,7 +111,7 @@ class FieldReader {
     return value && value.Read(out);
   }
   template <class E>
-  bool ReadNamed(std::string_view name, E& out, std::initializer_list<std::pair<std::string_view, E>> names) const {
+  bool ReadNamed(std::string_view name, E& out, const std::vector<std::pair<std::string_view, E>>& names) const {
     if (probe_) {
       for (auto& [text, value] : names)
         if (value == out) return probe_->Note(name, std::string(text));
@@ -141,7 +140,7 @@ bool FieldValue::Read(E& out) const {
 }
 
 template <class E>
-bool FieldValue::ReadNamed(E& out, std::initializer_list<std::pair<std::string_view, E>> names) const {
+bool FieldValue::ReadNamed(E& out, const std::vector<std::pair<std::string_view, E>>& names) const {
   std::vector<std::pair<std::string_view, int>> table;
   table.reserve(names.size());
   for (auto& [name, value] : names) table.emplace_back(name, static_cast<int>(value));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/model/DoorKinds.h"
 #include "game/ui/DiamondView.h"
 #include "game/ui/FollowObjView.h"
 #include "game/ui/LevelOperationView.h"
@@ -55,8 +56,8 @@ class LevelPanelTest : public ::testing::Test {
 
 TEST_F(LevelPanelTest, EachOfferHasThreeDifferentToolsOneOfWhichFitsWithTheirIcons) {
   OpenAtLevel(1);
-  for (EDoorType door : {EDoorType::Wood_Door, EDoorType::Glass_Door, EDoorType::Brick_Wall, EDoorType::Security_Door,
-                         EDoorType::Password_Door}) {
+  for (const DoorKind& kind : DoorKinds::All()) {
+    const EDoorType door = kind.door;
     for (int offer = 0; offer < 8; ++offer) {
       world.AtDoorOfType(door);
       weapons->Hide();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/config/TuningDefaults.h"
+#include "game/model/DoorKinds.h"
 #include "game/model/OperationTimings.h"
 
 namespace {
@@ -91,18 +92,19 @@ std::optional<double> RaceModel::PlayerBreakSeconds(EDoorType door, const Player
   auto config = doors_.GetConfig(door);
   auto damage = damage_.GetConfig(door);
   if (!config || !damage) return std::nullopt;
-  // The operation comes with the door type; how its results hurt comes with the damage type.
+  // The operation comes with the door kind; how its results hurt comes with the damage type.
   const bool fire = damage->DamageType == EDamageType::FireDot;
   const bool waits = damage->DamageType == EDamageType::WaitForResult;
-  switch (door) {
-    case EDoorType::Wood_Door:
+  switch (DoorKinds::OperationOf(door)) {
+    case EOperation::Aligning:
       return fire ? std::optional(PlayerFire(*damage, config->Hp, player)) : std::nullopt;
-    case EDoorType::Glass_Door: return PlayerTaps(*damage, config->Hp, player, false);
-    case EDoorType::Brick_Wall: return PlayerTaps(*damage, config->Hp, player, true);
-    case EDoorType::Security_Door:
+    case EOperation::Speed: return PlayerTaps(*damage, config->Hp, player, false);
+    case EOperation::Strength: return PlayerTaps(*damage, config->Hp, player, true);
+    case EOperation::Lock:
       return waits ? std::optional(PlayerSolve(*damage, config->Hp, player, true)) : std::nullopt;
-    case EDoorType::Password_Door:
+    case EOperation::Password:
       return waits ? std::optional(PlayerSolve(*damage, config->Hp, player, false)) : std::nullopt;
+    case EOperation::None: break;
   }
   return std::nullopt;
 }

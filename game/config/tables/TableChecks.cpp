@@ -42,7 +42,7 @@ class RowChecker {
 };
 
 constexpr int kFirstDoor = static_cast<int>(EDoorType::Wood_Door);
-constexpr int kLastDoor = static_cast<int>(EDoorType::Password_Door);
+constexpr int kLastDoor = static_cast<int>(kLastDoorType);
 constexpr int kLastWeapon = static_cast<int>(EWeaponType::Diamond);
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "game/model/DoorSounds.h"
+#include "game/model/DoorKinds.h"
 #include "game/model/SoundNames.h"
 #include "platform/audio/AudioDecoders.h"
 #include "platform/core/FileBytes.h"
@@ -48,9 +48,8 @@ TEST(GameClips, EverySoundTheGameNamesHasItsClipAndEveryClipIsNamed) {
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator(kAudio)) files.insert(entry.path().stem().string());
   EXPECT_EQ(files, named);
-  for (EDoorType door : {EDoorType::Wood_Door, EDoorType::Glass_Door, EDoorType::Brick_Wall, EDoorType::Security_Door,
-                         EDoorType::Password_Door}) {
-    const DoorSoundSet& sounds = DoorSoundsOf(door);
+  for (const DoorKind& kind : DoorKinds::All()) {
+    const DoorSoundSet& sounds = kind.sounds;
     ASSERT_TRUE(sounds.end) << "every door kind sounds when it gives way";
     std::vector<const char*> all = sounds.hits;
     all.push_back(sounds.end);
