@@ -2,6 +2,7 @@
 #include "framework/FrameworkComponents.h"
 
 #include "framework/core/CoreComponents.h"
+#include "framework/lang/LangComponents.h"
 #include "framework/res/ResComponents.h"
 #include "framework/ui/UiComponents.h"
 
@@ -10,6 +11,7 @@ namespace qlFW {
 void RegisterFrameworkComponents() {
   RegisterCoreComponents();
   Res::RegisterResComponents();
+  RegisterLangComponents();
   RegisterUiComponents();
 }
 

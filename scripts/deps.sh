@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libglm-dev libstb-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-noto-cjk python3-fonttools
   vorbis-tools sox fluidsynth timgm6mb-soundfont python3
   librsvg2-bin zlib1g-dev
   libimgui-dev

@@ -22,7 +22,7 @@ void qlFWStart::Init(platform::Action<> onInitialized) {
 }
 
 void qlFWStart::AfterDownLoadInit() {
-  qlFW::LanguageManager::Instance().Init("", "");
+  qlFW::LanguageManager::Instance().Init(kChineseFontPath, kOtherFontPath);
   qlFW::Res::TemplateLoader::Instance().Init();
   qlFW::SoundVibrationManager::Instance().Init();
   qlFW::SDK::AdConfigStartup::Start();  // in the background; nothing without a configuration server

@@ -8,6 +8,9 @@
 class qlFWStart : public platform::Component {
  public:
   static constexpr const char* kUiRootName = "UIRoot";
+  // The fonts of the texts: Chinese, Japanese and Korean, and the Latin and Cyrillic one.
+  static constexpr const char* kChineseFontPath = "Fonts/NotoSansCJK-Subset";
+  static constexpr const char* kOtherFontPath = "Fonts/DejaVuSans";
 
   // Called once, by the game's entry component; `onInitialized` runs before Init returns.
   void Init(platform::Action<> onInitialized);

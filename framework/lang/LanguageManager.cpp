@@ -6,8 +6,6 @@
 
 #include "framework/lang/SystemLanguageNames.h"
 #include "framework/res/ResManager.h"
-#include "framework/ui/IUIMake.h"
-#include "framework/ui/UIManager.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,29 +15,63 @@ namespace qlFW {
 
 using platform::SystemLanguage;
 
-void LanguageManager::Init(const std::string& chineseFontPath, const std::string& otherFontPath) {
-  IsChinese = false;
-  switch (platform::Device::Language()) {
+namespace {
+// The languages the game has texts for; any other system language plays in English. Chinese of
+// every kind reads the simplified texts.
+SystemLanguage LanguageInUse(SystemLanguage system) {
+  switch (system) {
+    case SystemLanguage::Chinese:
     case SystemLanguage::ChineseSimplified:
     case SystemLanguage::ChineseTraditional:
-    case SystemLanguage::Chinese:
-      IsChinese = true;
-      Language = SystemLanguage::ChineseSimplified;
-      break;
+      return SystemLanguage::ChineseSimplified;
     case SystemLanguage::Japanese:
-      Language = SystemLanguage::Japanese;
-      break;
+    case SystemLanguage::Korean:
+    case SystemLanguage::Spanish:
+    case SystemLanguage::Portuguese:
+    case SystemLanguage::French:
+    case SystemLanguage::German:
+    case SystemLanguage::Russian:
+    case SystemLanguage::Turkish:
+    case SystemLanguage::Indonesian:
+      return system;
     default:
-      Language = SystemLanguage::English;
-      break;
+      return SystemLanguage::English;
   }
+}
+}  // namespace
+
+bool LanguageManager::UsesCjkFont(SystemLanguage language) {
+  return language == SystemLanguage::ChineseSimplified || language == SystemLanguage::Japanese ||
+         language == SystemLanguage::Korean;
+}
+
+void LanguageManager::Init(const std::string& chineseFontPath, const std::string& otherFontPath) {
+  const SystemLanguage system = platform::Device::Language();
+  IsChinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
+              system == SystemLanguage::ChineseTraditional;
+  Language = LanguageInUse(system);
+  currFont = nullptr;
+  waitingForFont.clear();
+  fontLoading = false;
   if (chineseFontPath.empty() || otherFontPath.empty()) return;
-  const std::string& path = Language == SystemLanguage::Japanese ? otherFontPath : chineseFontPath;
+  const std::string& path = UsesCjkFont(Language) ? chineseFontPath : otherFontPath;
   platform::Ref<LanguageManager> self(this);
+  fontLoading = true;
   Res::ResManager::Instance().LoadAsset<platform::Font>(
       path, Res::EResType::Font, [self](const std::string&, std::shared_ptr<platform::Font> font) {
-        if (LanguageManager* manager = self.Get()) manager->currFont = std::move(font);
+        if (LanguageManager* manager = self.Get()) manager->FontArrived(std::move(font));
       });
+}
+
+// Texts shown before the font arrived take it now, or they would stay in the default font.
+void LanguageManager::FontArrived(std::shared_ptr<platform::Font> font) {
+  fontLoading = false;
+  currFont = std::move(font);
+  std::vector<platform::Ref<platform::Text>> waiting = std::move(waitingForFont);
+  waitingForFont.clear();
+  if (!currFont) return;
+  for (const auto& text : waiting)
+    if (platform::Text* t = text.Get()) t->SetFont(currFont);
 }
 
 namespace {
@@ -82,9 +114,9 @@ void LanguageManager::SetConfigColumns(const std::vector<std::string>& fieldName
   SystemLanguage used = Language;
   if (!dictAllLangauge.contains(used)) {
     platform::Log::Error("Language Config Error: " + SystemLanguageName(Language));
-    used = SystemLanguage::ChineseSimplified;
+    used = SystemLanguage::English;
   }
-  // With not even the fallback supplied, the keys themselves stay the texts.
+  // With not even English supplied, the keys themselves stay the texts.
   auto it = dictAllLangauge.find(used);
   dictCurrLangauge = it == dictAllLangauge.end() ? TextTable{} : it->second;
 }
@@ -94,8 +126,12 @@ std::string LanguageManager::GetText(const std::string& key) const {
   return it == dictCurrLangauge.end() ? key : it->second;
 }
 
-void LanguageManager::ApplyFont(platform::Text& text, bool fontChange) const {
-  if (fontChange && currFont) text.SetFont(currFont);
+void LanguageManager::ApplyFont(platform::Text& text, bool fontChange) {
+  if (!fontChange) return;
+  if (currFont)
+    text.SetFont(currFont);
+  else if (fontLoading)
+    waitingForFont.emplace_back(&text);
 }
 
 void LanguageManager::SetText(platform::Text& text, const std::string& key, bool fontChange) {
@@ -129,13 +165,12 @@ void LanguageManager::GetUIImage(const std::string& uiName, const std::string& k
     if (OnLoadCompleted) OnLoadCompleted(key, nullptr);
     return;
   }
-  IUIMake* catalogue = UIManager::Instance().uimaker;
-  if (!catalogue) {
-    platform::Log::Error("LanguageManager: no panel catalogue set for localised images (UIManager::uimaker)");
+  if (!panelPaths) {
+    platform::Log::Error("LanguageManager: no panel catalogue set for localised images");
     if (OnLoadCompleted) OnLoadCompleted(key, nullptr);
     return;
   }
-  std::string path = catalogue->GetInfo(uiName).uiResPath;
+  std::string path = panelPaths(uiName);
   std::string folder = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
   Res::ResManager::Instance().LoadAsset<platform::Sprite>(
       folder + "/Images/" + it->second, Res::EResType::UIImage,

@@ -1,6 +1,8 @@
 // Localisation: picks the language from the device, keeps one text table per language (filled
 // from rows with an id column and one column per language) and puts localised texts, fonts and
-// images into UI elements by key. A key without a text shows the key itself.
+// images into UI elements by key. A key without a text shows the key itself; a language the
+// table lacks plays in English. It knows nothing of the UI manager: whoever owns the panel
+// catalogue hands it the way from a panel's name to its template (SetPanelPaths).
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "framework/core/BehaviourSingleton.h"
+#include "platform/core/Object.h"
 #include "platform/device/Device.h"
 
 namespace platform {
@@ -27,12 +30,15 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
  public:
   using TextTable = std::map<std::string, std::string>;
   using SpriteLoaded = std::function<void(const std::string& name, std::shared_ptr<platform::Sprite> sprite)>;
+  using PanelPathOf = std::function<std::string(const std::string& uiName)>;
 
   bool IsChinese = false;
   platform::SystemLanguage Language = platform::SystemLanguage::English;
 
-  // Reads the system language; with both font paths given, loads the language's font.
+  // Reads the system language; with both font paths given, loads the language's font: the
+  // CJK one for Chinese, Japanese and Korean, the other one (Latin and Cyrillic) for the rest.
   void Init(const std::string& chineseFontPath, const std::string& otherFontPath);
+  static bool UsesCjkFont(platform::SystemLanguage language);
 
   // Rows whose type lists its fields through a static Fields() (each with a name and a member):
   // the field named "id" (any case) keys the texts, every other field names a language.
@@ -49,18 +55,23 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
   void SetTextForamt(platform::Text& text, const std::string& key, const std::string& value, bool fontChange);
   void SetImage(const std::string& uiName, platform::Image& image, const std::string& key, bool isNativeSize);
   // The localised text of key names an image file in the panel's folder: "{folder}/Images/{text}".
-  // Needs the UI manager's catalogue (UIManager::uimaker) for the panel's folder.
+  // Needs the panel catalogue's template paths (SetPanelPaths) for the panel's folder.
   void GetUIImage(const std::string& uiName, const std::string& key, SpriteLoaded OnLoadCompleted);
+  void SetPanelPaths(PanelPathOf paths) { panelPaths = std::move(paths); }
 
   const TextTable& CurrentTable() const { return dictCurrLangauge; }
   std::shared_ptr<platform::Font> CurrentFont() const { return currFont; }
 
  private:
-  void ApplyFont(platform::Text& text, bool fontChange) const;
+  void ApplyFont(platform::Text& text, bool fontChange);
+  void FontArrived(std::shared_ptr<platform::Font> font);
 
   std::map<platform::SystemLanguage, TextTable> dictAllLangauge;
   TextTable dictCurrLangauge;
   std::shared_ptr<platform::Font> currFont;
+  bool fontLoading = false;
+  std::vector<platform::Ref<platform::Text>> waitingForFont;
+  PanelPathOf panelPaths;
 };
 
 // ---- templates -----------------------------------------------------------------------------

@@ -17,7 +17,6 @@
 
 #include "framework/core/BehaviourSingleton.h"
 #include "framework/res/ResManager.h"
-#include "framework/ui/IUIMake.h"
 #include "framework/ui/PanelBase.h"
 #include "framework/ui/UIEnums.h"
 #include "framework/ui/UIInfo.h"
@@ -35,9 +34,6 @@ namespace qlFW {
 class UIManager : public BehaviourSingleton<UIManager> {
  public:
   using PanelOpened = platform::Action<PanelBase*>;
-
-  // The catalogue localisation turns view names into template paths with; set by whoever needs it.
-  IUIMake* uimaker = nullptr;
 
   template <class T>
   void ShowPanel(const std::string& uiPath, EUILayer uiLayer, EUIDestroy uiDestroy, EUIArrange uiArrange,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "framework/lang/LanguageManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/autoplay/PanelLookup.h"
 #include "game/ui/PasswordWheelHint.h"
@@ -158,7 +159,7 @@ ScreenReader::Operation ScreenReader::OperationInPlace() const {
 
 bool ScreenReader::WrongToolShown() const {
   auto* line = PanelLookup::Component<platform::Text>(EUIName::Level, std::string(kWeaponView) + "/Wrong");
-  return line && line->GetText() == WrongToolCue::kText;
+  return line && line->GetText() == qlFW::LanguageManager::Instance().GetText(WrongToolCue::kTextKey);
 }
 
 bool ScreenReader::AnyOperationShown() const {

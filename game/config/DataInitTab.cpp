@@ -1,8 +1,9 @@
-// The four tables of the game and their readers.
+// The tables of the game and their readers.
 #include "game/config/DataInitTab.h"
 
 #include "game/config/tables/DamageConfig.h"
 #include "game/config/tables/DoorConfig.h"
+#include "game/config/tables/Language.h"
 #include "game/config/tables/LevelConfig.h"
 #include "game/config/tables/WeaponConfig.h"
 
@@ -13,6 +14,7 @@ OrderedMap<std::string, DataInitFunc> MakeTab() {
   tab.Set(std::string(DoorConfigMgr::tableName), &DoorConfigMgr::InitData);
   tab.Set(std::string(LevelConfigMgr::tableName), &LevelConfigMgr::InitData);
   tab.Set(std::string(WeaponConfigMgr::tableName), &WeaponConfigMgr::InitData);
+  tab.Set(std::string(LanguageMgr::tableName), &LanguageMgr::InitData);
   return tab;
 }
 }  // namespace

@@ -1,5 +1,5 @@
 // Which table files the game reads at start-up, in reading order, and the reader each file's
-// bytes go to. The general-values and text tables are not read.
+// bytes go to. The general-values table is not read.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -11,6 +11,7 @@ using DataInitFunc = void (*)(std::span<const std::uint8_t> buf);
 
 class DataInitTab {
  public:
-  // "DamageConfig", "DoorConfig", "LevelConfig", "WeaponConfig", each to its manager's InitData.
+  // "DamageConfig", "DoorConfig", "LevelConfig", "WeaponConfig", "Language", each to its
+  // manager's InitData.
   static const OrderedMap<std::string, DataInitFunc> dataInitFuncTab;
 };

@@ -2,8 +2,10 @@
 #include "game/flow/GameStart.h"
 
 #include "framework/core/qlFWStart.h"
+#include "framework/lang/LanguageManager.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/GameConfig.h"
+#include "game/config/LanguageConfig.h"
 #include "game/flow/StartupStatus.h"
 #include "game/ui/LoadPanel.h"
 #include "game/ui/UIMaker.h"
@@ -13,9 +15,10 @@
 #include "platform/routine/RoutineWaits.h"
 
 std::string GameStart::TablesFailedMessage(const std::vector<std::string>& files) {
-  std::string message = "The game cannot start.\nThese table files are missing or damaged:";
+  const qlFW::LanguageManager& texts = qlFW::LanguageManager::Instance();
+  std::string message = texts.GetText("load.cannot_start") + "\n" + texts.GetText("load.tables_damaged");
   for (const std::string& file : files) message += "\n" + file;
-  return message + "\nReinstall the game to repair its data.";
+  return message + "\n" + texts.GetText("load.reinstall");
 }
 
 std::string GameStart::SceneFailedMessage(const std::string& scene) {
@@ -29,15 +32,23 @@ void GameStart::OnCreate() {
 }
 
 void GameStart::OnFrameworkStarted() {
+  // Images that hold words live beside their panel's template, found through the catalogue.
+  qlFW::LanguageManager::Instance().SetPanelPaths([](const std::string& uiName) {
+    const UIMaker& catalogue = UIMaker::Instance();
+    const EUIName name = catalogue.GetUIName(uiName);
+    return name == EUIName::Undefined ? std::string() : catalogue.GetInfo(name).uiResPath;
+  });
   platform::RoutineScheduler::Current().Start(
       *this, ConfigLoader::LoadAllConfig(platform::Action<>(this, &GameStart::OnConfigLoaded)), "LoadAllConfig");
 }
 
 void GameStart::OnConfigLoaded() {
   std::vector<std::string> failedFiles;
+  // The texts first, so that whatever else failed is told in the player's language.
+  const bool texts = LanguageConfig::InitFromTable(&failedFiles);
   // Without every table there is no level to build: the load panel stays with the reason, and
   // nothing reads or writes the saved progress.
-  if (!GameConfig::InitFromTables(&failedFiles)) {
+  if (!GameConfig::InitFromTables(&failedFiles) || !texts) {
     const std::string message = TablesFailedMessage(failedFiles);
     StartupStatus::Fail(message);
     ShowLoadPanel(message);

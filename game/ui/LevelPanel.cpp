@@ -35,7 +35,7 @@ void LevelPanel::OnData(const qlFW::PanelArgs&) {
   LevelModel& model = LevelModel::Instance();
   diamondView->SetNum(model.diamond);
   sliderProgress->SetValue(0);
-  txtLevelId->SetText("Level " + std::to_string(model.LevelIndex));
+  ImmediateMultiLanguageTextFormat(*txtLevelId, "common.level", std::to_string(model.LevelIndex));
   weaponView->SlideShow();
 }
 

@@ -22,7 +22,7 @@ void StartPanel::Init() {
 
 void StartPanel::OnData(const qlFW::PanelArgs&) {
   diamondView->SetNum(LevelModel::Instance().diamond);
-  txtNextLevel->SetText("Level " + std::to_string(LevelModel::Instance().LevelIndex));
+  ImmediateMultiLanguageTextFormat(*txtNextLevel, "common.level", std::to_string(LevelModel::Instance().LevelIndex));
   BtnPlayShow();
 }
 

@@ -48,7 +48,7 @@ void WinPanel::OnData(const qlFW::PanelArgs&) {
 
 void WinPanel::SetAwardText() {
   const LevelModel& model = LevelModel::Instance();
-  txtAward->SetText(std::to_string(model.Score) + " x " + std::to_string(model.Multiple));
+  txtAward->SetText(std::to_string(model.Score) + " × " + std::to_string(model.Multiple));
 }
 
 Routine WinPanel::ShowTween() {

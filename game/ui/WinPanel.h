@@ -3,7 +3,7 @@
 // counts up by the award; only then does the continue button fade in and take presses, with the
 // offer above it to watch a rewarded video for three times the award while one is available.
 // The video's reward comes only from the network's reward callback: the award line turns to
-// "score x 3", the extra diamonds fly and count up; a video left early gives nothing. Either way
+// "score × 3", the extra diamonds fly and count up; a video left early gives nothing. Either way
 // the offer goes and continue takes presses again.
 #pragma once
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/lang/LanguageManager.h"
 #include "game/ui/UiShake.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/Tween.h"
@@ -28,7 +29,7 @@ void ShakeAndFlash(RectTransform& button, float restX, Image& slot) {
 
 Routine ShowLine(Text& label) {
   Ref<Text> text = &label;
-  label.SetText(kText);
+  qlFW::LanguageManager::Instance().SetText(label, kTextKey, true);
   co_await WaitForSeconds{kLineSeconds};
   if (text) text->SetText("");
 }

@@ -9,7 +9,8 @@
 
 namespace WrongToolCue {
 
-inline constexpr const char* kText = "Wrong tool!";
+// The key of the line "Wrong tool!" in the text table.
+inline constexpr const char* kTextKey = "level.wrong_tool";
 inline constexpr float kLineSeconds = 1.2f;
 
 // Shakes the button sideways about `restX` and flashes its frame `slot` red.

@@ -36,6 +36,8 @@ class Font {
   float LineHeight(float size) const;
   float Advance(uint32_t codepoint, float size) const;
   float Kerning(uint32_t left, uint32_t right, float size) const;
+  // Whether the font draws this character itself rather than its missing-glyph box.
+  bool HasGlyph(uint32_t codepoint) const { return GlyphIndex(codepoint) != 0; }
 
   // The glyph at a pixel em size, rasterised the first time it is asked for.
   const Glyph& GlyphAt(uint32_t codepoint, int pixelSize);

@@ -69,7 +69,7 @@ TEST_F(TableReaderTest, KeysAreDecimalIntsOrTheTextItself) {
   auto levels = LevelConfig::Create(TableBytes(Header(kLevelNames, {"key", "", ""}), std::vector<LevelConfigItem>{{-5, 0, ""}}), true);
   EXPECT_EQ(Keys(*levels), (std::vector<std::string>{"-5"}));
   auto texts = Language::Create(TableBytes(Header({"Id", "ChineseSimplified", "English", "Japanese"}, {"key", "", "", ""}),
-                                           std::vector<LanguageItem>{{" Play ", "开始", "Play", "スタート"}}),
+                                           std::vector<LanguageItem>{{" Play ", "开始", "Play", "スタート", "", "", "", "", "", "", "", ""}}),
                                 true);
   ASSERT_NE(texts->GetColume(" Play "), nullptr);
   EXPECT_EQ(texts->GetColume(" Play ")->Japanese, "スタート");

@@ -134,7 +134,7 @@ TEST_F(LevelPanelTest, AWrongToolShakesItsButtonRedAndSaysSo) {
   EXPECT_EQ(line(), "");
   Tap(wrong);
   world.Step(3);
-  EXPECT_EQ(line(), WrongToolCue::kText);
+  EXPECT_EQ(line(), "Wrong tool!");
   EXPECT_GT(std::fabs(button->AnchoredPosition().x - rest), 1.0f) << "shaking";
   EXPECT_GT(slot->GetColor().r, slot->GetColor().g + 0.2f) << "red";
   world.StepSeconds(UiShake::kSeconds + 0.05f);

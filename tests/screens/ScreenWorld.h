@@ -1,7 +1,8 @@
 // The world the panel and operation suites start from, as the game's start-up leaves it: every
 // component that templates name registered, the UI root with the framework started on it (UI
-// manager, sound and vibration), the shipped tables read, a fresh level model, a main camera and
-// the player's marker "Player/Sign". Panels open through the catalogue and the real frame loop.
+// manager, sound and vibration), the shipped tables read (the texts handed to the localisation),
+// a fresh level model, a main camera and the player's marker "Player/Sign". Panels open through
+// the catalogue and the real frame loop.
 #pragma once
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "game/config/ConfigLoader.h"
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/GameConfig.h"
+#include "game/config/LanguageConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
@@ -118,6 +120,7 @@ inline std::shared_ptr<bool> BeginScreens() {
 
 // The typed tables, a fresh level model, a main camera and the player's marker "Player/Sign".
 inline void FinishScreens() {
+  LanguageConfig::InitFromTable();
   GameConfig::InitFromTables();
   LevelModel::Instance().Dispose();
   auto* camera = platform::SceneObject::Create("Main Camera");

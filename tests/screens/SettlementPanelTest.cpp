@@ -51,7 +51,7 @@ TEST_F(SettlementTest, WithoutAnAwardTheWinPanelShowsZeroTimesOneFliesNothingAnd
   ASSERT_TRUE(panel);
   // Searches of the scene pass over inactive objects; the award line is one until it shows.
   SceneObject* award = &panel->GetTransform().Find("Award")->GetSceneObject();
-  EXPECT_EQ(award->GetTransform().Find("Text")->GetSceneObject().GetComponent<Text>()->GetText(), "0 x 1");
+  EXPECT_EQ(award->GetTransform().Find("Text")->GetSceneObject().GetComponent<Text>()->GetText(), "0 × 1");
   world.finger.TapOn(kWin + "/NextBtn");
   EXPECT_TRUE(phases.calls.empty()) << "a press before the button is enabled does nothing";
   float enabled = UntilEnabled(kWin);

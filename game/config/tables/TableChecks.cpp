@@ -2,6 +2,7 @@
 #include "game/config/tables/TableChecks.h"
 
 #include <cmath>
+#include <tuple>
 #include <string>
 
 #include "game/config/ConfigEnums.h"
@@ -99,5 +100,29 @@ void CheckRows(const std::vector<WeaponConfigItem>& rows, const std::vector<int>
     check.InRange(row.Exclusion, 0, kLastWeapon, 5, "excluded tool type");
     const std::string* states[] = {&row.Idle, &row.Wake, &row.Doubt, &row.Attack};
     for (int s = 0; s < 4; ++s) check.Expect(!states[s]->empty(), 6 + s, "an animation state name is missing");
+  }
+}
+
+void CheckRows(const std::vector<LanguageItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    RowChecker check(lines[i], errors);
+    const LanguageItem& row = rows[i];
+    check.Expect(!row.Id.empty(), 1, "a text needs its key");
+    const bool fills = row.English.find("{0}") != std::string::npos;
+    int column = 0;
+    std::apply(
+        [&](const auto&... field) {
+          auto language = [&](const auto& f) {
+            ++column;
+            if (column == 1) return;
+            const std::string& text = row.*(f.member);
+            check.Expect(!text.empty(), column, "the " + std::string(f.name) + " text of '" + row.Id + "' is missing");
+            check.Expect(text.empty() || (text.find("{0}") != std::string::npos) == fills, column,
+                         "the " + std::string(f.name) + " text of '" + row.Id + "' must fill {0} as the English one does");
+          };
+          (language(field), ...);
+        },
+        LanguageItem::Fields());
   }
 }

@@ -71,7 +71,7 @@ TEST_F(WinVideoTest, AVideoWatchedToTheEndTriplesTheAward) {
   EXPECT_EQ(LevelModel::Instance().Multiple, 1) << "nothing before the reward";
   WaitForContinue();
   EXPECT_EQ(LevelModel::Instance().Multiple, 3);
-  EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Award/Text"), std::to_string(Award()) + " x 3");
+  EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Award/Text"), std::to_string(Award()) + " × 3");
   EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Diamond/Num"), std::to_string(30 + 3 * Award()));
   EXPECT_EQ(SavedDiamonds(), 30 + 3 * Award());
   EXPECT_FALSE(IsOpen(kVideoButton)) << "one video per win";
@@ -89,7 +89,7 @@ TEST_F(WinVideoTest, AVideoLeftEarlyGivesNothing) {
   finger.TapOn(kAdClose);
   WaitForContinue();
   EXPECT_EQ(LevelModel::Instance().Multiple, 1);
-  EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Award/Text"), std::to_string(Award()) + " x 1");
+  EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Award/Text"), std::to_string(Award()) + " × 1");
   EXPECT_EQ(SavedDiamonds(), 30 + Award());
   EXPECT_FALSE(IsOpen(kVideoButton));
   play.world.StepSeconds(2);

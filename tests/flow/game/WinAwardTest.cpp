@@ -27,7 +27,7 @@ TEST(WinAward, AWinWithATopResultAtEveryDoorBooksTheBasePlusEveryBonus) {
   EXPECT_EQ(model.TopResultDoors, 2);
   EXPECT_EQ(model.Score, award);
   EXPECT_EQ(model.Multiple, 1);
-  EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Award/Text"), std::to_string(award) + " x 1");
+  EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Award/Text"), std::to_string(award) + " × 1");
   EXPECT_EQ(TextAt(std::string(kWinPanel) + "/Diamond/Num"), std::to_string(30 + award)) << "the counter has risen";
   EXPECT_EQ(platform::Prefs::GetInt(LevelModel::LevelDiamondKey, 0), 30 + award) << "and the diamonds are saved";
 }

@@ -229,7 +229,8 @@ TEST_F(DamagedTablesTest, NoLevelStartsAndTheLoadPanelNamesTheFiles) {
 TEST_F(DamagedTablesTest, TheHeadlessRunnerEndsWithStatusTwoAndTheMessageOnStandardError) {
   RunnerResult run = RunRunner("--headless --frames 100000 --data '" + data.Path() + "' --save-dir '" + save.Path() + "'");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.errors.find(GameStart::TablesFailedMessage({"Config/LevelConfig.bytes", "Config/DoorConfig.bytes"})),
+  EXPECT_NE(run.errors.find("The game cannot start.\nThese table files are missing or damaged:\nConfig/LevelConfig.bytes\n"
+                            "Config/DoorConfig.bytes\nReinstall the game to repair its data."),
             std::string::npos)
       << run.errors;
   const std::string prefs = ReadFile(save / platform::Prefs::kFileName);

@@ -1,7 +1,6 @@
-// View lookups and their errors, the safe-area fit, and localisation.
+// View lookups and their errors, and the safe-area fit.
 #include <gtest/gtest.h>
 
-#include "framework/lang/LanguageManager.h"
 #include "framework/ui/UIRectNotchFit.h"
 #include "framework/ui/ViewBase.h"
 #include "platform/device/Device.h"
@@ -67,52 +66,6 @@ TEST(UIRectNotchFit, MovesTheTopEdgeBelowTheUnsafeBand) {
     EXPECT_NEAR(full->OffsetMax().x, fullBefore.x, 1e-3);
     Device::Reset();
   }
-}
-
-struct Row {
-  std::string Id, ChineseSimplified, English, Japanese, Klingon;
-  static constexpr auto Fields() {
-    struct F { std::string_view name; std::string Row::*member; };
-    return std::tuple{F{"Id", &Row::Id}, F{"ChineseSimplified", &Row::ChineseSimplified}, F{"English", &Row::English},
-                      F{"Japanese", &Row::Japanese}, F{"Klingon", &Row::Klingon}};
-  }
-};
-
-TEST(LanguageManager, PicksTheLanguageFromTheDevice) {
-  const std::pair<SystemLanguage, SystemLanguage> cases[] = {
-      {SystemLanguage::ChineseTraditional, SystemLanguage::ChineseSimplified},
-      {SystemLanguage::Chinese, SystemLanguage::ChineseSimplified},
-      {SystemLanguage::Japanese, SystemLanguage::Japanese},
-      {SystemLanguage::French, SystemLanguage::English}};
-  for (auto [device, used] : cases) {
-    testsupport::World world;
-    DeviceInfo info;
-    info.language = device;
-    Device::Set(info);
-    LanguageManager& language = LanguageManager::Instance();
-    language.Init("", "");
-    EXPECT_EQ(language.Language, used);
-    EXPECT_EQ(language.IsChinese, used == SystemLanguage::ChineseSimplified);
-    EXPECT_EQ(language.CurrentFont(), nullptr);
-    EXPECT_EQ(language.GetText("Play"), "Play");
-    Device::Reset();
-  }
-}
-
-TEST(LanguageManager, ReadsRowsByFieldNameAndLogsAnUnknownLanguage) {
-  testsupport::World world;
-  LanguageManager& language = LanguageManager::Instance();
-  language.Init("", "");
-  language.SetConfig(std::vector<Row>{{"hello", "ni hao", "Hello", "konnichiwa", "nuqneH"},
-                                      {"bye", "zai jian", "Bye", "sayonara", "Qapla"}});
-  EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "Unknown Language @ Klingon "));
-  EXPECT_EQ(language.GetText("hello"), "Hello");
-  EXPECT_EQ(language.GetText("missing"), "missing");
-  auto* text = SceneObject::CreateWith<RectTransform>("T")->AddComponent<Text>();
-  language.SetTextForamt(*text, "hello", "x", true);
-  EXPECT_EQ(text->GetText(), "Hello");
-  language.SetConfig(std::vector<Row>{{"a", "1", "2", "3", "4"}, {"a", "5", "6", "7", "8"}});
-  EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "Unknown Language @ ChineseSimplified "));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// A fixed text of a template in the player's language: each time its object is enabled, the
+// Text beside it shows the text of `key`, in the language's font.
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class FieldReader;
+}
+
+namespace qlFW {
+
+class LanguageText : public platform::Component {
+ public:
+  const std::string& Key() const { return key; }
+  // "key": the text's key in the text table.
+  void ReadFields(const platform::FieldReader& fields);
+
+ protected:
+  void OnEnable() override;
+  std::unique_ptr<platform::Component> Copy() const override { return CopyOf(*this); }
+
+ private:
+  std::string key;
+};
+
+}  // namespace qlFW
