@@ -68,6 +68,7 @@ void CanvasFrame(benchmark::State& state, bool scrolling) {
     canvases.LayoutAll();
     benchmark::DoNotOptimize(events.Raycast({375, 667}));
     size_t before = renderer.Pending().size();
+    canvases.PrepareAll();
     canvases.DrawAll();
     quads = renderer.Pending().size() - before;
     state.PauseTiming();

@@ -11,7 +11,7 @@ namespace platform {
 
 struct DrawCost {
   std::string pass;   // "scene", "particles" or "canvas"
-  std::string label;  // the material's name, or the panel's path under its canvas
+  std::string label;  // "material / mesh" in the scene, the panel's path under its canvas
   uint64_t drawCalls = 0;
   uint64_t triangles = 0;
   uint64_t fragments = 0;

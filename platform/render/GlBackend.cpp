@@ -73,6 +73,11 @@ std::string MaterialLabel(const Material* material) {
   return material->Name().empty() ? "material " + std::to_string(material->Id()) : material->Name();
 }
 
+// A scene draw by its material, then its mesh: most of the art shares one flat material.
+std::string DrawLabel(const Material& material, const Mesh& mesh) {
+  return mesh.Name().empty() ? MaterialLabel(&material) : MaterialLabel(&material) + " / " + mesh.Name();
+}
+
 const std::string& QuadLabel(const Quad2D& q) {
   static const std::string unlabelled = "(unlabelled)";
   return q.label ? *q.label : unlabelled;
@@ -93,6 +98,7 @@ struct GlBackend::Impl {
   int drawableWidth = 0, drawableHeight = 0;
   Rect area;
   bool areaSet = false;
+  Color overlay{0, 0, 0, 0};  // this frame's, premultiplied
   int screenWidth = 1, screenHeight = 1;
   std::vector<float> instanceData;
   std::vector<QuadVertex> quadData;
@@ -120,6 +126,8 @@ struct GlBackend::Impl {
   void UseMeshProgram(const CameraPass& pass);
   void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
   void BindMaterial(const Material& material);
+  Color Overlaid(Color c) const;
+  void SetOverlay(GlProgram& program, BlendMode mode);
   void DrawBillboards(const CameraPass& pass);
   void EnsureQuadIndices(size_t quads);
 };
@@ -177,10 +185,24 @@ void GlBackend::Impl::EnsureQuadIndices(size_t quads) {
   quadIndexCapacity = capacity;
 }
 
+Color GlBackend::Impl::Overlaid(Color c) const {
+  float keep = 1 - overlay.a;
+  return {c.r * keep + overlay.r, c.g * keep + overlay.g, c.b * keep + overlay.b, c.a};
+}
+
+// Additive light adds to what the overlay already made of the pixel under it: only its own part
+// is dimmed.
+void GlBackend::Impl::SetOverlay(GlProgram& program, BlendMode mode) {
+  glUniform1f(program.Uniform("uOverlayKeep"), 1 - overlay.a);
+  Color add = mode == BlendMode::Additive ? Color{0, 0, 0, 0} : overlay;
+  glUniform3f(program.Uniform("uOverlayAdd"), add.r, add.g, add.b);
+}
+
 void GlBackend::Impl::Clear(const CameraPass& pass) {
   GLbitfield mask = 0;
   if (pass.clearFlags == CameraClearFlags::SolidColor) {
-    glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+    Color clear = Overlaid(pass.clearColor);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
     mask = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
   } else if (pass.clearFlags == CameraClearFlags::Depth) {
     mask = GL_DEPTH_BUFFER_BIT;
@@ -227,6 +249,7 @@ void GlBackend::Impl::DrawMeshes(const std::vector<MeshDraw>& draws, bool blende
     if (&material != bound) {
       BindMaterial(material);
       SetBlend(blended ? material.Blend() : BlendMode::Opaque);
+      SetOverlay(meshProgram, blended ? material.Blend() : BlendMode::Opaque);
       bound = &material;
     }
     const GlResourceCache::GpuMesh& gpu = cache.MeshFor(*draws[first].mesh);
@@ -236,7 +259,8 @@ void GlBackend::Impl::DrawMeshes(const std::vector<MeshDraw>& draws, bool blende
       glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
                             reinterpret_cast<const void*>((first * 16 + column * 4) * sizeof(float)));
     if (profiler.Recording())
-      profiler.Begin("scene", MaterialLabel(&material), static_cast<uint64_t>(gpu.indexCount / 3) * (end - first));
+      profiler.Begin("scene", DrawLabel(material, *draws[first].mesh),
+                     static_cast<uint64_t>(gpu.indexCount / 3) * (end - first));
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
     profiler.End();
     ++stats.drawCalls;
@@ -264,7 +288,9 @@ void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
     SetColor(billboardProgram.Uniform("uColor"), material ? material->GetColor() : Color::White());
     glUniform1i(billboardProgram.Uniform("uHasTexture"), texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
-    SetBlend(material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent);
+    BlendMode blend = material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
+    SetBlend(blend);
+    SetOverlay(billboardProgram, blend);
     EnsureQuadIndices(batch.billboards.size());
     glBindBuffer(GL_ARRAY_BUFFER, billboardVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardData.size() * sizeof(BillboardVertex)),
@@ -306,6 +332,17 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g.overlay = overlay_;
+  if (g.overlay.a > 0) {
+    // The game screen outside every camera's viewport is black under the overlay.
+    GLint s[4];
+    g.ToDrawable({0, 0, static_cast<float>(g.screenWidth), static_cast<float>(g.screenHeight)}, s);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(s[0], s[1], s[2], s[3]);
+    glClearColor(g.overlay.r, g.overlay.g, g.overlay.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
 }
 
 void GlBackend::DrawPass(const CameraPass& pass) {

@@ -1,6 +1,7 @@
 // The OpenGL 3.3 core backend. Needs the window's context current on this thread for its whole
-// life. Opaque meshes are drawn instanced per material and mesh, blended ones far to near,
-// billboards instanced per batch, and 2D quads batched while texture and clip stay the same.
+// life. Opaque meshes near to far (neighbours of one mesh and material as one instanced draw),
+// blended ones far to near, billboards in one draw per batch, and 2D quads batched while texture
+// and clip stay the same.
 #pragma once
 #include <memory>
 

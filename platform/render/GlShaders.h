@@ -1,5 +1,8 @@
 // The GLSL 3.30 sources of the GL backend: lit or unlit meshes drawn instanced, camera-facing
-// billboards, and screen-space quads for the UI.
+// billboards, and screen-space quads for the UI. The scene's shaders end with the frame's overlay
+// (RenderBackend::SetOverlay): colour * keep + add, with add 0 for additive blending, so that a
+// blend of overlaid colours is the overlaid blend. The colour is clamped first, as the frame's
+// pixels clamp it where the overlay is a layer drawn over them.
 #pragma once
 
 namespace platform::GlShaders {
@@ -32,6 +35,8 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform sampler2D uMainTex;
+uniform float uOverlayKeep;
+uniform vec3 uOverlayAdd;
 out vec4 fragColor;
 void main() {
   vec4 c = uColor * vColor * texture(uMainTex, vUv);
@@ -39,6 +44,7 @@ void main() {
     float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
     c.rgb *= uAmbient + uLightColor * diffuse;
   }
+  c.rgb = clamp(c.rgb, 0.0, 1.0) * uOverlayKeep + uOverlayAdd;
   fragColor = c;
 }
 )";
@@ -66,6 +72,8 @@ in vec4 vColor;
 uniform vec4 uColor;
 uniform int uHasTexture;
 uniform sampler2D uMainTex;
+uniform float uOverlayKeep;
+uniform vec3 uOverlayAdd;
 out vec4 fragColor;
 void main() {
   vec4 c = uColor * vColor;
@@ -75,6 +83,7 @@ void main() {
     float d = clamp(1.0 - length(vUv - 0.5) * 2.0, 0.0, 1.0);
     c.a *= d * d * (3.0 - 2.0 * d);
   }
+  c.rgb = clamp(c.rgb, 0.0, 1.0) * uOverlayKeep + uOverlayAdd;
   fragColor = c;
 }
 )";

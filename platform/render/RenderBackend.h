@@ -90,6 +90,11 @@ class RenderBackend {
 
   const RenderStats& Stats() const { return stats_; }
 
+  // A plain colour laid over the whole of this frame's scene, premultiplied: every pixel the
+  // scene's passes make (clears included) becomes pixel * (1 - a) + rgb, the result a layer of
+  // that colour drawn over the scene would have. Set before BeginFrame; a = 0 is none.
+  void SetOverlay(Color premultiplied) { overlay_ = premultiplied; }
+
   // Measures each draw's cost from the next frame on (slower: for the debug view and benchmarks).
   // A backend that cannot measure leaves the profile empty.
   void SetProfiling(bool on) { profiling_ = on; }
@@ -100,6 +105,7 @@ class RenderBackend {
  protected:
   RenderStats stats_;
   bool profiling_ = false;
+  Color overlay_{0, 0, 0, 0};
   FrameProfile lastProfile_;
 };
 

@@ -34,6 +34,14 @@ float BoundsRadius(const Mesh& mesh, const Matrix4& model) {
   return (mesh.BoundsMax() - mesh.BoundsMin()).Magnitude() * 0.5f * scale;
 }
 
+bool HasAdditive(const CameraPass& pass) {
+  for (const MeshDraw& draw : pass.transparent)
+    if (draw.material->Blend() == BlendMode::Additive) return true;
+  for (const BillboardBatch& batch : pass.billboards)
+    if (!batch.billboards.empty() && batch.material && batch.material->Blend() == BlendMode::Additive) return true;
+  return false;
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine) : backend_(std::make_unique<NullBackend>()) {
@@ -49,8 +57,17 @@ void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void Renderer::DrawScene() {
+  std::vector<CameraPass> passes;
+  if (overlay_.a < 1)
+    for (Camera* camera : Camera::AllCameras()) passes.push_back(BuildPass(*camera));
+  overlayApplied_ = overlay_.a > 0;
+  // Additive light saturates where it meets bright pixels, which an overlay folded into the
+  // shading cannot follow: such a frame leaves its cover to be drawn as the layer it is.
+  if (overlay_.a < 1 && std::any_of(passes.begin(), passes.end(), HasAdditive)) overlayApplied_ = false;
+  backend_->SetOverlay(overlayApplied_ ? overlay_ : Color{0, 0, 0, 0});
   backend_->BeginFrame(Device::ScreenWidth(), Device::ScreenHeight());
-  for (Camera* camera : Camera::AllCameras()) backend_->DrawPass(BuildPass(*camera));
+  for (const CameraPass& pass : passes) backend_->DrawPass(pass);
+  overlay_ = {0, 0, 0, 0};  // each frame's canvases say again
 }
 
 CameraPass Renderer::BuildPass(const Camera& camera) const {
@@ -89,14 +106,12 @@ void Renderer::CollectMeshes(const Camera& camera, CameraPass& pass) const {
     draw.viewDepth = Vector3::Dot(centre - eyePosition, eyeForward);
     (material->Blend() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
   }
-  // Opaque draws grouped by material and mesh so a backend can batch them, near to far within a
-  // group so hidden pixels fail the depth test before they are shaded; blended ones from far to
-  // near, additive ones last (their order does not change the result).
-  std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
-    if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
-    return a.viewDepth < b.viewDepth;
-  });
+  // Opaque draws near to far, so that what they hide fails the depth test before it is shaded
+  // (a software rasteriser pays for every shaded fragment far more than for a draw call);
+  // neighbours of the same mesh and material still make one run for the backend. Blended ones
+  // from far to near, additive ones last (their order does not change the result).
+  std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                   [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
   std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
     bool aAdd = a.material->Blend() == BlendMode::Additive, bAdd = b.material->Blend() == BlendMode::Additive;
     if (aAdd != bAdd) return bAdd;

@@ -39,6 +39,12 @@ class Renderer : public EngineService {
   RenderBackend& Backend() { return *backend_; }
   const RenderStats& Stats() const { return backend_->Stats(); }
 
+  // A plain colour over the whole of this frame's scene (see RenderBackend::SetOverlay), set by
+  // the canvases before the scene is drawn; an opaque one leaves the 3D passes out altogether.
+  void SetOverlay(Color premultiplied) { overlay_ = premultiplied; }
+  // Whether this frame's scene took the overlay; if not, the canvases draw their covers as layers.
+  bool OverlayApplied() const { return overlayApplied_; }
+
   Color AmbientLight() const { return ambient_; }
   void SetAmbientLight(Color c) { ambient_ = c; }
 
@@ -71,6 +77,8 @@ class Renderer : public EngineService {
 
   std::unique_ptr<RenderBackend> backend_;
   Color ambient_{0.42f, 0.42f, 0.46f, 1};
+  Color overlay_{0, 0, 0, 0};
+  bool overlayApplied_ = false;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<Light*> lights_;

@@ -5,7 +5,9 @@
 
 #include "platform/device/Device.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/ui/ScreenCoverFold.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -19,6 +21,7 @@ bool IsRoot(const Canvas& canvas) {
 
 CanvasSystem::CanvasSystem(Engine& engine) {
   engine.AddStage(FrameStage::UIEvents, kLayoutOrder, [this] { LayoutAll(); });
+  engine.AddStage(FrameStage::Render, kPrepareOrder, [this] { PrepareAll(); });
   engine.AddStage(FrameStage::Render, kDrawOrder, [this] { DrawAll(); });
 }
 
@@ -44,15 +47,28 @@ void CanvasSystem::LayoutAll() {
   for (Canvas* c : Canvases()) c->Layout(screen);
 }
 
-void CanvasSystem::DrawAll() {
+void CanvasSystem::PrepareAll() {
   Renderer2D& renderer = Renderer2D::Get();
+  frame_.clear();
   for (Canvas* c : Canvases()) {
     c->BuildElements(renderer.Labelling() ? &renderer : nullptr);
     c->Elements().Draw(*c, [&](const GraphicQuad& q, const CanvasElement& e) {
-      if (q.color.a <= 0) return;
-      renderer.Submit({q.corners, q.uvs, q.texture, q.color, e.clip, e.label});
+      if (q.color.a <= 0) return;  // a hidden or fully transparent layer costs nothing
+      frame_.push_back({q.corners, q.uvs, q.texture, q.color, e.clip, e.label});
     });
   }
+  Vector2 screen{static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
+  ScreenCoverFold fold = FoldScreenCovers(frame_, screen);
+  firstDrawn_ = fold.firstDrawn;
+  Renderer::Get().SetOverlay(fold.overlay);
+}
+
+void CanvasSystem::DrawAll() {
+  Renderer2D& renderer = Renderer2D::Get();
+  size_t first = Renderer::Get().OverlayApplied() ? firstDrawn_ : 0;
+  for (size_t i = first; i < frame_.size(); ++i) renderer.Submit(frame_[i]);
+  frame_.clear();
+  firstDrawn_ = 0;
 }
 
 }  // namespace platform

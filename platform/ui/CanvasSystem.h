@@ -1,9 +1,12 @@
 // The engine service that keeps the enabled canvases: it lays them out for the screen each frame
-// before pointer events, and draws them in the render stage.
+// before pointer events, and draws them in the render stage: their quads are made before the 3D
+// scene, so that plain colours over the whole screen fold into it (ScreenCoverFold.h), and handed
+// to the 2D draw list after it.
 #pragma once
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer2D.h"
 
 namespace platform {
 
@@ -12,7 +15,8 @@ class Canvas;
 class CanvasSystem : public EngineService {
  public:
   static constexpr int kLayoutOrder = -10;  // in the UI events stage, before the event system
-  static constexpr int kDrawOrder = 50;     // in the render stage, after the 3D scene
+  static constexpr int kPrepareOrder = -50;  // in the render stage, before the 3D scene
+  static constexpr int kDrawOrder = 50;      // in the render stage, after the 3D scene
 
   explicit CanvasSystem(Engine& engine);
 
@@ -22,11 +26,15 @@ class CanvasSystem : public EngineService {
   std::vector<Canvas*> Canvases() const;
 
   void LayoutAll();
-  // Every canvas's quads to the 2D draw list.
+  // Every canvas's quads for this frame, and what of them folds into the 3D scene.
+  void PrepareAll();
+  // The prepared quads that are still to be drawn, to the 2D draw list.
   void DrawAll();
 
  private:
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Quad2D> frame_;
+  size_t firstDrawn_ = 0;
 };
 
 }  // namespace platform

@@ -103,7 +103,16 @@ class Builder {
     if (!desc.contains("shapes")) return;
     MeshData mesh;
     Vector3 stretch = ReadVector(desc.value("stretch", Json()), {1, 1, 1});
-    for (const Json& shape : desc["shapes"]) AddShape(mesh, shape, context_.palette, stretch, where);
+    // Later shapes are the details laid on earlier ones (a checker on a platform, stripes on a
+    // road): in an opaque mesh their triangles go first, so the depth test spares the surfaces
+    // they cover. A blended mesh keeps its order, which is the order it blends in.
+    const Json& shapes = desc["shapes"];
+    if (Blended(material["asset"].get<std::string>())) {
+      for (const Json& shape : shapes) AddShape(mesh, shape, context_.palette, stretch, where);
+    } else {
+      for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape)
+        AddShape(mesh, *shape, context_.palette, stretch, where);
+    }
     std::string file = context_.templateName + "_" + FileSafe(name);
     for (int n = 2; usedMeshes_.count(file); ++n) file = context_.templateName + "_" + FileSafe(name) + std::to_string(n);
     usedMeshes_.insert(file);
@@ -115,7 +124,14 @@ class Builder {
     built_.stats.triangles += mesh.Triangles();
   }
 
+  bool Blended(const std::string& material) {
+    if (!materials_.is_object()) materials_ = context_.describe("materials");
+    const Json& blend = Member(Member(materials_, material.c_str()), "blend");
+    return blend.is_string() && blend.get<std::string>() != "Opaque";
+  }
+
   ModelContext& context_;
+  Json materials_;  // materials.json, read when first needed
   BuiltModel built_;
   std::set<std::string> usedMeshes_;
   std::set<std::string> using_;  // descriptions being copied in, to refuse one that uses itself

@@ -65,15 +65,13 @@ TEST_F(MeshRendererTest, PassesSplitOpaqueFromBlendedAndSortBlendedFarToNearAddi
   EXPECT_EQ(pass.transparent[2].material, glow.get());
 }
 
-TEST_F(MeshRendererTest, OpaqueDrawsAreGroupedByMaterialAndMesh) {
+TEST_F(MeshRendererTest, OpaqueDrawsGoNearToFarWhateverTheirMaterials) {
   auto red = Material::Create(BlendMode::Opaque, true, Color::Red());
   auto blue = Material::Create(BlendMode::Opaque, true, Color::Blue());
-  for (int i = 0; i < 6; ++i) MakeCube("Cube", static_cast<float>(i), i % 2 ? red : blue);
+  for (float z : {4.0f, 0.0f, 5.0f, 2.0f, 1.0f, 3.0f}) MakeCube("Cube", z, static_cast<int>(z) % 2 ? red : blue);
   CameraPass pass = Renderer::Get().BuildPass(*camera);
   ASSERT_EQ(pass.opaque.size(), 6u);
-  int changes = 0;
-  for (size_t i = 1; i < pass.opaque.size(); ++i) changes += pass.opaque[i].material != pass.opaque[i - 1].material;
-  EXPECT_EQ(changes, 1);
+  for (size_t i = 1; i < pass.opaque.size(); ++i) EXPECT_LT(pass.opaque[i - 1].viewDepth, pass.opaque[i].viewDepth);
 }
 
 TEST_F(MeshRendererTest, CamerasSeeOnlyTheLayersInTheirMask) {

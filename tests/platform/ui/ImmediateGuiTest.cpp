@@ -39,7 +39,8 @@ Rect Bounds(const Quad2D& q) {
 TEST(ImmediateGui, LabelQuadsComeAfterTheCanvasQuadsInsideTheirRectangle) {
   World world;
   Canvas* canvas = uitest::MakeCanvas();
-  uitest::MakeImage("Panel", &canvas->GetTransform(), {0, 0}, {750, 1334})->SetColor(kPanelBlue);
+  // Short of the whole screen: a plain colour over all of it would fold into the 3D scene.
+  uitest::MakeImage("Panel", &canvas->GetTransform(), {0, 0}, {700, 1200})->SetColor(kPanelBlue);
   auto* probe = SceneObject::Create("Debug")->AddComponent<LabelProbe>();
   world.Step();
   const std::vector<Quad2D>& quads = Renderer2D::Get().LastFrame();

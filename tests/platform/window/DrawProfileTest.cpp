@@ -58,7 +58,7 @@ TEST_F(WindowTest, TheProfileCountsTheFragmentsEachMaterialAndPanelShades) {
   EXPECT_EQ(panel->drawCalls, 1u);
   EXPECT_EQ(panel->triangles, 2u);
   EXPECT_NEAR(static_cast<double>(panel->fragments) / pixels, 0.5, 0.01);
-  const DrawCost* box = Find(profile, "scene", "Box");
+  const DrawCost* box = Find(profile, "scene", "Box / Cube");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->triangles, 12u);
   EXPECT_GT(box->fragments, 0u);
@@ -70,6 +70,24 @@ TEST_F(WindowTest, TheProfileCountsTheFragmentsEachMaterialAndPanelShades) {
   app->Frame();
   EXPECT_EQ(Find(backend.LastProfile(), "canvas", "Normal/HalfPanel")->drawCalls, 1u)
       << "the last measured frame stays readable, not summed over";
+}
+
+// Opaque draws go near to far whatever their materials, so a box hidden behind a wall shades
+// nothing, though its material came first.
+TEST_F(WindowTest, AnOpaqueBoxHiddenBehindAWallShadesNoFragment) {
+  MakeCamera();
+  MakeCube("Hidden", {0, 0, 5}, 1);
+  MakeCube("Wall", {0, 0, 0}, 4);
+  RenderBackend& backend = Renderer::Get().Backend();
+  backend.SetProfiling(true);
+  app->Frame();
+  const FrameProfile& profile = backend.LastProfile();
+  const DrawCost* hidden = Find(profile, "scene", "Hidden / Cube");
+  const DrawCost* wall = Find(profile, "scene", "Wall / Cube");
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(hidden->fragments, 0u);
+  EXPECT_GT(wall->fragments, profile.screenPixels / 10);
 }
 
 }  // namespace
