@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "framework/core/EventManager.h"
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/GameConfig.h"
 #include "game/model/EventDefine.h"
@@ -15,8 +14,6 @@
 #include "platform/core/Time.h"
 
 namespace {
-
-qlFW::EventManager& Events() { return qlFW::EventManager::Instance(); }
 
 std::string DoorName(int id) {
   auto doors = GameConfig::Get<DoorConfigDataMgr>();
@@ -55,17 +52,13 @@ RaceRecorder::RaceRecorder()
       hitDoor_([this](EDoorType) { OnHitDoor(); }),
       playerEnd_([this] { OnEndPoint(true); }),
       npcEnd_([this] { OnEndPoint(false); }) {
-  Events().RegisterEvent(EventDefine::LevelNewGameEvent, newGame_);
-  Events().RegisterEvent(EventDefine::LevelGamePlayEvent, play_);
-  Events().RegisterEvent(EventDefine::LevelBreakDoorEvent, breakDoor_);
-  Events().RegisterEvent<EDoorType>(EventDefine::LevelHitDoorEvent, hitDoor_);
+  subscriptions_.On(EventDefine::LevelNewGameEvent, newGame_);
+  subscriptions_.On(EventDefine::LevelGamePlayEvent, play_);
+  subscriptions_.On(EventDefine::LevelBreakDoorEvent, breakDoor_);
+  subscriptions_.On<EDoorType>(EventDefine::LevelHitDoorEvent, hitDoor_);
 }
 
 RaceRecorder::~RaceRecorder() {
-  Events().RemoveEvent(EventDefine::LevelNewGameEvent, newGame_);
-  Events().RemoveEvent(EventDefine::LevelGamePlayEvent, play_);
-  Events().RemoveEvent(EventDefine::LevelBreakDoorEvent, breakDoor_);
-  Events().RemoveEvent<EDoorType>(EventDefine::LevelHitDoorEvent, hitDoor_);
   if (LevelRoleBaseV2* p = player_.Get()) p->OnHitEndPoint.Remove(playerEnd_);
   if (LevelRoleBaseV2* n = npc_.Get()) n->OnHitEndPoint.Remove(npcEnd_);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/EventSubscriptions.h"
 #include "game/config/ConfigEnums.h"
 #include "platform/core/Object.h"
 #include "platform/delegate/Delegate.h"
@@ -51,4 +52,5 @@ class RaceRecorder {
   std::optional<RaceResult> running_, decided_;
   float startedAt_ = 0, doorAt_ = -1;
   int newGames_ = 0;
+  qlFW::EventSubscriptions subscriptions_;
 };

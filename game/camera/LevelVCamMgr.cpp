@@ -1,7 +1,6 @@
 // The level's camera switching on named events.
 #include "game/camera/LevelVCamMgr.h"
 
-#include "framework/core/EventManager.h"
 #include "game/model/EventDefine.h"
 #include "platform/core/Log.h"
 
@@ -14,20 +13,10 @@ void LevelVCamMgr::OnCreate() {
   if (!mainVCamera) mainVCamera = FindChildCamera("MainVCam");
   if (!nearVCamera) nearVCamera = FindChildCamera("NearVCam");
   if (!winVCamera) winVCamera = FindChildCamera("WinVCam");
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  events.RegisterEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
-  events.RegisterEvent<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));
-  events.RegisterEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelVCamMgr::OnLevelExitDoor));
-  events.RegisterEvent(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelVCamMgr::OnLevelArrivedEndPos));
-}
-
-// The bus holds plain method delegates: they leave with the component.
-void LevelVCamMgr::OnDestroy() {
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  events.RemoveEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
-  events.RemoveEvent<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));
-  events.RemoveEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelVCamMgr::OnLevelExitDoor));
-  events.RemoveEvent(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelVCamMgr::OnLevelArrivedEndPos));
+  subscriptions.On(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
+  subscriptions.On<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));
+  subscriptions.On(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelVCamMgr::OnLevelExitDoor));
+  subscriptions.On(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelVCamMgr::OnLevelArrivedEndPos));
 }
 
 Ref<VirtualCamera> LevelVCamMgr::FindChildCamera(const char* childName) {

@@ -3,6 +3,7 @@
 // and the win view when a role has reached the end. The chosen camera gets priority 10, the
 // other two 1; the camera brain on the main camera does the rest.
 #pragma once
+#include "framework/core/EventSubscriptions.h"
 #include "game/config/ConfigEnums.h"
 #include "platform/core/Component.h"
 #include "platform/vcam/VirtualCamera.h"
@@ -22,7 +23,6 @@ class LevelVCamMgr : public platform::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void OnLevelNewGame();
@@ -31,4 +31,5 @@ class LevelVCamMgr : public platform::Component {
   void OnLevelArrivedEndPos();
   void Show(const platform::Ref<platform::VirtualCamera>& chosen);
   platform::Ref<platform::VirtualCamera> FindChildCamera(const char* childName);
+  qlFW::EventSubscriptions subscriptions;
 };

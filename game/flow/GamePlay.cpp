@@ -2,7 +2,6 @@
 #include "game/flow/GamePlay.h"
 
 #include "framework/audio/SoundVibrationManager.h"
-#include "framework/core/EventManager.h"
 #include "game/flow/GameMain.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
@@ -27,20 +26,14 @@ LevelRoleBaseV2* FindRole(const char* name) {
 }  // namespace
 
 void GamePlay::OnCreate() {
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  events.RegisterEvent(EventDefine::LevelNewGameEvent, Action<>(this, &GamePlay::OnLevelNewGame));
-  events.RegisterEvent(EventDefine::LevelGamePlayEvent, Action<>(this, &GamePlay::OnLevelGamePlay));
+  subscriptions.On(EventDefine::LevelNewGameEvent, Action<>(this, &GamePlay::OnLevelNewGame));
+  subscriptions.On(EventDefine::LevelGamePlayEvent, Action<>(this, &GamePlay::OnLevelGamePlay));
   player = FindRole(kPlayerName);
   npc = FindRole(kNpcName);
   Subscribe(true);
 }
 
-void GamePlay::OnDestroy() {
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  events.RemoveEvent(EventDefine::LevelNewGameEvent, Action<>(this, &GamePlay::OnLevelNewGame));
-  events.RemoveEvent(EventDefine::LevelGamePlayEvent, Action<>(this, &GamePlay::OnLevelGamePlay));
-  Subscribe(false);
-}
+void GamePlay::OnDestroy() { Subscribe(false); }
 
 // Only the player's doors are followed; the rival's run needs no event.
 void GamePlay::Subscribe(bool on) {

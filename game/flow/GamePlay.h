@@ -3,6 +3,7 @@
 // named events and decides the race at the end point: the first role to touch it wins, the
 // other plays its loss, and the result panel waits for the winner's walk onto the platform.
 #pragma once
+#include "framework/core/EventSubscriptions.h"
 #include "game/roles/LevelRoleBaseV2.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
@@ -40,4 +41,5 @@ class GamePlay : public platform::Component {
   platform::Ref<LevelRoleBaseV2> player;
   platform::Ref<LevelRoleBaseV2> npc;
   bool isLevelFinsh = false;
+  qlFW::EventSubscriptions subscriptions;
 };

@@ -1,7 +1,6 @@
 // Picking the rival's model.
 #include "game/roles/LevelNpcRandom.h"
 
-#include "framework/core/EventManager.h"
 #include "game/model/EventDefine.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -20,16 +19,7 @@ void LevelNpcRandom::OnFirstFrame() {
   for (auto& model : roleAnimators)
     if (RoleAnimator* animator = model.Get()) animator->GetSceneObject().SetActive(false);
   RandomModel();
-  qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelNewGameEvent,
-                                               Action<>(this, &LevelNpcRandom::RandomModel));
-  listening = true;
-}
-
-// The bus holds plain method delegates: they leave with the component.
-void LevelNpcRandom::OnDestroy() {
-  if (listening)
-    qlFW::EventManager::Instance().RemoveEvent(EventDefine::LevelNewGameEvent,
-                                               Action<>(this, &LevelNpcRandom::RandomModel));
+  subscriptions.On(EventDefine::LevelNewGameEvent, Action<>(this, &LevelNpcRandom::RandomModel));
 }
 
 void LevelNpcRandom::RandomModel() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "framework/core/EventSubscriptions.h"
 #include "game/roles/RoleAnimator.h"
 
 class LevelNpcRandom : public platform::Component {
@@ -13,11 +14,10 @@ class LevelNpcRandom : public platform::Component {
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnDestroy() override;
 
  private:
   void RandomModel();
 
   std::vector<platform::Ref<RoleAnimator>> roleAnimators;
-  bool listening = false;
+  qlFW::EventSubscriptions subscriptions;
 };

@@ -2,7 +2,6 @@
 #include "game/roles/LevelPlayerRoleV2.h"
 
 #include "framework/audio/SoundVibrationManager.h"
-#include "framework/core/EventManager.h"
 #include "game/model/DoorKinds.h"
 #include "game/model/EventDefine.h"
 #include "game/model/EventDispatch.h"
@@ -20,7 +19,7 @@ void LevelPlayerRoleV2::Setup() {
   else platform::Log::Error("player role '" + GetSceneObject().Name() + "' has no 'other/query'");
   if (PlayerMovePart* mover = movePart.Get()) moveSpeed = mover->MoveSpeed;
   AddComponent<PlayerFootsteps>();
-  RegisterEvents(true);
+  RegisterEvents();
   fsm.AddState(StateBase::Create<IdelState>(*this));
   fsm.AddState(StateBase::Create<WalkState>(*this));
   fsm.AddState(StateBase::Create<DoorwayState>(*this));
@@ -31,30 +30,15 @@ void LevelPlayerRoleV2::Setup() {
   ShowQuery(false);
 }
 
-// The bus holds plain method delegates: they leave with the component.
-void LevelPlayerRoleV2::OnDestroy() {
-  RegisterEvents(false);
-  LevelRoleBaseV2::OnDestroy();
-}
-
-void LevelPlayerRoleV2::RegisterEvents(bool add) {
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  auto on = [&]<class T>(const char* name, Action<T> action) {
-    if (add) events.RegisterEvent<T>(name, std::move(action));
-    else events.RemoveEvent<T>(name, action);
-  };
-  auto onPlain = [&](const char* name, Action<> action) {
-    if (add) events.RegisterEvent(name, std::move(action));
-    else events.RemoveEvent(name, action);
-  };
-  on(EventDefine::LevelWeaponChangeEvent,
-     Action<WeaponChangePayload>(this, &LevelPlayerRoleV2::OnLevelWeaponChange));
-  on(EventDefine::LevelOperationAligningChangeEvent,
-     Action<AligningPayload>(this, &LevelPlayerRoleV2::OnLevelOperationAligningChange));
-  on(EventDefine::LevelOperationSpeedChangeEvent,
-     Action<SpeedPayload>(this, &LevelPlayerRoleV2::OnLevelOperationSpeedChange));
-  onPlain(EventDefine::LevelOperationUnlockEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationUnlock));
-  onPlain(EventDefine::LevelOperationPasswordEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationPassword));
+void LevelPlayerRoleV2::RegisterEvents() {
+  subscriptions.On<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
+                                        Action<WeaponChangePayload>(this, &LevelPlayerRoleV2::OnLevelWeaponChange));
+  subscriptions.On<AligningPayload>(EventDefine::LevelOperationAligningChangeEvent,
+                                    Action<AligningPayload>(this, &LevelPlayerRoleV2::OnLevelOperationAligningChange));
+  subscriptions.On<SpeedPayload>(EventDefine::LevelOperationSpeedChangeEvent,
+                                 Action<SpeedPayload>(this, &LevelPlayerRoleV2::OnLevelOperationSpeedChange));
+  subscriptions.On(EventDefine::LevelOperationUnlockEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationUnlock));
+  subscriptions.On(EventDefine::LevelOperationPasswordEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationPassword));
 }
 
 // ---- level control -------------------------------------------------------------------------

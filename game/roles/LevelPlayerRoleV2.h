@@ -3,6 +3,7 @@
 // on its door; after the door breaks it waits the door's opening time and runs on with a short
 // speed boost; at the end it walks onto the platform as the winner or plays its lose.
 #pragma once
+#include "framework/core/EventSubscriptions.h"
 #include "game/roles/LevelRoleBaseV2.h"
 
 class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
@@ -19,13 +20,12 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
 
  protected:
   void Setup() override;
-  void OnDestroy() override;
   void OnHitDoor() override;
   void OnBreakDoor() override;
   void OnEndPoint() override;
 
  private:
-  void RegisterEvents(bool add);
+  void RegisterEvents();
   void OnLevelWeaponChange(std::shared_ptr<const WeaponConfigData> value);
   void OnLevelOperationAligningChange(bool aligned);
   void OnLevelOperationSpeedChange(int value);
@@ -41,4 +41,5 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
   platform::Ref<platform::SceneObject> goQuery;  // "other/query"
   bool flameOnTarget = false;  // the aligning dial holds the flame on the door
   int flameSoundRun = 0;       // the fire whose roar is playing
+  qlFW::EventSubscriptions subscriptions;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/core/EventManager.h"
 #include "framework/res/TemplateHolder.h"
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/GameConfig.h"
@@ -41,10 +40,9 @@ T* FindPartComponent(const platform::Component& root, const char* path) {
 
 void LevelRoadMgr::OnCreate() {
   Instance = this;
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  events.RegisterEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelRoadMgr::OnLevelNewGame));
-  events.RegisterEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelRoadMgr::OnLevelBreakDoor));
-  events.RegisterEvent(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelRoadMgr::OnLevelArrivedEndPos));
+  subscriptions.On(EventDefine::LevelNewGameEvent, Action<>(this, &LevelRoadMgr::OnLevelNewGame));
+  subscriptions.On(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelRoadMgr::OnLevelBreakDoor));
+  subscriptions.On(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelRoadMgr::OnLevelArrivedEndPos));
   playerRoad = FindPartComponent<LevelRoad>(*this, "PlayerRoad");
   npcRoad = FindPartComponent<LevelRoad>(*this, "NpcRoad");
   endPlatform = FindPart(*this, "EndPlatform");
@@ -53,14 +51,6 @@ void LevelRoadMgr::OnCreate() {
   playerDoorParent = FindPart(*this, "PlayerDoors");
   npcDoorParent = FindPart(*this, "NpcDoors");
   if (Transform* diamond = FindPart(*this, "EndPlatform/Diamond")) goDiamond = &diamond->GetSceneObject();
-}
-
-// The bus holds plain method delegates: they leave with the component.
-void LevelRoadMgr::OnDestroy() {
-  qlFW::EventManager& events = qlFW::EventManager::Instance();
-  events.RemoveEvent(EventDefine::LevelNewGameEvent, Action<>(this, &LevelRoadMgr::OnLevelNewGame));
-  events.RemoveEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelRoadMgr::OnLevelBreakDoor));
-  events.RemoveEvent(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelRoadMgr::OnLevelArrivedEndPos));
 }
 
 std::shared_ptr<const DoorConfigData> LevelRoadMgr::GetCurrDoorConfig() const {

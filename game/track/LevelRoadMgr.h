@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/EventSubscriptions.h"
 #include "game/config/DoorConfigData.h"
 #include "game/track/LevelRoad.h"
 
@@ -24,7 +25,6 @@ class LevelRoadMgr : public platform::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
   bool TakesFrameHooks() const override { return false; }
 
  private:
@@ -46,4 +46,5 @@ class LevelRoadMgr : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> doorList;
   std::vector<std::shared_ptr<const DoorConfigData>> doorDataList;
   int currDoorIndex = 0;
+  qlFW::EventSubscriptions subscriptions;
 };

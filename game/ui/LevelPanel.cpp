@@ -2,7 +2,6 @@
 #include "game/ui/LevelPanel.h"
 
 #include "framework/audio/SoundVibrationManager.h"
-#include "framework/core/EventManager.h"
 #include "game/model/EventDefine.h"
 #include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
@@ -16,7 +15,6 @@
 #include "platform/routine/RoutineWaits.h"
 
 using namespace platform;
-using qlFW::EventManager;
 
 void LevelPanel::Init() {
   diamondView = AddSubView<DiamondView>("Diamond");
@@ -40,26 +38,16 @@ void LevelPanel::OnData(const qlFW::PanelArgs&) {
 }
 
 void LevelPanel::RegisterEvent() {
-  EventManager& events = EventManager::Instance();
-  events.RegisterEvent<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
-                                        Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
-  events.RegisterEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
-  events.RegisterEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelPanel::OnLevelBreakDoor));
-  events.RegisterEvent<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
-                                            Action<WeaponChangePayload>(this, &LevelPanel::OnLevelWeaponChange));
-  events.RegisterEvent(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelPanel::OnLevelGameLose));
+  subscriptions.On<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
+                                    Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
+  subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
+  subscriptions.On(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelPanel::OnLevelBreakDoor));
+  subscriptions.On<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
+                                        Action<WeaponChangePayload>(this, &LevelPanel::OnLevelWeaponChange));
+  subscriptions.On(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelPanel::OnLevelGameLose));
 }
 
-void LevelPanel::UnregisterEvent() {
-  EventManager& events = EventManager::Instance();
-  events.RemoveEvent<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
-                                      Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
-  events.RemoveEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
-  events.RemoveEvent(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelPanel::OnLevelBreakDoor));
-  events.RemoveEvent<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
-                                          Action<WeaponChangePayload>(this, &LevelPanel::OnLevelWeaponChange));
-  events.RemoveEvent(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelPanel::OnLevelGameLose));
-}
+void LevelPanel::UnregisterEvent() { subscriptions.Clear(); }
 
 void LevelPanel::ReturnCallback() {
   qlFW::SoundVibrationManager::Instance().PlayButtonSound();

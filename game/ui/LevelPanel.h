@@ -3,6 +3,7 @@
 // door's operation once a fitting tool is chosen at the door, the operation away when the door
 // breaks and the weapon choice back 1 s later (not after the last door).
 #pragma once
+#include "framework/core/EventSubscriptions.h"
 #include "framework/ui/PanelBase.h"
 #include "game/config/ConfigEnums.h"
 #include "game/config/WeaponConfigData.h"
@@ -47,4 +48,5 @@ class LevelPanel : public qlFW::PanelBase {
   platform::Ref<platform::Text> txtLevelId;
   bool isHitDoor = false;
   EDoorType currDoorType{};
+  qlFW::EventSubscriptions subscriptions;
 };

@@ -2,7 +2,6 @@
 #include "game/ui/LevelWeaponView.h"
 
 #include "framework/audio/SoundVibrationManager.h"
-#include "framework/core/EventManager.h"
 #include "game/config/GameConfig.h"
 #include "game/config/WeaponConfigDataMgr.h"
 #include "game/model/EventDefine.h"
@@ -32,14 +31,10 @@ void LevelWeaponView::Init() {
 }
 
 void LevelWeaponView::RegisterEvent() {
-  qlFW::EventManager::Instance().RegisterEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent,
-                                                               Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
+  subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
 }
 
-void LevelWeaponView::UnregisterEvent() {
-  qlFW::EventManager::Instance().RemoveEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent,
-                                                             Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
-}
+void LevelWeaponView::UnregisterEvent() { subscriptions.Clear(); }
 
 // The offer is made for the door the model says the player is at or heading to (the track keeps
 // it there), so the choice needs nothing of the track itself.

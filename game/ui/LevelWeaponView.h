@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/EventSubscriptions.h"
 #include "game/config/WeaponConfigData.h"
 #include "game/ui/BaseOperation.h"
 #include "platform/ui/Image.h"
@@ -41,4 +42,5 @@ class LevelWeaponView : public BaseOperation {
   std::array<float, kItems> itemRestX{};
   platform::Ref<platform::Text> txtWrong;
   bool isHitDoor = false;
+  qlFW::EventSubscriptions subscriptions;
 };

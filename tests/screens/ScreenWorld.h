@@ -14,6 +14,7 @@
 
 #include "framework/FrameworkComponents.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/EventSubscriptions.h"
 #include "framework/core/qlFWStart.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameComponents.h"
@@ -58,22 +59,17 @@ inline std::string PanelPath(EUIName name) {
 class EventLog {
  public:
   EventLog() {
-    auto& events = qlFW::EventManager::Instance();
     for (const char* name : {EventDefine::LevelOperationUnlockEvent, EventDefine::LevelOperationPasswordEvent}) {
       std::string n = name;
-      platform::Action<> record = [this, n] { names.push_back(n); };
-      events.RegisterEvent(name, record);
-      untyped.emplace_back(n, record);
+      subscriptions.On(name, platform::Action<>([this, n] { names.push_back(n); }));
     }
-    events.RegisterEvent<SpeedPayload>(EventDefine::LevelOperationSpeedChangeEvent, [this](int v) { speeds.push_back(v); });
-    events.RegisterEvent<AligningPayload>(EventDefine::LevelOperationAligningChangeEvent,
-                                          [this](bool v) { aligned.push_back(v); });
-    events.RegisterEvent<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
-                                              [this](const WeaponChangePayload& w) { weapons.push_back(w); });
-  }
-  // Untyped handlers outlive the typed tables the world clears, so they leave with the log.
-  ~EventLog() {
-    for (auto& [name, action] : untyped) qlFW::EventManager::Instance().RemoveEvent(name, action);
+    subscriptions.On<SpeedPayload>(EventDefine::LevelOperationSpeedChangeEvent,
+                                   platform::Action<SpeedPayload>([this](int v) { speeds.push_back(v); }));
+    subscriptions.On<AligningPayload>(EventDefine::LevelOperationAligningChangeEvent,
+                                      platform::Action<AligningPayload>([this](bool v) { aligned.push_back(v); }));
+    subscriptions.On<WeaponChangePayload>(
+        EventDefine::LevelWeaponChangeEvent,
+        platform::Action<WeaponChangePayload>([this](const WeaponChangePayload& w) { weapons.push_back(w); }));
   }
   size_t Count(const std::string& name) const {
     size_t n = 0;
@@ -87,7 +83,8 @@ class EventLog {
   std::vector<WeaponChangePayload> weapons;
 
  private:
-  std::vector<std::pair<std::string, platform::Action<>>> untyped;
+  // Untyped handlers outlive the typed tables the world clears, so they leave with the log.
+  qlFW::EventSubscriptions subscriptions;
 };
 
 // The phases the panels call, standing in for the flow controller; records what was asked.
