@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/core/OneThreadSynchronizationContext.h"
-#include "framework/core/qlFWStart.h"
 #include "framework/sdk/AdBanner.h"
 #include "framework/sdk/AdCard.h"
 #include "framework/ui/UIManager.h"
@@ -61,7 +60,7 @@ void AnswerLater(InEditorADSDK& sdk, std::vector<Answer> answers) {
 
 // The cards and the banner go on the game's UI; the framework's own tests run without one.
 UIManager* GameUi() {
-  if (!platform::Engine::Current().Scenes().Find(::qlFWStart::kUiRootName)) return nullptr;
+  if (!platform::Engine::Current().Scenes().Find(UIManager::kRootName)) return nullptr;
   return &UIManager::Instance();
 }
 

@@ -34,6 +34,8 @@ namespace qlFW {
 class UIManager : public BehaviourSingleton<UIManager> {
  public:
   using PanelOpened = platform::Action<PanelBase*>;
+  // The persistent scene object the framework's start-up puts the UI manager on.
+  static constexpr const char* kRootName = "UIRoot";
 
   template <class T>
   void ShowPanel(const std::string& uiPath, EUILayer uiLayer, EUIDestroy uiDestroy, EUIArrange uiArrange,

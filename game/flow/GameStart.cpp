@@ -1,8 +1,8 @@
 // The start-up chain, in its fixed order.
 #include "game/flow/GameStart.h"
 
-#include "framework/core/qlFWStart.h"
 #include "framework/lang/LanguageManager.h"
+#include "framework/qlFWStart.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LanguageConfig.h"

@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/RoutineRunner.h"
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 #include "framework/sdk/AdConfigHelper.h"
 #include "framework/sdk/AdConfigModel.h"
 #include "framework/sdk/AdConfigStartup.h"

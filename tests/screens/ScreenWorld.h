@@ -15,7 +15,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/EventSubscriptions.h"
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameComponents.h"
 #include "game/config/ConfigLoader.h"

@@ -6,7 +6,7 @@
 // changes nothing; the result panel's continue leads to the next level or the same one again.
 #include <gtest/gtest.h>
 
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/GamePlay.h"
 #include "game/model/EventDefine.h"

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "framework/FrameworkComponents.h"
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameComponents.h"
 #include "game/config/LevelConfigDataMgr.h"

@@ -1,6 +1,6 @@
 // The framework start-up: each manager is started in order on its persistent object, and the
 // continuation runs once, inside Init, after the sound and vibration manager's start.
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 
 #include <gtest/gtest.h>
 

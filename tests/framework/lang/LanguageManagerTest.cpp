@@ -2,7 +2,7 @@
 // language.
 #include <gtest/gtest.h>
 
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 #include "framework/lang/LanguageManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"

@@ -1,5 +1,5 @@
 // The framework start-up.
-#include "framework/core/qlFWStart.h"
+#include "framework/qlFWStart.h"
 
 #include "framework/audio/SoundVibrationManager.h"
 #include "framework/core/qlFWBase.h"
@@ -12,11 +12,11 @@
 
 void qlFWStart::Init(platform::Action<> onInitialized) {
   initializedCallBack = std::move(onInitialized);
-  if (platform::SceneObject* uiRoot = platform::Engine::Current().Scenes().Find(kUiRootName))
+  if (platform::SceneObject* uiRoot = platform::Engine::Current().Scenes().Find(qlFW::UIManager::kRootName))
     uiRoot->AddComponent<qlFW::UIManager>();
   else
     // The rest of the framework does not need the UI; start it so the game can report the fault.
-    platform::Log::Error(std::string("qlFWStart: no scene object \"") + kUiRootName + "\" for the UI manager");
+    platform::Log::Error(std::string("qlFWStart: no scene object \"") + qlFW::UIManager::kRootName + "\" for the UI manager");
   qlFW::qlFWBase::Instance().Init();
   AfterDownLoadInit();
 }
