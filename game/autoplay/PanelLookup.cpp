@@ -9,14 +9,25 @@
 namespace PanelLookup {
 namespace {
 
-qlFW::UIManager* Manager() {
-  platform::Engine* engine = platform::Engine::TryCurrent();
-  return engine ? engine->Scenes().FindObjectOfType<qlFW::UIManager>() : nullptr;
-}
-
 const std::string& PathOf(EUIName name) { return UIMaker::Instance().GetInfo(name).uiResPath; }
 
 }  // namespace
+
+// The bot asks many times a frame, and finding the manager walks every object of every scene: it
+// is found once per engine and held by a weak handle, which reads empty once it is destroyed.
+qlFW::UIManager* Manager() {
+  static platform::Engine* lookedIn = nullptr;
+  static platform::Ref<qlFW::UIManager> found;
+  platform::Engine* engine = platform::Engine::TryCurrent();
+  if (!engine) return nullptr;
+  qlFW::UIManager* manager = found.Get();
+  if (engine != lookedIn || !manager || !manager->IsActiveAndEnabled()) {
+    manager = engine->Scenes().FindObjectOfType<qlFW::UIManager>();
+    found = manager;
+    lookedIn = engine;
+  }
+  return manager;
+}
 
 platform::SceneObject* Panel(EUIName name) {
   qlFW::UIManager* manager = Manager();

@@ -7,7 +7,14 @@
 #include "game/ui/EUIName.h"
 #include "platform/core/SceneObject.h"
 
+namespace qlFW {
+class UIManager;
+}
+
 namespace PanelLookup {
+
+// The running engine's UI manager; empty when there is none.
+qlFW::UIManager* Manager();
 
 // The open panel's scene object; empty while it loads or when it is not open.
 platform::SceneObject* Panel(EUIName name);

@@ -108,7 +108,7 @@ float ScreenReader::LevelPanelSeconds() const {
 bool ScreenReader::FirstScreenComplete() const {
   platform::Engine* engine = platform::Engine::TryCurrent();
   if (!engine || engine->Scenes().ActiveScene().Name() == "Untitled") return false;
-  if (!engine->Scenes().FindObjectOfType<qlFW::UIManager>()) return true;
+  if (!PanelLookup::Manager()) return true;
   bool anyOpen = false;
   for (EUIName name : kPanels) {
     if (PanelLookup::Loading(name)) return false;
