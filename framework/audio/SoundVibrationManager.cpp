@@ -135,18 +135,23 @@ void SoundVibrationManager::Play(const platform::Ref<platform::AudioSource>& sou
     if (!target->IsPlaying()) target->Play();
     return;
   }
+  if (std::shared_ptr<platform::AudioClip> clip = Clip(name)) PlayClip(*target, clip, isOnShot, placement);
+}
+
+void SoundVibrationManager::Preload(std::span<const char* const> names) {
+  for (const char* name : names) Clip(name);
+}
+
+// Read at once rather than by an asynchronous load that answers on a later frame: what the sounds
+// load then depends on nothing but the frames, so a recorded run replays the same. (A long clip
+// still decodes on a worker, which only its first play waits for.)
+std::shared_ptr<platform::AudioClip> SoundVibrationManager::Clip(const std::string& name) {
   std::string path = "Audio/" + name;
-  if (auto cached = dictAudio.find(path); cached != dictAudio.end()) {
-    PlayClip(*target, cached->second, isOnShot, placement);
-    return;
-  }
-  // Read at once rather than on a worker: what the sounds load then depends on nothing but the
-  // frames, so a recorded run's workers hand back the same results when it is replayed.
+  if (auto cached = dictAudio.find(path); cached != dictAudio.end()) return cached->second;
   std::shared_ptr<platform::AudioClip> clip =
       Res::ResManager::Instance().LoadAsset<platform::AudioClip>(path, Res::EResType::Audio);
-  if (!clip) return;
-  dictAudio[path] = clip;
-  PlayClip(*target, clip, isOnShot, placement);
+  if (clip) dictAudio[path] = clip;
+  return clip;
 }
 
 void SoundVibrationManager::PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip,

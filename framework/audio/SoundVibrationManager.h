@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class SoundVibrationManager : public BehaviourSingleton<SoundVibrationManager> {
   void VibrateContinuous();
 
   // ---- playback ----------------------------------------------------------------------------
+  // Loads these clips now, so that their first play finds them: a clip's decoding goes on off the
+  // main thread meanwhile (a first play waits only for what is left of it).
+  void Preload(std::span<const char* const> names);
   void PlayerMusic(const std::string& name, float volume = 1.0f);
   void PlayerLastMusic();
   void StopMusic();
@@ -75,6 +79,8 @@ class SoundVibrationManager : public BehaviourSingleton<SoundVibrationManager> {
   static void PlayClip(platform::AudioSource& source, const std::shared_ptr<platform::AudioClip>& clip, bool isOnShot,
                        Placement placement);
   void CreateSources();
+  // The clip of this name, loaded on its first use and kept; empty (logged) when it cannot be.
+  std::shared_ptr<platform::AudioClip> Clip(const std::string& name);
 
   bool musicMute = false;
   bool soundMute = false;

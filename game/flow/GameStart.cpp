@@ -1,12 +1,14 @@
 // The start-up chain, in its fixed order.
 #include "game/flow/GameStart.h"
 
+#include "framework/audio/SoundVibrationManager.h"
 #include "framework/lang/LanguageManager.h"
 #include "framework/qlFWStart.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LanguageConfig.h"
 #include "game/flow/StartupStatus.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/LoadPanel.h"
 #include "game/ui/UIMaker.h"
 #include "platform/core/Engine.h"
@@ -38,6 +40,10 @@ void GameStart::OnFrameworkStarted() {
     const EUIName name = catalogue.GetUIName(uiName);
     return name == EUIName::Undefined ? std::string() : catalogue.GetInfo(name).uiResPath;
   });
+  // The loops take a good part of a start to decode: they go first, each on a worker, and the
+  // start panel's music waits only for what is left of its own.
+  qlFW::SoundVibrationManager::Instance().Preload(SoundNames::kMusic);
+  qlFW::SoundVibrationManager::Instance().Preload(SoundNames::kEffects);
   platform::RoutineScheduler::Current().Start(
       *this, ConfigLoader::LoadAllConfig(platform::Action<>(this, &GameStart::OnConfigLoaded)), "LoadAllConfig");
 }

@@ -1,11 +1,12 @@
 // Sound files decoded into clips through the resource store: WAV in several sample formats, the
-// game's own Ogg Vorbis sounds, and damaged files that log and give nothing.
+// game's own Ogg Vorbis sounds (decoded on a worker), and damaged files that log and give nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/assets/ResourceStore.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/FileBytes.h"
 #include "tests/platform/audio/WavWriter.h"
 #include "tests/support/World.h"
 
@@ -79,6 +80,22 @@ TEST_F(AudioClips, DamagedFilesLogAndGiveNothing) {
   EXPECT_FALSE(Load("Audio/noise"));
   EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "cut.wav"));
   EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "noise.ogg"));
+}
+
+// The samples of an Ogg clip are decoded on a worker; a stream whose header reads but whose
+// audio is damaged gives a clip that stays silent and logs why.
+TEST_F(AudioClips, AnOggStreamDamagedPastItsHeaderGivesASilentClipAndLogs) {
+  std::vector<uint8_t> bytes = *platform::ReadFileBytes(std::string(DR_SOURCE_DIR) + "/data/Resources/Audio/menuMusic.ogg");
+  size_t firstPage = 27 + bytes[26];
+  for (size_t i = 0; i < bytes[26]; ++i) firstPage += bytes[27 + i];
+  for (size_t i = firstPage + 4; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131);
+  Put("broken.ogg", bytes);
+  auto clip = Load("Audio/broken");
+  ASSERT_TRUE(clip) << "the header names a Vorbis stream";
+  EXPECT_EQ(clip->Channels(), 1);  // the loops are mono at 22.05 kHz
+  EXPECT_EQ(clip->Frequency(), 22050);
+  EXPECT_TRUE(clip->Samples().empty());
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "broken.ogg"));
 }
 
 }  // namespace
