@@ -2,7 +2,8 @@
 # Makes the pictures in docs/screenshots/ from windowed autoplay runs under a private Xvfb: the
 # best bot through the first five levels (which bring in all five doors) for the start panel,
 # the weapon choice, each operation, the race (with the ad banner under it), the win panel with its
-# video offer and the ad card of that video; the idle bot for the lose panel.
+# video offer and the ad card of that video; the idle bot for the rival first at the end and the
+# lose panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh >/dev/null
@@ -17,5 +18,5 @@ for moment in start weapons race aligning speed strength lock password win adver
   args+=(--shoot "$moment=$shots/$moment.png")
 done
 run --levels 5 --save-dir "$save/best" "${args[@]}"
-run --levels 1 --bot idle --save-dir "$save/idle" --shoot "lose=$shots/lose.png"
+run --levels 1 --bot idle --save-dir "$save/idle" --shoot "rival=$shots/rival.png" --shoot "lose=$shots/lose.png"
 ls -1 "$shots"/*.png

@@ -6,11 +6,13 @@
 #include "framework/lang/LanguageManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/autoplay/PanelLookup.h"
+#include "game/ui/LevelPanel.h"
 #include "game/ui/PasswordWheelHint.h"
 #include "game/ui/WrongToolCue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/CanvasSystem.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLocator.h"
+#include "platform/vcam/CameraBrain.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ bool ScreenReader::Shows(const Shot& shot) const {
     case ShotMoment::Race:  // both roles on the road, no door being worked, no choice to make
       return LevelPanelSeconds() >= kRaceShotSeconds && !AnyOperationShown() &&
              !PanelLookup::Find(EUIName::Level, kWeaponView);
+    case ShotMoment::Rival: return RivalWinsShown() && ViewSettled();
     case ShotMoment::Win: return WinContinueReady();
     case ShotMoment::Lose: return LoseContinueReady();
     case ShotMoment::Advert: return AdCardShown();
@@ -160,6 +164,17 @@ ScreenReader::Operation ScreenReader::OperationInPlace() const {
 bool ScreenReader::WrongToolShown() const {
   auto* line = PanelLookup::Component<platform::Text>(EUIName::Level, std::string(kWeaponView) + "/Wrong");
   return line && line->GetText() == qlFW::LanguageManager::Instance().GetText(WrongToolCue::kTextKey);
+}
+
+bool ScreenReader::RivalWinsShown() const {
+  SceneObject* line = PanelLookup::Find(EUIName::Level, LevelPanel::kRivalWinsPath);
+  return line && line->ActiveInHierarchy() && line->GetTransform().LocalScale().x >= 0.99f;
+}
+
+bool ScreenReader::ViewSettled() const {
+  platform::Camera* camera = platform::Camera::Main();
+  auto* brain = camera ? camera->GetSceneObject().GetComponent<platform::CameraBrain>() : nullptr;
+  return brain && !brain->IsBlending();
 }
 
 bool ScreenReader::AnyOperationShown() const {

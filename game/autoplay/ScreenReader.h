@@ -35,6 +35,10 @@ class ScreenReader {
   bool WrongToolShown() const;
   // Whether any operation view is on the screen, in place or sliding.
   bool AnyOperationShown() const;
+  // The line that says the rival got to the end first stands on the level panel at its full size.
+  bool RivalWinsShown() const;
+  // The view has come to rest on one camera (no blend between two is under way).
+  bool ViewSettled() const;
   // The continue button of the win or the lose panel takes input.
   bool WinContinueReady() const;
   bool LoseContinueReady() const;

@@ -12,8 +12,11 @@ struct NamedMoment {
 
 // The operations' moments come between the weapon choice and the race.
 constexpr std::array<NamedMoment, 2> kBefore{{{ShotMoment::Start, "start"}, {ShotMoment::Weapons, "weapons"}}};
-constexpr std::array<NamedMoment, 4> kAfter{
-    {{ShotMoment::Race, "race"}, {ShotMoment::Win, "win"}, {ShotMoment::Lose, "lose"}, {ShotMoment::Advert, "advert"}}};
+constexpr std::array<NamedMoment, 5> kAfter{{{ShotMoment::Race, "race"},
+                                             {ShotMoment::Rival, "rival"},
+                                             {ShotMoment::Win, "win"},
+                                             {ShotMoment::Lose, "lose"},
+                                             {ShotMoment::Advert, "advert"}}};
 
 }  // namespace
 

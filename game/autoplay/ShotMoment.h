@@ -1,6 +1,7 @@
 // The moments of a game a picture can be taken of (--shoot NAME=FILE), by the names the runner
 // takes: the start panel, the weapon choice, each operation standing in place (named in the door
-// kind table), the race, the win and lose panels, and an ad's full-screen card.
+// kind table), the race, the rival first at the end (its line up and the view on it), the win and
+// lose panels, and an ad's full-screen card.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "game/model/DoorKinds.h"
 
-enum class ShotMoment { Start, Weapons, Operation, Race, Win, Lose, Advert };
+enum class ShotMoment { Start, Weapons, Operation, Race, Rival, Win, Lose, Advert };
 
 struct Shot {
   ShotMoment moment;

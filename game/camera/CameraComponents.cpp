@@ -11,11 +11,12 @@ using platform::ComponentRegistry;
 using platform::FieldReader;
 
 void RegisterCameraComponents() {
-  // Cameras left out are taken from the children "MainVCam", "NearVCam" and "WinVCam".
+  // Cameras left out are taken from the children "MainVCam", "NearVCam", "WinVCam" and "RivalVCam".
   ComponentRegistry::Register<LevelVCamMgr>("LevelVCamMgr", [](LevelVCamMgr& m, const FieldReader& f) {
     f.Read("mainVCamera", m.mainVCamera);
     f.Read("nearVCamera", m.nearVCamera);
     f.Read("winVCamera", m.winVCamera);
+    f.Read("rivalVCamera", m.rivalVCamera);
   });
   ComponentRegistry::Register<SmoothFollow2>("SmoothFollow2", [](SmoothFollow2& s, const FieldReader& f) {
     f.Read("target", s.target);

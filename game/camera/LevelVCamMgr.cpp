@@ -13,10 +13,12 @@ void LevelVCamMgr::OnCreate() {
   if (!mainVCamera) mainVCamera = FindChildCamera("MainVCam");
   if (!nearVCamera) nearVCamera = FindChildCamera("NearVCam");
   if (!winVCamera) winVCamera = FindChildCamera("WinVCam");
+  if (!rivalVCamera) rivalVCamera = FindChildCamera("RivalVCam");
   subscriptions.On(EventDefine::LevelNewGameEvent, Action<>(this, &LevelVCamMgr::OnLevelNewGame));
   subscriptions.On<EDoorType>(EventDefine::LevelHitDoorEvent, Action<EDoorType>(this, &LevelVCamMgr::OnLevelHitDoor));
   subscriptions.On(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelVCamMgr::OnLevelExitDoor));
   subscriptions.On(EventDefine::LevelArrivedEndPosEvent, Action<>(this, &LevelVCamMgr::OnLevelArrivedEndPos));
+  subscriptions.On(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelVCamMgr::OnLevelGameLose));
 }
 
 Ref<VirtualCamera> LevelVCamMgr::FindChildCamera(const char* childName) {
@@ -31,12 +33,14 @@ void LevelVCamMgr::OnLevelNewGame() { ShowMainVCamera(); }
 void LevelVCamMgr::OnLevelHitDoor(EDoorType) { ShowNearVCamera(); }
 void LevelVCamMgr::OnLevelExitDoor() { ShowMainVCamera(); }
 void LevelVCamMgr::OnLevelArrivedEndPos() { ShowWinCamera(); }
+void LevelVCamMgr::OnLevelGameLose() { ShowRivalCamera(); }
 
 void LevelVCamMgr::ShowMainVCamera() { Show(mainVCamera); }
 void LevelVCamMgr::ShowNearVCamera() { Show(nearVCamera); }
 void LevelVCamMgr::ShowWinCamera() { Show(winVCamera); }
+void LevelVCamMgr::ShowRivalCamera() { Show(rivalVCamera); }
 
 void LevelVCamMgr::Show(const Ref<VirtualCamera>& chosen) {
-  for (const Ref<VirtualCamera>* camera : {&mainVCamera, &nearVCamera, &winVCamera})
+  for (const Ref<VirtualCamera>* camera : {&mainVCamera, &nearVCamera, &winVCamera, &rivalVCamera})
     if (VirtualCamera* c = camera->Get()) c->SetPriority(camera->Get() == chosen.Get() ? kLivePriority : kIdlePriority);
 }

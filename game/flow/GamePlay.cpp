@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/routine/RoutineWaits.h"
 
 using platform::Action;
 
@@ -70,6 +71,8 @@ void GamePlay::Subscribe(bool on) {
 void GamePlay::OnLevelNewGame() { ResetLevel(); }
 
 void GamePlay::ResetLevel() {
+  // A level left while the rival cheered must not bring up its lose panel afterwards.
+  StopAllRoutines();
   isLevelFinsh = false;
   LevelModel::Instance().SetCurrWeaponCfg(nullptr);
   if (player) player->ResetLevel();
@@ -122,5 +125,10 @@ void GamePlay::OnPlayerArrivedEndPos() {
 
 void GamePlay::OnNpcArrivedEndPos() {
   EventDispatch::LevelArrivedEndPos();
+  StartRoutine(LoseAfterCheer());
+}
+
+platform::Routine GamePlay::LoseAfterCheer() {
+  co_await platform::WaitForSeconds{kRivalCheerSeconds};
   if (GameMain* game = GameMain::Instance()) game->Lose();
 }

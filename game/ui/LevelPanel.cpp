@@ -10,9 +10,11 @@
 #include "game/ui/LevelOperationView.h"
 #include "game/ui/LevelWeaponView.h"
 #include "game/ui/RaceProgressView.h"
+#include "game/ui/RivalMarkerView.h"
 #include "platform/core/Engine.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
+#include "platform/tween/TransformTweens.h"
 
 using namespace platform;
 
@@ -25,6 +27,9 @@ void LevelPanel::Init() {
   follow->SetInfo(sign ? &sign->GetTransform() : nullptr, {10, 60});
   sliderProgress = Find<Slider>("progress");
   AddSubView<RaceProgressView>("progress");
+  // The player's knob rides the end of the fill; the rival's marker finds its own place.
+  sliderProgress->SetHandleRect(FindRectTransform("progress/Markers/Player"));
+  AddSubView<RivalMarkerView>("progress/Markers/Rival");
   txtLevelId = Find<Text>("Level");
   FindButton("Exit/ReturnBtn", Action<>(this, &LevelPanel::ReturnCallback));
 }
@@ -83,6 +88,10 @@ Routine LevelPanel::ShowWeaponLater() {
 void LevelPanel::OnLevelGameLose() {
   weaponView->Hide();
   operationView->Hide();
+  SceneObject* line = FindSceneObject(kRivalWinsPath);
+  line->SetActive(true);
+  line->GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+  TweenScale(line->GetTransform(), 1.0f, kRivalWinsPopSeconds).SetEase(Ease::OutQuint);
 }
 
 void LevelPanel::OnLevelGrameProgress(ProgressPayload v) { sliderProgress->SetValue(v); }

@@ -1,7 +1,8 @@
-// The screen of a running level: level number, progress bar, diamonds, the player's label and the
-// return button; and the door sequence: the weapon choice while the role runs to a door, the
-// door's operation once a fitting tool is chosen at the door, the operation away when the door
-// breaks and the weapon choice back 1 s later (not after the last door).
+// The screen of a running level: level number, progress bar with the player's knob and the
+// rival's marker, diamonds, the player's label and the return button; and the door sequence: the
+// weapon choice while the role runs to a door, the door's operation once a fitting tool is chosen
+// at the door, the operation away when the door breaks and the weapon choice back 1 s later (not
+// after the last door). When the rival reaches the end first, a line says so.
 #pragma once
 #include "framework/core/EventSubscriptions.h"
 #include "framework/ui/PanelBase.h"
@@ -20,6 +21,8 @@ class LevelPanel : public qlFW::PanelBase {
  public:
   static constexpr float kWeaponBackSeconds = 1.0f;
   static constexpr const char* kPlayerSignPath = "Player/Sign";
+  static constexpr const char* kRivalWinsPath = "RivalWins";
+  static constexpr float kRivalWinsPopSeconds = 0.35f;
 
   void OnData(const qlFW::PanelArgs& args) override;
   void ReturnCallback();

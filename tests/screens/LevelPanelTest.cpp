@@ -1,5 +1,6 @@
 // The level panel through the real frame loop: the weapon offer and its slide-out, the door
-// sequence with the operations, the diamond counter, the label over the player and the return.
+// sequence with the operations, the diamond counter, the progress bar with both runners' markers,
+// the line when the rival wins, the label over the player and the return.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "game/ui/LevelWeaponView.h"
 #include "game/ui/UiShake.h"
 #include "game/ui/WrongToolCue.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/UiLocator.h"
 #include "platform/storage/Prefs.h"
 #include "tests/screens/ScreenWorld.h"
@@ -174,8 +176,12 @@ TEST_F(LevelPanelTest, ABrokenDoorTakesTheOperationAwayAndBringsTheChoiceBackAft
   }
 }
 
-TEST_F(LevelPanelTest, ALostGameHidesTheChoiceAndTheOperationAtOnce) {
+TEST_F(LevelPanelTest, ALostGameHidesTheChoiceAndTheOperationAtOnceAndSaysTheRivalWon) {
   OpenAtLevel(2);
+  Transform* found = panel->GetTransform().Find(LevelPanel::kRivalWinsPath);
+  ASSERT_TRUE(found);
+  SceneObject* line = &found->GetSceneObject();
+  EXPECT_FALSE(line->ActiveSelf()) << "not while the race runs";
   Tap(Item(true));
   EventDispatch::LevelHitDoor(EDoorType::Wood_Door);
   world.StepSeconds(0.2f);
@@ -183,6 +189,11 @@ TEST_F(LevelPanelTest, ALostGameHidesTheChoiceAndTheOperationAtOnce) {
   EXPECT_FALSE(Active(weapons));
   EXPECT_FALSE(operations->OperationOf(EDoorType::Wood_Door)->GetSceneObject().ActiveInHierarchy());
   EXPECT_FALSE(operations->GetSceneObject().ActiveSelf()) << "the container goes as a whole";
+  EXPECT_TRUE(line->ActiveInHierarchy());
+  world.StepSeconds(LevelPanel::kRivalWinsPopSeconds);
+  EXPECT_NEAR(line->GetTransform().LocalScale().x, 1, 1e-3f) << "popped up to its size";
+  EXPECT_EQ(line->GetTransform().Find("Text")->GetSceneObject().GetComponent<Text>()->GetText(),
+            "The rival got the diamond!");
 }
 
 TEST_F(LevelPanelTest, TheProgressBarFillsAsThePlayerRunsFromTheStartLineToTheEnd) {
@@ -201,6 +212,36 @@ TEST_F(LevelPanelTest, TheProgressBarFillsAsThePlayerRunsFromTheStartLineToTheEn
   runner.SetPosition({0, 0, 200});
   world.Step();
   EXPECT_FLOAT_EQ(slider->Value(), 1) << "no further than the end";
+}
+
+// The rival's marker is placed by the rival's own run, the player's knob by the bar's value.
+TEST_F(LevelPanelTest, TheRivalsMarkerStandsAtItsShareOfItsRoadAndThePlayersKnobAtTheEndOfTheFill) {
+  auto* track = SceneObject::Create("Track");
+  SceneObject::Create("PlayerRoad", &track->GetTransform());
+  SceneObject::Create("NpcRoad", &track->GetTransform())->GetTransform().SetPosition({-8, 0, 0});
+  auto* platform = SceneObject::Create("EndPlatform", &track->GetTransform());
+  SceneObject::Create("EndPos", &platform->GetTransform())->GetTransform().SetPosition({-4, 0, 100});
+  Transform& rival = SceneObject::Create("Npc")->GetTransform();
+  rival.SetPosition({-8, 0, 0});
+  OpenAtLevel(1);
+  auto* area = world.Scenes().Find(kPanel + "/progress/Markers")->GetComponent<RectTransform>();
+  auto share = [&](const char* marker) {
+    auto* rect = world.Scenes().Find(kPanel + "/progress/Markers/" + marker)->GetComponent<RectTransform>();
+    Rect r = area->GetRect();
+    float left = CanvasSpace::LocalToScreenPoint(*area, {r.XMin(), 0}).x;
+    float right = CanvasSpace::LocalToScreenPoint(*area, {r.XMax(), 0}).x;
+    return (UiLocator::ScreenPointOf(*rect).x - left) / (right - left);
+  };
+  struct Case {
+    float rivalZ, playerShare, rivalShare;
+  };
+  for (Case c : {Case{0, 0, 0}, Case{30, 0.6f, 0.3f}, Case{75, 0.5f, 0.75f}, Case{140, 1, 1}}) {
+    rival.SetPosition({-8, 0, c.rivalZ});
+    EventDispatch::LevelGrameProgress(c.playerShare);
+    world.Step();
+    EXPECT_NEAR(share("Rival"), c.rivalShare, 1e-3f) << "rival at z " << c.rivalZ;
+    EXPECT_NEAR(share("Player"), c.playerShare, 1e-3f) << "rival at z " << c.rivalZ;
+  }
 }
 
 TEST_F(LevelPanelTest, TheTopShowsTheLevelTheProgressAndTheDiamonds) {

@@ -35,13 +35,15 @@ TEST_F(GameComponentFilesTest, TheLevelCamerasTakeTheCamerasTheFileNamesAndTheir
       {"name": "MainVCam", "components": [{"type": "VirtualCamera"}]},
       {"name": "NearVCam", "components": [{"type": "VirtualCamera"}]},
       {"name": "Close", "components": [{"type": "VirtualCamera"}]},
-      {"name": "WinVCam", "components": [{"type": "VirtualCamera"}]}]})");
+      {"name": "WinVCam", "components": [{"type": "VirtualCamera"}]},
+      {"name": "RivalVCam", "components": [{"type": "VirtualCamera"}]}]})");
   ASSERT_TRUE(rig);
   auto* manager = rig->GetComponent<LevelVCamMgr>();
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->nearVCamera.Get(), At(rig, "Close").GetComponent<VirtualCamera>());
   EXPECT_EQ(manager->mainVCamera.Get(), At(rig, "MainVCam").GetComponent<VirtualCamera>());
   EXPECT_EQ(manager->winVCamera.Get(), At(rig, "WinVCam").GetComponent<VirtualCamera>());
+  EXPECT_EQ(manager->rivalVCamera.Get(), At(rig, "RivalVCam").GetComponent<VirtualCamera>());
   manager->ShowNearVCamera();
   EXPECT_EQ(At(rig, "Close").GetComponent<VirtualCamera>()->Priority(), LevelVCamMgr::kLivePriority);
   EXPECT_EQ(At(rig, "NearVCam").GetComponent<VirtualCamera>()->Priority(), 10) << "left as it was";

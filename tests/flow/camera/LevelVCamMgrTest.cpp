@@ -1,4 +1,4 @@
-// The level's cameras following the game's events: priorities on the three virtual cameras,
+// The level's cameras following the game's events: priorities on the four virtual cameras,
 // and the main camera's brain ending up at the chosen view through the frame loop.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class LevelVCamMgrTest : public ::testing::Test {
     SceneObject* rig = SceneObject::Create("Cameras");
     rig->SetActive(false);  // as a template builds it: children first, then the manager's creation
     float x = 0;
-    for (const char* name : {"MainVCam", "NearVCam", "WinVCam"}) {
+    for (const char* name : {"MainVCam", "NearVCam", "WinVCam", "RivalVCam"}) {
       SceneObject* child = SceneObject::Create(name, &rig->GetTransform());
       child->GetTransform().SetPosition({x += 10, 0, 0});
       child->AddComponent<VirtualCamera>()->priority = 5;
@@ -40,10 +40,11 @@ class LevelVCamMgrTest : public ::testing::Test {
     else
       qlFW::EventManager::Instance().InvokeEvent(event);
   }
-  // Which of main, near, win holds priority 10, checked to hold 1 on the other two.
+  // Which camera holds priority 10, checked to hold 1 on the others.
   VirtualCamera* Chosen() const {
     VirtualCamera* chosen = nullptr;
-    for (VirtualCamera* c : {manager->mainVCamera.Get(), manager->nearVCamera.Get(), manager->winVCamera.Get()}) {
+    for (VirtualCamera* c : {manager->mainVCamera.Get(), manager->nearVCamera.Get(), manager->winVCamera.Get(),
+                             manager->rivalVCamera.Get()}) {
       if (c->Priority() == LevelVCamMgr::kLivePriority) {
         EXPECT_EQ(chosen, nullptr) << "two cameras at 10";
         chosen = c;
@@ -59,11 +60,12 @@ class LevelVCamMgrTest : public ::testing::Test {
   LevelVCamMgr* manager = nullptr;
 };
 
-TEST_F(LevelVCamMgrTest, FindsItsThreeChildCameras) {
+TEST_F(LevelVCamMgrTest, FindsItsFourChildCameras) {
   ASSERT_TRUE(manager->mainVCamera);
   EXPECT_EQ(manager->mainVCamera->GetSceneObject().Name(), "MainVCam");
   EXPECT_EQ(manager->nearVCamera->GetSceneObject().Name(), "NearVCam");
   EXPECT_EQ(manager->winVCamera->GetSceneObject().Name(), "WinVCam");
+  EXPECT_EQ(manager->rivalVCamera->GetSceneObject().Name(), "RivalVCam");
 }
 
 TEST_F(LevelVCamMgrTest, PrioritiesFollowTheEventsOfALevel) {
@@ -76,6 +78,9 @@ TEST_F(LevelVCamMgrTest, PrioritiesFollowTheEventsOfALevel) {
       {EventDefine::LevelBreakDoorEvent, "MainVCam"},   {EventDefine::LevelHitDoorEvent, "NearVCam"},
       {EventDefine::LevelArrivedEndPosEvent, "WinVCam"}, {EventDefine::LevelNewGameEvent, "MainVCam"},
       {EventDefine::LevelArrivedEndPosEvent, "WinVCam"},  // from the running view too
+      {EventDefine::LevelNewGameEvent, "MainVCam"},     {EventDefine::LevelHitDoorEvent, "NearVCam"},
+      {EventDefine::LevelGameLoseEvent, "RivalVCam"},   // the rival first at the end, from a door
+      {EventDefine::LevelArrivedEndPosEvent, "WinVCam"},
   };
   for (const Step& step : level) {
     Raise(step.event);

@@ -2,8 +2,9 @@
 // track, both roles, the tuning) built as the level scene carries them, the UI root with the
 // framework started as the first scene does, the flow controller and the level controller on
 // top, and the finger on the real panels. Who touches the end point first wins; the loser plays
-// its loss; the result panel follows the winner's walk onto the platform; a second contact
-// changes nothing; the result panel's continue leads to the next level or the same one again.
+// its loss; the result panel follows the winner's walk onto the platform (a winning rival's
+// after a moment of cheering); a second contact changes nothing; the result panel's continue
+// leads to the next level or the same one again.
 #include <gtest/gtest.h>
 
 #include "framework/qlFWStart.h"
@@ -112,6 +113,11 @@ TEST_F(RaceTest, TheRivalFirstAtTheEndIsALossRaisedAtOnceWithTheLosePanelAfterIt
   EXPECT_EQ(events.heard.back(), EventDefine::LevelArrivedEndPosEvent);
   EXPECT_TRUE(Near(gamePlay->Npc()->GetTransform().Position(), EndPos()));
   EXPECT_LT(gamePlay->Player()->GetTransform().Position().z, EndPos().z);
+  // The rival cheers on the platform a moment before the lose panel takes the screen.
+  world.StepSeconds(GamePlay::kRivalCheerSeconds - 0.1f);
+  EXPECT_TRUE(IsOpen(kLevelPanel));
+  EXPECT_FALSE(IsOpen(kLosePanel));
+  world.StepSeconds(0.15f);
   EXPECT_FALSE(IsOpen(kLevelPanel));
   ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kLosePanel); }));
 
@@ -125,6 +131,18 @@ TEST_F(RaceTest, TheRivalFirstAtTheEndIsALossRaisedAtOnceWithTheLosePanelAfterIt
   EXPECT_EQ(AppEvents(), (std::vector<std::string>{"game_start", "level_start", "level_fail"}));
   EXPECT_TRUE(Near(gamePlay->Player()->GetTransform().Position(), {0, 0, 0}));
   EXPECT_TRUE(Near(gamePlay->Npc()->GetTransform().Position(), {-8, 0, 0}));
+}
+
+TEST_F(RaceTest, LeavingTheLevelWhileTheRivalCheersBringsNoLosePanelAfterwards) {
+  BuildLevel(5, 6.5f);
+  ASSERT_NO_FATAL_FAILURE(Race());
+  ASSERT_TRUE(world.StepUntil([&] { return events.heard.size() == 4; }, 60 * 5));
+  finger.TapOn(kReturnButton);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+  world.StepSeconds(GamePlay::kRivalCheerSeconds + 0.5f);
+  EXPECT_FALSE(IsOpen(kLosePanel));
+  EXPECT_TRUE(IsOpen(kStartPanel));
+  EXPECT_EQ(AppEvents(), (std::vector<std::string>{"game_start", "level_start", "level_fail"}));
 }
 
 TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChangesNothing) {
