@@ -168,7 +168,7 @@ bool ScreenReader::WrongToolShown() const {
 
 bool ScreenReader::RivalWinsShown() const {
   SceneObject* line = PanelLookup::Find(EUIName::Level, LevelPanel::kRivalWinsPath);
-  return line && line->ActiveInHierarchy() && line->GetTransform().LocalScale().x >= 0.99f;
+  return line && line->GetTransform().LocalScale().x >= 0.99f;
 }
 
 bool ScreenReader::ViewSettled() const {

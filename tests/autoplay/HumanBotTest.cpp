@@ -1,11 +1,14 @@
 // The human bot on the real level panel through the frame loop: it answers what it sees no
 // sooner than its drawn reaction time, it plays by what the screen shows and not by the game's
-// hidden answers, and aiming at the lock's drawn arc it opens the lock on its first release.
+// hidden answers or records, and aiming at the lock's drawn arc it opens the lock on its first
+// release.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/ScreenReader.h"
@@ -63,6 +66,27 @@ TEST(HumanBot, PicksAToolNoSoonerThanItsReactionToTheOffer) {
     // A wrong first pick is put right once the runner is seen standing at its door.
     ASSERT_TRUE(human.PlayUntil([&] { return events.weapons.back()->Door == door; }, 3));
   }
+}
+
+// The level's record names a wood door while the door drawn ahead is of another kind whose tool
+// is on offer: the bot ends on the tool of the door it sees, even though the panel calls it wrong.
+TEST(HumanBot, TakesTheToolOfTheDoorDrawnAheadNotOfTheOneTheLevelRecords) {
+  screentest::ScreenWorld world;
+  screentest::EventLog events;
+  screentest::AtDoorOfType(EDoorType::Wood_Door);
+  ASSERT_TRUE(world.Open<LevelPanel>(EUIName::Level));
+  HumanAtPanel human(world);
+  ASSERT_TRUE(human.PlayUntil([&] { return human.screen.OfferedIcons().has_value(); }, 2));
+  std::optional<EDoorType> seen;
+  const std::array<std::string, 3> offered = *human.screen.OfferedIcons();
+  for (const std::string& icon : offered)
+    for (EDoorType door : {EDoorType::Glass_Door, EDoorType::Brick_Wall, EDoorType::Security_Door, EDoorType::Password_Door})
+      if (GameConfig::Get<WeaponConfigDataMgr>()->GetConfig(door)->Icon == icon) seen = door;
+  ASSERT_TRUE(seen) << "an offer has two tools beside the flamethrower";
+  screentest::ShowDoorAhead(*seen);
+  human.PlayUntil([] { return false; }, 6);
+  ASSERT_FALSE(events.weapons.empty());
+  EXPECT_EQ(events.weapons.back()->Door, *seen);
 }
 
 TEST(HumanBot, StartsWorkingTheLockOnlyAfterLookingAtIt) {

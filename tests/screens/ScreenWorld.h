@@ -18,6 +18,7 @@
 #include "framework/qlFWStart.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameComponents.h"
+#include "game/autoplay/DoorSight.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/GameConfig.h"
@@ -27,6 +28,7 @@
 #include "game/model/EventDispatch.h"
 #include "game/model/IGamePhases.h"
 #include "game/model/LevelModel.h"
+#include "game/track/DoorBase.h"
 #include "game/ui/UIMaker.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
@@ -127,9 +129,29 @@ inline void FinishScreens() {
   platform::SceneObject::Create("Sign", &player->GetTransform())->GetTransform().SetLocalPosition({0, 2, 10});
 }
 
-// Puts the model's current door at one of that type (what the track does as the role runs).
+// A door of that kind standing on the player's road ahead of the runner, in the camera's view,
+// in place of the one there before: what a player sees of the door it runs to.
+inline DoorBase* ShowDoorAhead(EDoorType type) {
+  auto& scenes = platform::Engine::Current().Scenes();
+  platform::SceneObject* doors = scenes.Find(DoorSight::kDoorsPath);
+  if (!doors) {
+    platform::SceneObject* track = scenes.Find("Track");
+    if (!track) track = platform::SceneObject::Create("Track");
+    doors = platform::SceneObject::Create("PlayerDoors", &track->GetTransform());
+  }
+  for (size_t i = 0; i < doors->GetTransform().ChildCount(); ++i) doors->GetTransform().GetChild(i)->GetSceneObject().Destroy();
+  platform::SceneObject* door = platform::SceneObject::Create("Door", &doors->GetTransform());
+  door->GetTransform().SetPosition({0, 0, 10});
+  auto* base = door->AddComponent<DoorBase>();
+  base->doorType = type;
+  return base;
+}
+
+// Puts the model's current door at one of that type, and that door ahead on the road (what the
+// track does as the role runs).
 inline void AtDoorOfType(EDoorType type) {
   LevelModel::Instance().CurrDoorCfg = GameConfig::Get<DoorConfigDataMgr>()->GetConfig(type);
+  ShowDoorAhead(type);
 }
 
 class ScreenWorld : public testsupport::World {
