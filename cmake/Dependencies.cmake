@@ -1,4 +1,8 @@
 # Third-party libraries, all from Debian packages (installed by ./test and ./play).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -1,11 +1,13 @@
 # Helpers that turn a folder of sources into a library, a test suite or a benchmark.
 
-# dr_library(NAME DIR <dir> [RECURSE] [DEPS ...])
+# dr_library(NAME DIR <dir> [RECURSE] [DEPS ...] [DESKTOP_ONLY files...] [WEB_DEPS ...])
 # Compiles every .cpp in DIR; a folder of headers alone becomes an interface library. The library
 # is a room of the house: DEPS are the rooms it may use, which the include check holds it to
-# (dr_write_room_plan below).
+# (dr_write_room_plan below). The web build (emscripten) leaves out the DESKTOP_ONLY files and the
+# DEPS of the desktop's libraries it has no use for, and adds the browser's side of the room from
+# DIR/web/.
 function(dr_library NAME)
-  cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS;DESKTOP_ONLY;WEB_DEPS" ${ARGN})
   cmake_path(ABSOLUTE_PATH ARG_DIR BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE room_dir)
   cmake_path(RELATIVE_PATH room_dir BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
   string(REGEX REPLACE "/$" "" room_dir "${room_dir}")
@@ -19,6 +21,15 @@ function(dr_library NAME)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  endif()
+  if(EMSCRIPTEN)
+    foreach(file ${ARG_DESKTOP_ONLY})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${file})
+    endforeach()
+    file(GLOB web_sources CONFIGURE_DEPENDS ${ARG_DIR}/web/*.cpp)
+    list(APPEND sources ${web_sources})
+    list(FILTER ARG_DEPS EXCLUDE REGEX "^(SDL2::|OpenSSL::|PkgConfig::EPOXY)")
+    list(APPEND ARG_DEPS ${ARG_WEB_DEPS})
   endif()
   if(sources)
     add_library(${NAME} STATIC ${sources})

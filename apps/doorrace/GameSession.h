@@ -32,6 +32,8 @@ class GameSession {
   bool FirstScreenComplete() const { return screen_.FirstScreenComplete(); }
   // The --shoot requests whose moment is on the screen now; each is answered once.
   std::vector<ShotRequest> TakeDueShots();
+  // The start panel is up and takes a tap.
+  bool StartPanelTakesInput() const { return screen_.StartPanelTakesInput(); }
   // A level is being played: the level panel is up.
   bool LevelRunning() const { return screen_.LevelPanelSeconds() >= 0; }
   // The run ends with this status once the frame in hand is over (a failed capture, say).

@@ -43,7 +43,7 @@ class ConfigDataMgr : public ConfigDataMgrBase {
     std::vector<ValuePtr> all;
     all.reserve(configDict.size());
     for (const auto& entry : configDict) all.push_back(entry.second);
-    std::ranges::stable_sort(all, [](const ValuePtr& a, const ValuePtr& b) { return a->CompareTo(*b) < 0; });
+    std::stable_sort(all.begin(), all.end(), [](const ValuePtr& a, const ValuePtr& b) { return a->CompareTo(*b) < 0; });
     return all;
   }
 

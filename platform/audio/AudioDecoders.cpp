@@ -1,7 +1,5 @@
-// WAV and Ogg Vorbis decoding.
+// Ogg Vorbis decoding, and what every decoder shares (WAV is in WavDecoder.cpp).
 #include "platform/audio/AudioDecoders.h"
-
-#include <SDL.h>
 
 #include <cstring>
 #include <filesystem>
@@ -14,32 +12,15 @@
 #include <stb_vorbis.h>
 
 namespace platform {
-namespace {
-
-constexpr int kMaxChannels = 8;
 
 std::string ClipName(const std::string& filePath) { return std::filesystem::path(filePath).stem().string(); }
 
-std::shared_ptr<AudioClip> Damaged(const std::string& filePath, const std::string& what) {
+std::shared_ptr<AudioClip> DamagedClip(const std::string& filePath, const std::string& what) {
   Log::Error("audio file '" + filePath + "' cannot be decoded: " + what);
   return nullptr;
 }
 
-// Any SDL sample format to interleaved 16-bit at the same rate and channel count.
-bool ConvertToS16(const SDL_AudioSpec& layout, const Uint8* data, Uint32 length, std::vector<int16_t>& out) {
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, layout.channels, layout.freq) < 0)
-    return false;
-  std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-  std::memcpy(buffer.data(), data, length);
-  cvt.buf = buffer.data();
-  cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return false;
-  size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-  out.resize(bytes / sizeof(int16_t));
-  std::memcpy(out.data(), buffer.data(), out.size() * sizeof(int16_t));
-  return true;
-}
+namespace {
 
 // The format as the stream's first page gives it: an Ogg page ("OggS", 27 bytes and a segment
 // table) that starts with the Vorbis identification header (type 1, "vorbis", a version of 4
@@ -56,28 +37,13 @@ std::optional<std::pair<int, int>> VorbisFormat(const std::vector<uint8_t>& byte
 
 }  // namespace
 
-std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, const std::string& filePath) {
-  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!in) return Damaged(filePath, SDL_GetError());
-  SDL_AudioSpec layout;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(in, 1, &layout, &data, &length)) return Damaged(filePath, SDL_GetError());
-  std::vector<int16_t> samples;
-  bool converted = layout.channels > 0 && layout.channels <= kMaxChannels && layout.freq > 0 &&
-                   ConvertToS16(layout, data, length, samples);
-  SDL_FreeWAV(data);
-  if (!converted) return Damaged(filePath, "unsupported sample format");
-  return std::make_shared<AudioClip>(ClipName(filePath), layout.channels, layout.freq, std::move(samples));
-}
-
 // The format is read at once (a file that is no Ogg Vorbis stream gives no clip); the samples are
 // decoded on a worker, since the game's loops take a good part of a start-up's time to decode.
 std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& bytes, const std::string& filePath) {
   std::optional<std::pair<int, int>> format = VorbisFormat(bytes);
-  if (!format) return Damaged(filePath, "not an Ogg Vorbis stream");
+  if (!format) return DamagedClip(filePath, "not an Ogg Vorbis stream");
   auto [channels, rate] = *format;
-  if (channels <= 0 || channels > kMaxChannels || rate <= 0) return Damaged(filePath, "unsupported channel layout");
+  if (channels <= 0 || channels > kMaxClipChannels || rate <= 0) return DamagedClip(filePath, "unsupported channel layout");
   auto data = std::make_shared<const std::vector<uint8_t>>(bytes);
   return AudioClip::Decoding(ClipName(filePath), channels, rate, [data, filePath, channels, rate] {
     int decodedChannels = 0, decodedRate = 0;
@@ -86,7 +52,7 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& bytes, const st
                                           &output);
     std::unique_ptr<short, decltype(&free)> owned(output, &free);
     if (frames < 0 || !output || decodedChannels != channels || decodedRate != rate) {
-      Damaged(filePath, "the stream breaks off");
+      DamagedClip(filePath, "the stream breaks off");
       return std::vector<int16_t>();
     }
     return std::vector<int16_t>(output, output + static_cast<size_t>(frames) * static_cast<size_t>(channels));

@@ -1,11 +1,9 @@
 // Backend choice for the audio service.
 #include "platform/audio/AudioSystem.h"
 
-#include <SDL.h>
-
 #include <atomic>
 
-#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -37,11 +35,11 @@ AudioBackend* AudioSystem::Existing() {
 
 AudioBackend& AudioSystem::Backend() {
   if (backend_) return *backend_;
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+  if (!AudioDeviceExpected()) {
     if (!sink_) SayOnce(LogLevel::Message, "audio: headless run, sounds are timed but silent");
   } else {
     std::string why;
-    backend_ = SdlAudioBackend::Open(why, sink_);
+    backend_ = OpenAudioDevice(why, sink_);
     hasDevice_ = backend_ != nullptr;
     if (!backend_) SayOnce(LogLevel::Warning, "audio: no audio device opens (" + why + "), sounds stay silent");
   }

@@ -1,5 +1,6 @@
-// A clip's samples in the mix format, converted once through SDL's converter (no audio device
-// needed) and kept with the clip, so every backend that mixes shares one copy.
+// A clip's samples in the mix format, converted once (through SDL's converter on the desktop, no
+// audio device needed; by web/MixSamples.cpp in the web build) and kept with the clip, so every
+// backend that mixes shares one copy.
 #pragma once
 #include <memory>
 

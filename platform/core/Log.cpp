@@ -1,7 +1,11 @@
 // Log sinks: spdlog for the console and an optional file, plus the capturing sinks of tests.
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <execinfo.h>
+#endif
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -41,6 +45,13 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 // `skip`: the frames of the log itself above the code that logs.
 std::string CurrentStack(int skip) {
+#ifdef __EMSCRIPTEN__
+  // The browser's stack, the log's own frames included.
+  (void)skip;
+  char stack[4096];
+  emscripten_get_callstack(EM_LOG_C_STACK, stack, sizeof stack);
+  return std::string("\n") + stack;
+#else
   void* frames[32];
   int n = backtrace(frames, 32);
   char** names = backtrace_symbols(frames, n);
@@ -51,6 +62,7 @@ std::string CurrentStack(int skip) {
   }
   free(names);
   return out;
+#endif
 }
 
 // Kept out of spdlog's registry, so a second call with the same path replaces the first.

@@ -1,4 +1,5 @@
-// AES with a 128-bit key in CBC mode with PKCS7 padding, over OpenSSL's EVP calls. The key and
+// AES with a 128-bit key in CBC mode with PKCS7 padding, over OpenSSL's EVP calls on the desktop
+// and in plain C++ in the web build (web/). The key and
 // the initialisation vector are exactly 16 bytes; how a text key becomes 16 bytes is the caller's.
 #pragma once
 #include <array>

@@ -1,4 +1,5 @@
-// Standard Base64 (the "+/" alphabet, "=" padding, no line breaks).
+// Standard Base64 (the "+/" alphabet, "=" padding, no line breaks); OpenSSL's block coder on the
+// desktop, plain C++ in the web build (web/).
 #pragma once
 #include <cstdint>
 #include <optional>

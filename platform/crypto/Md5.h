@@ -1,4 +1,5 @@
-// MD5 digests as 32 lowercase hexadecimal digits (a request signature, not a security measure).
+// MD5 digests as 32 lowercase hexadecimal digits (a request signature, not a security measure);
+// OpenSSL's on the desktop, plain C++ in the web build (web/).
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 // Haptics on a desktop: the rumble motors of the first connected SDL game controller. Works only
-// while SDL runs (the windowed runner); headless there is never a pad.
+// while SDL runs (the windowed runner); headless there is never a pad. The web build's version
+// (web/ControllerRumble.cpp) runs the phone's vibration motor instead.
 #pragma once
 
 struct _SDL_GameController;

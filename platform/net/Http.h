@@ -1,4 +1,5 @@
-// HTTP GET and POST over libcurl, and local files by file:// URL (also the "jar:file://...!/assets/"
+// HTTP GET and POST (over libcurl on the desktop, the browser's fetch in the web build: see
+// HttpExchange.h), and local files by file:// URL (also the "jar:file://...!/assets/"
 // form of packaged data, read from the data folder). The exchange runs on a worker; the answer
 // comes back on the main thread at the start of a later frame. An answer whose requester has
 // been destroyed meanwhile is dropped. A web answer longer than the "net.maxAnswerBytes" setting

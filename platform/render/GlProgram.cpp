@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/render/GlShaderDialect.h"
+
 namespace platform {
 namespace {
 
@@ -18,7 +20,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(std::string_view name, GLenum stage, const char* source) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  static const bool es = GlContextIsEs();
+  const std::string text = ShaderSourceFor(source, es);
+  const char* lines = text.c_str();
+  glShaderSource(shader, 1, &lines, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

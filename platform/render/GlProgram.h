@@ -1,7 +1,7 @@
 // An OpenGL shader program built from vertex and fragment sources, with its uniforms looked up
 // once by name. Internal to the GL backend (needs a current context).
 #pragma once
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <string>
 #include <string_view>

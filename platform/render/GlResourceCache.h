@@ -2,7 +2,7 @@
 // texture itself is gone. A texture is uploaded again after its pixels or settings change.
 // Internal to the GL backend.
 #pragma once
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 #include <memory>
