@@ -2,8 +2,8 @@
 // the sound card (AudioDevice.h: SDL's audio device; Web Audio in the web build); headless, or
 // when no device opens, it uses the silent backend (said once in the log, never an error), which
 // still times every voice. With an output sink (the runner's --audio-out, a test's capture) the
-// device's mix is copied to it; without a device the mix is
-// made in the frames' time instead (at the end of each frame), so a headless run is heard too.
+// device's mix is copied to it; without a device the mix is made in the frames' time instead (at
+// the end of each frame), so a headless run is heard too.
 #pragma once
 #include <memory>
 

@@ -3,7 +3,7 @@
 // when the profile is asked for or at the next frame's start, so measuring does not stall the
 // frame it measures unless someone looks at it at once. Internal to the GL backend.
 #pragma once
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <string>
 #include <vector>
