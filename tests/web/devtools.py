@@ -156,6 +156,7 @@ class Page:
         self.session = session
         self.lines = []
         self.errors = []
+        self.transferred = 0  # bytes over the wire (after gzip) since the last navigation
         self._changed = threading.Condition()
         browser.listen(session, self._event)
         for domain in ("Runtime", "Page", "Network"):
@@ -173,6 +174,8 @@ class Page:
             if method == "Runtime.consoleAPICalled":
                 text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
                 self.lines.extend(text.split("\n"))
+            elif method == "Network.loadingFinished":
+                self.transferred += int(params.get("encodedDataLength", 0))
             elif method == "Runtime.exceptionThrown":
                 details = params["exceptionDetails"]
                 self.errors.append(details.get("exception", {}).get("description", details.get("text")))
@@ -181,6 +184,7 @@ class Page:
     def navigate(self, url):
         with self._changed:
             self.lines.clear()
+            self.transferred = 0
         self.send("Page.navigate", {"url": url})
 
     def reload(self):

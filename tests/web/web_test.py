@@ -5,6 +5,8 @@
   start      the page reaches an interactive start panel (and, with --screenshot, a picture of it
              at a phone's viewport, 390 x 844 at DPR 3)
   saves      what the game saved is in the browser's storage and survives a reload
+  touch      a level played by touch (the play button, a tool, gauge taps) and won; the level it
+             saved survives a reload
   autoplay   index.html?autoplay=5&seed=1 writes the same lines as the desktop's headless autoplay
 
   tests/web/web_test.py --web build/web --desktop build/release/bin/doorrace [--only NAME ...]
@@ -87,6 +89,59 @@ def test_saves(browser, server, args):
     return None
 
 
+# Design points (750 x 1334, y down) of the start panel's play button, the weapon choice's three
+# places and the gauge's panel, at a viewport of the design's own size.
+PLAY = (375, 924)
+TOOLS = [(154, 1029), (375, 1029), (594, 1029)]
+GAUGE = (375, 850)
+# Level 3 is a glass door and a brick wall: two gauges.
+GAUGE_LEVEL = 3
+
+PREFS = "JSON.parse(FS.readFile('/saves/prefs.json', {encoding: 'utf8'}))"
+SET_LEVEL = """new Promise(function (done) {
+  var prefs = %s; prefs['Level_Index_Key'] = %%d;
+  FS.writeFile('/saves/prefs.json', JSON.stringify(prefs));
+  FS.syncfs(false, function (error) { done(error ? String(error) : 'ok'); });
+})""" % PREFS
+
+
+def start_saved_game(page, server):
+    page.navigate(server.url + "index.html")
+    page.wait_for_console(lambda text: text.startswith("start panel ready"), timeout=30)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and page.evaluate(SAVED % "/saves/prefs.json") is None:
+        time.sleep(0.2)
+
+
+def test_touch(browser, server, args):
+    page = browser.new_page(750, 1334, 1, touch=True)
+    start_saved_game(page, server)
+    if page.evaluate(SET_LEVEL % GAUGE_LEVEL) != "ok":
+        return "cannot put the level into the browser's storage"
+    page.reload()
+    page.wait_for_console(lambda text: text.startswith("start panel ready"), timeout=30)
+    time.sleep(1)
+    page.tap(*PLAY)
+    # No eyes here: each round tries the three tools (a wrong one only shakes) and taps the gauge,
+    # until the level is won, which saves the next level.
+    deadline = time.monotonic() + 90
+    while time.monotonic() < deadline:
+        if page.evaluate(PREFS + "['Level_Index_Key']") == GAUGE_LEVEL + 1:
+            break
+        for point in TOOLS + [GAUGE, GAUGE]:
+            page.tap(*point, hold=0.04)
+            time.sleep(0.05)
+    else:
+        return "the level played by touch was not won in 90 s"
+    time.sleep(1)
+    page.reload()
+    page.wait_for_console(lambda text: text.startswith("start panel ready"), timeout=30)
+    saved = page.evaluate(PREFS + "['Level_Index_Key']")
+    if saved != GAUGE_LEVEL + 1:
+        return "after a reload the saved level is %r, not %d" % (saved, GAUGE_LEVEL + 1)
+    return None
+
+
 def desktop_lines(desktop):
     with tempfile.TemporaryDirectory() as saves:
         out = subprocess.run([desktop, "--headless", "--autoplay", "--levels", str(LEVELS), "--seed", str(SEED),
@@ -111,7 +166,8 @@ def test_autoplay(browser, server, args):
     return "\n".join(report)
 
 
-TESTS = {"crypto": test_crypto, "start": test_start, "saves": test_saves, "autoplay": test_autoplay}
+TESTS = {"crypto": test_crypto, "start": test_start, "saves": test_saves, "touch": test_touch,
+         "autoplay": test_autoplay}
 
 
 def main():
