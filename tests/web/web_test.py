@@ -7,6 +7,9 @@
   saves      what the game saved is in the browser's storage and survives a reload
   touch      a level played by touch (the play button, a tool, gauge taps) and won; the level it
              saved survives a reload
+  config     the remote configuration's requests to a loopback server, from the browser and from
+             the desktop, decrypt to the same members (the same values, but for the device's id and
+             screen) and each carries a valid sign
   autoplay   index.html?autoplay=5&seed=1 writes the same lines as the desktop's headless autoplay
 
   tests/web/web_test.py --web build/web --desktop build/release/bin/doorrace [--only NAME ...]
@@ -14,10 +17,14 @@
 Exits 0 when every test run passed; prints what differed otherwise.
 """
 import argparse
+import hashlib
+import http.server
+import json
 import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -73,7 +80,7 @@ def test_saves(browser, server, args):
     page.wait_for_console(lambda text: text.startswith("start panel ready"), timeout=30)
     deadline = time.monotonic() + 10
     prefs = None
-    while time.monotonic() < deadline and not prefs:
+    while time.monotonic() < deadline and "First_App_Launch_Key" not in (prefs or ""):
         prefs = page.evaluate(SAVED % "/saves/prefs.json")
         time.sleep(0.2)
     install = page.evaluate(SAVED % "/saves/analytics/install_id")
@@ -142,6 +149,129 @@ def test_touch(browser, server, args):
     return None
 
 
+class ConfigServer:
+    """The configuration service's stand-in on 127.0.0.1: keeps every request body, answers "{}"
+    (which the game takes as no new configuration), and lets the page's origin post to it."""
+
+    def __init__(self):
+        bodies = self.bodies = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def cors(self):
+                self.send_header("Access-Control-Allow-Origin", "*")
+                self.send_header("Access-Control-Allow-Headers", "*")
+                self.send_header("Access-Control-Allow-Methods", "POST")
+
+            def do_OPTIONS(self):
+                self.send_response(204)
+                self.cors()
+                self.end_headers()
+
+            def do_POST(self):
+                bodies.append(self.rfile.read(int(self.headers.get("Content-Length", 0))).decode())
+                self.send_response(200)
+                self.cors()
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", "2")
+                self.end_headers()
+                self.wfile.write(b"{}")
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def wait_for(self, count, timeout):
+        deadline = time.monotonic() + timeout
+        while len(self.bodies) < count and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return list(self.bodies)
+
+    def close(self):
+        self.server.shutdown()
+
+
+def shipped_settings():
+    with open(os.path.join(ROOT, "data", "settings.json")) as f:
+        return json.load(f)["adConfig"]
+
+
+def decrypt(body):
+    """The request's members, decrypted with the shipped key and vector (openssl's command)."""
+    settings = shipped_settings()
+    outer = json.loads(body)
+    plain = subprocess.run(["openssl", "enc", "-d", "-aes-128-cbc", "-base64", "-A",
+                            "-K", settings["aesKey"].encode().hex(), "-iv", settings["aesIv"].encode().hex()],
+                           input=outer["data"].encode(), capture_output=True, check=True).stdout
+    return outer["appid"], json.loads(plain, object_pairs_hook=list)
+
+
+def signed(members):
+    m = dict(members)
+    return m.get("sign") == hashlib.md5((m["appid"] + m["channel"] + m["ma"] + m["mc"]).encode()).hexdigest()
+
+
+# Written into the page's user settings folder before the game starts.
+USER_SETTINGS = """(function () {
+  var settings = %s, module;
+  Object.defineProperty(window, 'Module', {configurable: true, get: function () { return module; },
+    set: function (value) {
+      module = value;
+      module.preRun = [function () {
+        FS.mkdirTree('/home/web_user/.config/doorrace');
+        FS.writeFile('/home/web_user/.config/doorrace/settings.json', settings);
+      }];
+    }});
+})();"""
+
+
+# What the device and screen give: the rest of a request is the same on every platform.
+DEVICE_MEMBERS = {"ma", "screen_size", "sign"}
+
+
+def test_config(browser, server, args):
+    requests = {}
+    for side in ("desktop", "browser"):
+        config = ConfigServer()
+        user = json.dumps({"adConfig": {"server": config.url + "config", "userServer": config.url + "user"}})
+        try:
+            if side == "desktop":
+                with tempfile.TemporaryDirectory() as home:
+                    os.makedirs(os.path.join(home, "doorrace"))
+                    with open(os.path.join(home, "doorrace", "settings.json"), "w") as f:
+                        f.write(user)
+                    subprocess.run([args.desktop, "--headless", "--frames", "3000", "--save-dir",
+                                    os.path.join(home, "saves")], env=dict(os.environ, XDG_CONFIG_HOME=home),
+                                   capture_output=True, timeout=120)
+                    requests[side] = config.wait_for(1, 5)
+            else:
+                page = browser.new_page(390, 844, 1)
+                page.send("Page.addScriptToEvaluateOnNewDocument", {"source": USER_SETTINGS % json.dumps(user)})
+                page.navigate(server.url + "index.html")
+                page.wait_for_console(lambda text: text.startswith("start panel ready"), timeout=30)
+                requests[side] = config.wait_for(len(requests["desktop"]), 15)
+        finally:
+            config.close()
+    if not requests["desktop"]:
+        return "the desktop sent no configuration request"
+    if len(requests["browser"]) != len(requests["desktop"]):
+        return "the desktop sent %d requests, the browser %d" % (len(requests["desktop"]), len(requests["browser"]))
+    for desktop, browser_body in zip(requests["desktop"], requests["browser"]):
+        (app_d, members_d), (app_b, members_b) = decrypt(desktop), decrypt(browser_body)
+        names_d, names_b = [k for k, _ in members_d], [k for k, _ in members_b]
+        if app_d != app_b or names_d != names_b:
+            return "the requests differ:\n  desktop %s %s\n  browser %s %s" % (app_d, names_d, app_b, names_b)
+        same = {k: v for k, v in members_d if k not in DEVICE_MEMBERS}
+        if same != {k: v for k, v in members_b if k not in DEVICE_MEMBERS}:
+            return "the requests differ:\n  desktop %s\n  browser %s" % (members_d, members_b)
+        if not signed(members_d) or not signed(members_b):
+            return "a request's sign does not hold:\n  desktop %s\n  browser %s" % (members_d, members_b)
+        print("  desktop %s\n  browser %s" % (dict(members_d), dict(members_b)))
+    return None
+
+
 def desktop_lines(desktop):
     with tempfile.TemporaryDirectory() as saves:
         out = subprocess.run([desktop, "--headless", "--autoplay", "--levels", str(LEVELS), "--seed", str(SEED),
@@ -167,7 +297,7 @@ def test_autoplay(browser, server, args):
 
 
 TESTS = {"crypto": test_crypto, "start": test_start, "saves": test_saves, "touch": test_touch,
-         "autoplay": test_autoplay}
+         "config": test_config, "autoplay": test_autoplay}
 
 
 def main():

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/app/Rooms.h"
@@ -41,6 +42,30 @@ EM_JS(void, SyncSaveFolder, (), {
 });
 
 extern "C" EMSCRIPTEN_KEEPALIVE void DoorRaceSyncSaveFolder() { SyncSaveFolder(); }
+
+// The browser's own id for this game, kept in its local storage: what the machine's id is to the
+// desktop (the page has no other that lasts). Made once, from the browser's random source.
+EM_JS(char*, BrowserDeviceId, (), {
+  var key = 'doorrace-device-id';
+  var id = null;
+  try { id = localStorage.getItem(key); } catch (e) {}
+  if (!id || !/^[0-9a-f]{32}$/.test(id)) {
+    var bytes = new Uint8Array(16);
+    crypto.getRandomValues(bytes);
+    id = Array.from(bytes, function(b) { return ('0' + b.toString(16)).slice(-2); }).join("");
+    try { localStorage.setItem(key, id); } catch (e) {}
+  }
+  var size = lengthBytesUTF8(id) + 1, text = _malloc(size);
+  stringToUTF8(id, text, size);
+  return text;
+});
+
+std::string DeviceId() {
+  char* id = BrowserDeviceId();
+  std::string text(id);
+  std::free(id);
+  return text;
+}
 
 // pagehide has no HTML5 callback of emscripten's; the page's listener calls back in.
 EM_JS(void, ListenForPageHide, (void* app), {
@@ -112,6 +137,9 @@ std::unique_ptr<WebApp> WebApp::Open(const WebAppOptions& options, std::string* 
 
 WebApp::WebApp(const WebAppOptions& options, std::unique_ptr<Canvas> canvas)
     : canvas_(std::move(canvas)), options_(options) {
+  DeviceInfo info = Device::Info();
+  info.uniqueId = DeviceId();
+  Device::Set(info);
   engine_ = std::make_unique<Engine>();
   InstallRooms(*engine_);
   auto backend = std::make_unique<DrawGate>(std::make_unique<GlBackend>());
