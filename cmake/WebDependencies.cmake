@@ -10,9 +10,9 @@ foreach(dir nlohmann spdlog fmt glm stb CLI)
   file(CREATE_LINK /usr/include/${dir} ${web_include}/${dir} SYMBOLIC)
 endforeach()
 
-# What emscripten's libc++ lacks of C++20 and the engine uses (platform/core/web/include).
-add_compile_options(-isystem ${PROJECT_SOURCE_DIR}/platform/core/web/include
-                    "SHELL:-include ${PROJECT_SOURCE_DIR}/platform/core/web/include/LibraryGaps.h")
+# What emscripten's libc++ lacks of C++20 and the engine uses (cmake/web/include).
+add_compile_options(-isystem ${PROJECT_SOURCE_DIR}/cmake/web/include
+                    "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/web/include/LibraryGaps.h")
 
 # Worker tasks and the store's writer are threads: web workers over shared memory, which the
 # page gets only when served cross-origin isolated (scripts/web-serve.py).

@@ -47,8 +47,11 @@ def reachable(name, links):
 
 
 def room_of(path, rooms):
-    """The room a project path (a/b/File.h) belongs to: the deepest room folder holding it."""
+    """The room a project path (a/b/File.h) belongs to: the deepest room folder holding it. A
+    room's web/ folder is its own too: the web build compiles it into the same library."""
     folder = os.path.dirname(path)
+    if os.path.basename(folder) == "web":
+        folder = os.path.dirname(folder)
     best = None
     for name, (directory, recursive) in rooms.items():
         holds = folder == directory or (recursive and folder.startswith(directory + "/"))
