@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark program (bench/) and prints one table: the game's own goals
 # first (frame cost over an autoplay, start-up, peak memory, headless and in a window under
-# Xvfb), then every other benchmark's time. Extra arguments go to each benchmark program.
+# Xvfb, the windowed frame and its overdraw, also pinned to two cores), then every other
+# benchmark's time. Extra arguments go to each benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh >/dev/null
@@ -15,6 +16,10 @@ for program in build/release/bin/bench_*; do
   xvfb-run -a -s "-screen 0 1280x1440x24" "$program" --benchmark_out="$out/$name.json" \
     --benchmark_out_format=json "$@" >"$out/$name.log" 2>&1 || echo "$name failed (see its log)" >&2
 done
+# A small machine: the windowed frame again on two cores (the renderer's threads included).
+xvfb-run -a -s "-screen 0 1280x1440x24" taskset -c 0,1 build/release/bin/bench_window_frame \
+  --benchmark_out="$out/two_cores.json" --benchmark_out_format=json "$@" >"$out/two_cores.log" 2>&1 ||
+  echo "bench_window_frame on two cores failed (see its log)" >&2
 python3 - "$out" <<'PY'
 import json, os, platform, subprocess, sys
 folder = sys.argv[1]
@@ -26,8 +31,9 @@ for f in sorted(os.listdir(folder)):
         doc = json.load(open(os.path.join(folder, f)))
     except ValueError:
         continue
+    prefix = "TwoCores:" if f == "two_cores.json" else ""
     for b in doc.get("benchmarks", []):
-        results[b["name"].split("/")[0]] = b
+        results[prefix + b["name"].split("/")[0]] = b
 cpu = "unknown CPU"
 for line in open("/proc/cpuinfo"):
     if line.startswith("model name"):
@@ -42,6 +48,13 @@ goals = [
     ("Start-up to an interactive start panel, window under Xvfb", "BM_StartupWindowed", "ready_median_ms", "ms", "< 250"),
     ("Peak memory, 20-level autoplay, headless", "BM_PeakMemoryHeadless", "peak_mb", "MB", "< 40"),
     ("Peak memory, 20-level autoplay, window under Xvfb", "BM_PeakMemoryWindowed", "peak_mb", "MB", "< 120"),
+    ("Windowed frame of a running level, under Xvfb: median", "BM_WindowGameFrame", "frame_median_ms", "ms", "< 3"),
+    ("The same, as a ratio to the bare window's clear and swap", "BM_WindowGameFrame", "ratio_to_bare", "x", ""),
+    ("Windowed frame pinned to two cores: median", "TwoCores:BM_WindowGameFrame", "frame_median_ms", "ms", "< 10"),
+    ("The same, as a ratio to the bare frame on two cores", "TwoCores:BM_WindowGameFrame", "ratio_to_bare", "x", ""),
+    ("Overdraw (fragments shaded per screen pixel): the race", "BM_WindowGameFrame", "overdraw_race", "", "< 2"),
+    ("Overdraw: the aligning dial", "BM_WindowGameFrame", "overdraw_aligning", "", "< 2"),
+    ("Overdraw: the win panel", "BM_WindowGameFrame", "overdraw_win", "", "< 2"),
     ("Sound mixer, 16 voices at 48 kHz: share of one core", "BM_MixSixteenVoices", "core_percent", "%", "< 5"),
 ]
 print("| Measure | Value | Goal |")
@@ -53,7 +66,7 @@ for label, bench, counter, unit, goal in goals:
     else:
         value = f"{b[counter]:.3f} {unit}" if b[counter] < 10 else f"{b[counter]:.1f} {unit}"
     print(f"| {label} | {value} | {goal + ' ' + unit if goal else ''} |")
-mine = {g[1] for g in goals}
+mine = {g[1] for g in goals} | {"BM_WindowBareFrame", "TwoCores:BM_WindowBareFrame"}
 print("\n| Benchmark | Time | CPU |")
 print("|---|---:|---:|")
 for name, b in sorted(results.items()):
