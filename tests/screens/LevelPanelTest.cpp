@@ -7,6 +7,8 @@
 #include <set>
 
 #include "game/model/DoorKinds.h"
+#include "framework/core/EventSubscriptions.h"
+#include "game/model/SoundNames.h"
 #include "game/ui/DiamondView.h"
 #include "game/ui/FollowObjView.h"
 #include "game/ui/LevelOperationView.h"
@@ -16,8 +18,10 @@
 #include "game/ui/WrongToolCue.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/UiLocator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/storage/Prefs.h"
 #include "tests/screens/ScreenWorld.h"
+#include "tests/support/MixCapture.h"
 
 using namespace platform;
 using screentest::ScreenWorld;
@@ -147,6 +151,28 @@ TEST_F(LevelPanelTest, AWrongToolShakesItsButtonRedAndSaysSo) {
   Tap(Item(true));
   world.Step(3);
   EXPECT_EQ(line(), "") << "a fitting tool";
+}
+
+// Each pick is heard as the choice is announced: the wrong tool's dull "no", the fitting one's pick.
+TEST_F(LevelPanelTest, AWrongToolSoundsItsNoAndAFittingOneItsPick) {
+  auto mix = std::make_shared<testsupport::MixCapture>();
+  AudioSystem::Current().SetOutput(mix);
+  std::vector<size_t> picks;
+  qlFW::EventSubscriptions heard;
+  heard.On<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
+                                Action<WeaponChangePayload>([&](const WeaponChangePayload&) { picks.push_back(mix->Frames()); }));
+  OpenAtLevel(1);
+  Tap(Item(false));
+  world.StepSeconds(0.3f);
+  Tap(Item(true));
+  world.StepSeconds(0.3f);
+  ASSERT_EQ(picks.size(), 2u);
+  const std::vector<float> no = testsupport::MixedClip(SoundNames::WrongTool);
+  const std::vector<float> pick = testsupport::MixedClip(SoundNames::ToolPick);
+  EXPECT_GT(testsupport::ClipStartsNear(*mix, no, picks[0]), 0.5) << "the wrong tool";
+  EXPECT_LT(testsupport::ClipStartsNear(*mix, pick, picks[0]), 0.5);
+  EXPECT_GT(testsupport::ClipStartsNear(*mix, pick, picks[1]), 0.5) << "the fitting tool";
+  EXPECT_LT(testsupport::ClipStartsNear(*mix, no, picks[1]), 0.5);
 }
 
 TEST_F(LevelPanelTest, ABrokenDoorTakesTheOperationAwayAndBringsTheChoiceBackAfterASecondButNotAfterTheLast) {

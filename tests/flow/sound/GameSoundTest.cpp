@@ -30,10 +30,7 @@
 #include "game/model/EventDispatch.h"
 #include "game/model/SoundNames.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/AudioDecoders.h"
 #include "platform/audio/MixFormat.h"
-#include "platform/audio/MixSamples.h"
-#include "platform/core/FileBytes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tasks/Task.h"
 #include "tests/flow/FlowTestSupport.h"
@@ -45,9 +42,10 @@
 namespace {
 
 using namespace flowtest;
+using testsupport::ClipStartsNear;
 using testsupport::MixCapture;
+using testsupport::MixedClip;
 
-constexpr size_t kBuffer = platform::kMixBufferFrames;
 constexpr const char* kSettingButton = "UIRoot/Canvas/Normal/StartPanel/Settings/SettingBtn";
 constexpr const char* kSoundSwitch = "UIRoot/Canvas/Normal/StartPanel/Settings/SoundToggle";
 
@@ -118,37 +116,6 @@ class SoundRun {
   std::vector<Moment> moments;
   std::vector<std::shared_ptr<void>> marks;  // the handlers the event bus holds
 };
-
-// A clip as the mix holds it: decoded from its file and converted to the mix format, both
-// channels summed.
-std::vector<float> MixedClip(const std::string& name) {
-  const std::string path = std::string(DR_SOURCE_DIR) + "/data/Resources/Audio/" + name + ".ogg";
-  auto clip = platform::DecodeOgg(platform::ReadFileBytes(path).value_or(std::vector<uint8_t>{}), path);
-  auto samples = clip ? platform::MixSamplesFor(*clip) : nullptr;
-  std::vector<float> mono;
-  if (samples)
-    for (size_t i = 0; i + 1 < samples->size(); i += platform::kMixChannels) mono.push_back(float((*samples)[i]) + float((*samples)[i + 1]));
-  return mono;
-}
-
-// How surely `clip` starts within one audio buffer of `at`: the best normalised correlation of
-// its first 50 ms with the mix there (1 when it plays alone; other sounds over it lower it).
-double ClipStartsNear(const MixCapture& mix, const std::vector<float>& clip, size_t at) {
-  const size_t length = std::min(clip.size(), MixCapture::FrameAt(0.05));
-  double clipEnergy = 0;
-  for (size_t k = 0; k < length; ++k) clipEnergy += double(clip[k]) * clip[k];
-  double best = 0;
-  for (size_t start = at > kBuffer ? at - kBuffer : 0; start <= at + kBuffer && start + length <= mix.Frames(); ++start) {
-    double dot = 0, energy = 0;
-    for (size_t k = 0; k < length; ++k) {
-      double m = mix.Sample(start + k, 0) + mix.Sample(start + k, 1);
-      dot += m * clip[k];
-      energy += m * m;
-    }
-    if (energy > 0) best = std::max(best, dot / std::sqrt(energy * clipEnergy));
-  }
-  return best;
-}
 
 // What one run leaves: its moments and its mix.
 struct Heard {
