@@ -7,16 +7,21 @@
 #include <system_error>
 
 #include "framework/FrameworkComponents.h"
+#include "framework/lang/LanguageCodes.h"
 #include "game/GameComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/Settings.h"
 #include "platform/tasks/Task.h"
 
 namespace doorrace {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kLanguageSetting = "language";
 
 // The log goes into an existing folder only: a typo must not make folders or lose the log
 // without a word.
@@ -46,6 +51,24 @@ bool PrepareSaveFolder(const std::string& folder) {
   return true;
 }
 
+// The language: --lang, else the "language" setting, else the system's, which the device read
+// from the locale. A tag the game does not know is refused with the list of those it does.
+bool ChooseLanguage(const std::string& flag) {
+  const bool fromFlag = !flag.empty();
+  const std::string code = fromFlag ? flag : platform::Settings::GetString(kLanguageSetting);
+  if (code.empty()) return true;
+  std::optional<platform::SystemLanguage> language = qlFW::LanguageOfCode(code);
+  if (!language) {
+    std::fprintf(stderr, "%s: '%s' is no language of the game; the languages are: %s\n",
+                 fromFlag ? "--lang" : "the setting \"language\"", code.c_str(), qlFW::LanguageCodeList().c_str());
+    return false;
+  }
+  platform::DeviceInfo info = platform::Device::Info();
+  info.language = *language;
+  platform::Device::Set(info);
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> PrepareRun(const RunnerOptions& o) {
@@ -59,6 +82,7 @@ std::optional<int> PrepareRun(const RunnerOptions& o) {
   }
   if (!o.dataFolder.empty()) platform::Paths::SetDataFolder(o.dataFolder);
   if (!o.saveFolder.empty() && !PrepareSaveFolder(o.saveFolder)) return kExitBadInput;
+  if (!ChooseLanguage(o.language)) return kExitBadInput;
   if (o.seed) platform::Random::Seed(*o.seed);
   platform::Task::SetMainThread();
   qlFW::RegisterFrameworkComponents();

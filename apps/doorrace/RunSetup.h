@@ -1,5 +1,5 @@
-// What every run does before the engine starts: the log file, the folders, the random seed and
-// the component registrations, and the save folder's lock. A bad folder, or a save folder that
+// What every run does before the engine starts: the log file, the folders, the language, the
+// random seed and the component registrations, and the save folder's lock. A bad folder, or a save folder that
 // another game is using, is bad input: the run ends with status 2.
 #pragma once
 #include <optional>

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "apps/doorrace/RunRecording.h"
+#include "framework/lang/LanguageCodes.h"
 #include "game/autoplay/ShotMoment.h"
 #include "platform/device/Device.h"
 
@@ -120,6 +121,16 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   app.add_option("--audio-out", o.audioOut,
                  "Also write what the game plays to this WAV file (48 kHz stereo); headless the sound follows the "
                  "game's time, so the same seed gives the same file");
+  app.add_option("--lang", o.language,
+                 "The language to play in, one of " + qlFW::LanguageCodeList() +
+                     " (default: the setting \"language\", else the system's, else English)")
+      ->check(CLI::Validator(
+          [](std::string& code) {
+            return qlFW::LanguageOfCode(code) ? std::string()
+                                              : "'" + code + "' is no language of the game; the languages are: " +
+                                                    qlFW::LanguageCodeList();
+          },
+          "CODE"));
   AddRecordingFlags(app, o);
   try {
     app.parse(argc, argv);

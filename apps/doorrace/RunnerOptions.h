@@ -39,6 +39,7 @@ struct RunnerOptions {
   bool exitWhenReady = false;
   std::string logFile;
   std::string audioOut;  // --audio-out FILE (AudioOut.h)
+  std::string language;  // --lang CODE, a tag the game knows (framework/lang/LanguageCodes.h)
   // --record FILE, --replay FILE, --until SECONDS (RunRecording.h); `recording` holds the replayed
   // file, or the header of the run being recorded.
   std::string recordFile, replayFile;

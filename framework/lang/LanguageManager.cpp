@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "framework/lang/LanguageCodes.h"
 #include "framework/lang/SystemLanguageNames.h"
 #include "framework/res/ResManager.h"
 #include "platform/ui/Font.h"
@@ -16,27 +17,12 @@ namespace qlFW {
 using platform::SystemLanguage;
 
 namespace {
-// The languages the game has texts for; any other system language plays in English. Chinese of
-// every kind reads the simplified texts.
+// Chinese of every kind reads the simplified texts; a language the game is not written in plays
+// in English.
 SystemLanguage LanguageInUse(SystemLanguage system) {
-  switch (system) {
-    case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::ChineseTraditional:
-      return SystemLanguage::ChineseSimplified;
-    case SystemLanguage::Japanese:
-    case SystemLanguage::Korean:
-    case SystemLanguage::Spanish:
-    case SystemLanguage::Portuguese:
-    case SystemLanguage::French:
-    case SystemLanguage::German:
-    case SystemLanguage::Russian:
-    case SystemLanguage::Turkish:
-    case SystemLanguage::Indonesian:
-      return system;
-    default:
-      return SystemLanguage::English;
-  }
+  if (system == SystemLanguage::Chinese || system == SystemLanguage::ChineseTraditional)
+    return SystemLanguage::ChineseSimplified;
+  return CodeOfLanguage(system).empty() ? SystemLanguage::English : system;
 }
 }  // namespace
 
@@ -50,6 +36,7 @@ void LanguageManager::Init(const std::string& chineseFontPath, const std::string
   IsChinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
               system == SystemLanguage::ChineseTraditional;
   Language = LanguageInUse(system);
+  platform::Log::Message("language " + std::string(CodeOfLanguage(Language)) + " (" + SystemLanguageName(Language) + ")");
   currFont = nullptr;
   waitingForFont.clear();
   fontLoading = false;

@@ -54,6 +54,7 @@ void LoadPanel::ShowError(const std::string& message) {
     return;
   }
   text->SetFontSize(kErrorFontSize);
+  if (auto* rect = dynamic_cast<platform::RectTransform*>(&text->GetTransform())) rect->SetSizeDelta({kErrorWidth, kErrorHeight});
   text->SetText(message);
 }
 

@@ -16,6 +16,8 @@ class LoadPanel : public qlFW::PanelBase {
   static constexpr float kFirstFillSeconds = 0.5f;
   static constexpr float kFullSeconds = 0.3f;
   static constexpr int kErrorFontSize = 30;
+  // The failure takes several lines where the one line "Loading..." stood.
+  static constexpr float kErrorWidth = 680, kErrorHeight = 320;
 
   void OnData(const qlFW::PanelArgs& args) override;
   // The bar runs from where it stands to full, then the panel closes; once only.

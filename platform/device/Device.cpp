@@ -2,26 +2,13 @@
 #include "platform/device/Device.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include "AppVersion.h"
+#include "platform/device/LocaleLanguage.h"
 
 namespace platform {
 namespace {
-
-SystemLanguage LanguageFromLocale() {
-  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  for (const char* n : names) {
-    const char* v = std::getenv(n);
-    if (!v || !*v) continue;
-    if (std::strncmp(v, "zh_TW", 5) == 0 || std::strncmp(v, "zh_HK", 5) == 0) return SystemLanguage::ChineseTraditional;
-    if (std::strncmp(v, "zh", 2) == 0) return SystemLanguage::ChineseSimplified;
-    if (std::strncmp(v, "ja", 2) == 0) return SystemLanguage::Japanese;
-    return SystemLanguage::English;
-  }
-  return SystemLanguage::English;
-}
 
 std::string MachineId() {
   std::ifstream in("/etc/machine-id");
@@ -33,7 +20,7 @@ std::string MachineId() {
 DeviceInfo Defaults() {
   DeviceInfo d;
   d.uniqueId = MachineId();
-  d.language = LanguageFromLocale();
+  d.language = LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
   d.appVersion = DR_APP_VERSION;
   return d;
 }

@@ -11,8 +11,10 @@ namespace platform {
 
 enum class PlatformKind { Android, IPhone, Desktop, Editor };
 
-// The platform's language numbers; the game reads Chinese (6), English (10), Japanese (22),
-// ChineseSimplified (40) and ChineseTraditional (41).
+// The platform's language numbers. The game has texts in ChineseSimplified (40, also for Chinese
+// 6 and ChineseTraditional 41), English (10), French (14), German (15), Indonesian (20),
+// Japanese (22), Korean (23), Portuguese (28, Brazilian), Russian (30), Spanish (34) and
+// Turkish (37); the desktop reads the language from the locale (LocaleLanguage.h).
 enum class SystemLanguage {
   Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6, Czech = 7,
   Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13, French = 14, German = 15,

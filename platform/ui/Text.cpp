@@ -28,10 +28,26 @@ float Text::PreferredHeight() const {
   return font ? TextLayout::PreferredHeight(*font, text_, Settings()) : 0;
 }
 
+FittedText Text::Fitted() const {
+  RectTransform* rect = Rectangle();
+  auto font = EffectiveFont();
+  if (!rect || !font) return {text_, static_cast<float>(fontSize_), false};
+  FitKey key{text_, font.get(), fontSize_, lineSpacing_, rect->GetRect().Size()};
+  if (!(key == fitKey_)) {
+    fitted_ = TextFit::Fit(*font, text_, static_cast<float>(fontSize_), lineSpacing_, key.box);
+    fitKey_ = std::move(key);
+  }
+  return fitted_;
+}
+
 void Text::Populate(const GraphicContext& context, GraphicQuads& out) const {
   RectTransform* rect = Rectangle();
   auto font = EffectiveFont();
-  if (rect && font) TextLayout::AppendQuads(*font, text_, Settings(), rect->GetRect(), context.pixelsPerUnit, out);
+  if (!rect || !font) return;
+  const FittedText fitted = Fitted();
+  TextSettings settings = Settings();
+  settings.size = fitted.size;
+  TextLayout::AppendQuads(*font, fitted.text, settings, rect->GetRect(), context.pixelsPerUnit, out);
 }
 
 void Text::ReadFields(const FieldReader& f) {

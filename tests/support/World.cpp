@@ -13,6 +13,12 @@
 
 namespace testsupport {
 
+namespace {
+// The texts the tests read are the English ones, whatever the machine's locale: the device and
+// the runs of the real binary read the language from the environment.
+const bool kEnglishLocale = setenv("LANGUAGE", "en", 1) == 0;
+}  // namespace
+
 std::string RepoDataFolder() { return std::string(DR_SOURCE_DIR) + "/data"; }
 
 std::string MakeTempFolder(const std::string& prefix) {

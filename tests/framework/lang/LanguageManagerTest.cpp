@@ -2,6 +2,7 @@
 // language.
 #include <gtest/gtest.h>
 
+#include "framework/lang/LanguageCodes.h"
 #include "framework/qlFWStart.h"
 #include "framework/lang/LanguageManager.h"
 #include "platform/core/SceneObject.h"
@@ -134,6 +135,19 @@ TEST(LanguageManager, TheLanguagesFontReachesTheTextsThatAskForIt) {
     w.language.SetText(late, "play", true);
     EXPECT_EQ(late.GetFont(), font);
   }
+}
+
+TEST(LanguageCodes, TagsNameTheGamesLanguagesWithoutRegardToCase) {
+  const std::pair<std::string, std::optional<SystemLanguage>> cases[] = {
+      {"en", SystemLanguage::English},         {"zh-Hans", SystemLanguage::ChineseSimplified},
+      {"ZH-hans", SystemLanguage::ChineseSimplified}, {"pt-BR", SystemLanguage::Portuguese},
+      {"pt-br", SystemLanguage::Portuguese},   {"id", SystemLanguage::Indonesian},
+      {"pt", std::nullopt},                    {"zh", std::nullopt},
+      {"it", std::nullopt},                    {"", std::nullopt},
+      {"en-US", std::nullopt}};
+  for (const auto& [code, language] : cases) EXPECT_EQ(LanguageOfCode(code), language) << code;
+  EXPECT_EQ(LanguageCodeList(), "en, zh-Hans, ja, ko, es, pt-BR, fr, de, ru, tr, id");
+  for (const GameLanguage& game : GameLanguages()) EXPECT_EQ(LanguageOfCode(CodeOfLanguage(game.language)), game.language);
 }
 
 }  // namespace
