@@ -10,6 +10,9 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/TestData.h"
 #include "tests/support/World.h"
 
 using namespace qlFW;
@@ -135,6 +138,26 @@ TEST(LanguageManager, TheLanguagesFontReachesTheTextsThatAskForIt) {
     w.language.SetText(late, "play", true);
     EXPECT_EQ(late.GetFont(), font);
   }
+}
+
+// An image that holds words is the picture the key's text names in the panel's "Images" folder; a
+// key without a text clears the picture.
+TEST(LanguageManager, AnImageByKeyIsThePictureItsTextNamesBesideThePanel) {
+  testsupport::World world(testsupport::WithTestData());
+  DeviceInfo info;
+  info.language = SystemLanguage::Japanese;
+  Device::Set(info);
+  LanguageManager& language = LanguageManager::Instance();
+  language.Init("", "");
+  language.SetConfig(std::vector<Row>{{"ribbon", "ribbon_zh", "ribbon_en", "ribbon_ja", "ribbon_fr", ""}});
+  language.SetPanelPaths([](const std::string& uiName) { return uiName == "TestPanel" ? "UI/Test/TestPanel" : ""; });
+  auto* image = SceneObject::CreateWith<RectTransform>("Title")->AddComponent<Image>();
+  language.SetImage("TestPanel", *image, "ribbon", true);
+  ASSERT_TRUE(world.StepUntilAnswered([&] { return image->GetSprite() != nullptr; }));
+  EXPECT_EQ(static_cast<RectTransform&>(image->GetTransform()).SizeDelta(), Vector2(32, 32)) << "its native size";
+  language.SetImage("TestPanel", *image, "no such key", true);
+  EXPECT_EQ(image->GetSprite(), nullptr);
+  Device::Reset();
 }
 
 TEST(LanguageCodes, TagsNameTheGamesLanguagesWithoutRegardToCase) {
