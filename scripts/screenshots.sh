@@ -32,5 +32,5 @@ for code in "${languages[@]}"; do
   for moment in start lock win; do tiles+=(-label "$code $moment" "$save/$code-$moment.png"); done
 done
 montage "${tiles[@]}" -tile 6x -geometry 250x445+6+6 -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
-  -pointsize 22 -fill white -background '#23263a' "$shots/languages.png"
+  -pointsize 22 -fill white -background '#23263a' -colors 256 "PNG8:$shots/languages.png"
 ls -1 "$shots"/*.png
