@@ -42,7 +42,7 @@ std::optional<std::pair<int, int>> VorbisFormat(const std::vector<uint8_t>& byte
 std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& bytes, const std::string& filePath) {
   std::optional<std::pair<int, int>> format = VorbisFormat(bytes);
   if (!format) return DamagedClip(filePath, "not an Ogg Vorbis stream");
-  auto [channels, rate] = *format;
+  const int channels = format->first, rate = format->second;
   if (channels <= 0 || channels > kMaxClipChannels || rate <= 0) return DamagedClip(filePath, "unsupported channel layout");
   auto data = std::make_shared<const std::vector<uint8_t>>(bytes);
   return AudioClip::Decoding(ClipName(filePath), channels, rate, [data, filePath, channels, rate] {

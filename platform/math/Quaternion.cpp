@@ -1,4 +1,5 @@
-// Quaternion maths over glm; only the Euler convention (z, then x, then y) is ours.
+// Quaternion maths over glm; only the Euler convention (z, then x, then y) is ours. The angles go
+// through the portable sine, cosine and arc tangent, so every build turns and reads back alike.
 #include "platform/math/Quaternion.h"
 
 #include <cmath>
@@ -6,24 +7,33 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/math/Mathf.h"
+#include "platform/math/PortableTrig.h"
 
 namespace platform {
 namespace {
 glm::quat ToGlm(Quaternion q) { return glm::quat(q.w, q.x, q.y, q.z); }
 Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+
+// The turn by `deg` about the unit axis n.
+glm::quat TurnAbout(float deg, glm::vec3 n) {
+  const double half = static_cast<double>(deg) * Mathf::Deg2Rad * 0.5;
+  const auto s = static_cast<float>(PortableTrig::Sin(half));
+  return glm::quat(static_cast<float>(PortableTrig::Cos(half)), n.x * s, n.y * s, n.z * s);
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-  glm::quat qx = glm::angleAxis(xDeg * Mathf::Deg2Rad, glm::vec3(1, 0, 0));
-  glm::quat qy = glm::angleAxis(yDeg * Mathf::Deg2Rad, glm::vec3(0, 1, 0));
-  glm::quat qz = glm::angleAxis(zDeg * Mathf::Deg2Rad, glm::vec3(0, 0, 1));
+  glm::quat qx = TurnAbout(xDeg, glm::vec3(1, 0, 0));
+  glm::quat qy = TurnAbout(yDeg, glm::vec3(0, 1, 0));
+  glm::quat qz = TurnAbout(zDeg, glm::vec3(0, 0, 1));
   return FromGlm(qy * qx * qz);
 }
 
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
   Vector3 n = axis.Normalized();
   if (n.SqrMagnitude() == 0) return Identity();
-  return FromGlm(glm::angleAxis(deg * Mathf::Deg2Rad, glm::vec3(n.x, n.y, n.z)));
+  return FromGlm(TurnAbout(deg, glm::vec3(n.x, n.y, n.z)));
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
@@ -52,7 +62,7 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   Quaternion r = Inverse(a.Normalized()) * b.Normalized();
   double sine = std::sqrt(double(r.x) * r.x + double(r.y) * r.y + double(r.z) * r.z);
-  return static_cast<float>(2.0 * std::atan2(sine, std::fabs(double(r.w))) * Mathf::Rad2Deg);
+  return static_cast<float>(2.0 * PortableTrig::Atan2(sine, std::fabs(double(r.w))) * Mathf::Rad2Deg);
 }
 
 // R = Ry * Rx * Rz, worked in double from the quaternion: near x = +-90 degrees y and z fold into
@@ -66,12 +76,12 @@ Vector3 Quaternion::EulerAngles() const {
   double r12 = 2 * (qy * qz - qx * qw);
   double r00 = 1 - 2 * (qy * qy + qz * qz), r20 = 2 * (qx * qz - qy * qw);
   double cosX = std::sqrt(r02 * r02 + r22 * r22);
-  double ex = std::atan2(-r12, cosX), ey, ez;
+  double ex = PortableTrig::Atan2(-r12, cosX), ey, ez;
   if (cosX > 1e-7) {
-    ey = std::atan2(r02, r22);
-    ez = std::atan2(r10, r11);
+    ey = PortableTrig::Atan2(r02, r22);
+    ez = PortableTrig::Atan2(r10, r11);
   } else {  // at a pole only y - z (or y + z) is defined: fold z into y
-    ey = std::atan2(-r20, r00);
+    ey = PortableTrig::Atan2(-r20, r00);
     ez = 0;
   }
   constexpr double kDeg = 180.0 / 3.14159265358979323846;
