@@ -14,6 +14,7 @@ PACKAGES=(
   librsvg2-bin zlib1g-dev
   libimgui-dev
   appstream desktop-file-utils help2man dpkg-dev file
+  emscripten chromium openssl
   "$@"
 )
 
