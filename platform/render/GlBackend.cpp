@@ -67,6 +67,13 @@ void FloatAttribute(GLuint index, GLint size, GLsizei stride, size_t offset, GLu
 
 void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
+// The same shader source for what has no texture: UNTEXTURED defined after its version line.
+std::string Untextured(const char* source) {
+  std::string text(source);
+  text.insert(text.find('\n') + 1, "#define UNTEXTURED\n");
+  return text;
+}
+
 // How a draw profile names what a material drew.
 std::string MaterialLabel(const Material* material) {
   if (!material) return "(none)";
@@ -89,8 +96,10 @@ struct GlBackend::Impl {
   GlResourceCache cache;
   GlDrawProfiler profiler;
   GlProgram meshProgram{"mesh", GlShaders::kMeshVertex, GlShaders::kMeshFragment};
+  GlProgram plainMeshProgram{"plain mesh", GlShaders::kMeshVertex, Untextured(GlShaders::kMeshFragment).c_str()};
   GlProgram billboardProgram{"billboard", GlShaders::kBillboardVertex, GlShaders::kBillboardFragment};
   GlProgram quadProgram{"quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment};
+  GlProgram plainQuadProgram{"plain quad", GlShaders::kQuadVertex, Untextured(GlShaders::kQuadFragment).c_str()};
   GLuint instanceBuffer = 0;
   GLuint billboardVao = 0, billboardVertices = 0;
   GLuint quadVao = 0, quadVertices = 0, quadIndices = 0;
@@ -125,7 +134,10 @@ struct GlBackend::Impl {
   void Clear(const CameraPass& pass);
   void UseMeshProgram(const CameraPass& pass);
   void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
-  void BindMaterial(const Material& material);
+  GlProgram& MeshProgramFor(const Material& material) {
+    return material.MainTexture() ? meshProgram : plainMeshProgram;
+  }
+  void BindMaterial(const Material& material, GlProgram& program);
   Color Overlaid(Color c) const;
   void SetOverlay(GlProgram& program, BlendMode mode);
   void DrawBillboards(const CameraPass& pass);
@@ -214,19 +226,23 @@ void GlBackend::Impl::Clear(const CameraPass& pass) {
 }
 
 void GlBackend::Impl::UseMeshProgram(const CameraPass& pass) {
-  meshProgram.Use();
   Matrix4 viewProjection = pass.projection * pass.view;
-  glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
   Vector3 toLight = -pass.light.direction;
-  glUniform3f(meshProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
   Color light = pass.light.enabled ? pass.light.color * pass.light.intensity : Color::Black();
-  glUniform3f(meshProgram.Uniform("uLightColor"), light.r, light.g, light.b);
-  glUniform3f(meshProgram.Uniform("uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+  for (GlProgram* program : {&plainMeshProgram, &meshProgram}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+    glUniform3f(program->Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(program->Uniform("uLightColor"), light.r, light.g, light.b);
+    glUniform3f(program->Uniform("uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+  }
 }
 
-void GlBackend::Impl::BindMaterial(const Material& material) {
-  SetColor(meshProgram.Uniform("uColor"), material.GetColor());
-  glUniform1i(meshProgram.Uniform("uLit"), material.Lit() ? 1 : 0);
+void GlBackend::Impl::BindMaterial(const Material& material, GlProgram& program) {
+  program.Use();
+  SetColor(program.Uniform("uColor"), material.GetColor());
+  glUniform1i(program.Uniform("uLit"), material.Lit() ? 1 : 0);
+  if (!material.MainTexture()) return;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, cache.TextureFor(material.MainTexture().get()));
 }
@@ -247,9 +263,10 @@ void GlBackend::Impl::DrawMeshes(const std::vector<MeshDraw>& draws, bool blende
       ++end;
     const Material& material = *draws[first].material;
     if (&material != bound) {
-      BindMaterial(material);
+      GlProgram& program = MeshProgramFor(material);
+      BindMaterial(material, program);
       SetBlend(blended ? material.Blend() : BlendMode::Opaque);
-      SetOverlay(meshProgram, blended ? material.Blend() : BlendMode::Opaque);
+      SetOverlay(program, blended ? material.Blend() : BlendMode::Opaque);
       bound = &material;
     }
     const GlResourceCache::GpuMesh& gpu = cache.MeshFor(*draws[first].mesh);
@@ -387,8 +404,10 @@ void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   SetBlend(BlendMode::Transparent);
-  g.quadProgram.Use();
-  glUniform2f(g.quadProgram.Uniform("uScreen"), static_cast<float>(g.screenWidth), static_cast<float>(g.screenHeight));
+  for (GlProgram* program : {&g.plainQuadProgram, &g.quadProgram}) {
+    program->Use();
+    glUniform2f(program->Uniform("uScreen"), static_cast<float>(g.screenWidth), static_cast<float>(g.screenHeight));
+  }
   glBindVertexArray(g.quadVao);
   g.EnsureQuadIndices(quads.size());
   glBindBuffer(GL_ARRAY_BUFFER, g.quadVertices);
@@ -410,7 +429,12 @@ void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, g.cache.TextureFor(quads[first].texture.get()));
+    if (quads[first].texture) {
+      g.quadProgram.Use();
+      glBindTexture(GL_TEXTURE_2D, g.cache.TextureFor(quads[first].texture.get()));
+    } else {
+      g.plainQuadProgram.Use();
+    }
     if (byLabel) g.profiler.Begin("canvas", QuadLabel(quads[first]), (end - first) * 2);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));

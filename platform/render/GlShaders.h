@@ -2,7 +2,9 @@
 // billboards, and screen-space quads for the UI. The scene's shaders end with the frame's overlay
 // (RenderBackend::SetOverlay): colour * keep + add, with add 0 for additive blending, so that a
 // blend of overlaid colours is the overlaid blend. The colour is clamped first, as the frame's
-// pixels clamp it where the overlay is a layer drawn over them.
+// pixels clamp it where the overlay is a layer drawn over them. A mesh or quad without a texture
+// is drawn by the same source compiled with UNTEXTURED defined: a software rasteriser pays for a
+// texture fetch in every fragment, even of a white stand-in.
 #pragma once
 
 namespace platform::GlShaders {
@@ -39,7 +41,11 @@ uniform float uOverlayKeep;
 uniform vec3 uOverlayAdd;
 out vec4 fragColor;
 void main() {
+#ifdef UNTEXTURED
+  vec4 c = uColor * vColor;
+#else
   vec4 c = uColor * vColor * texture(uMainTex, vUv);
+#endif
   if (uLit != 0) {
     float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
     c.rgb *= uAmbient + uLightColor * diffuse;
@@ -107,7 +113,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+#ifdef UNTEXTURED
+  fragColor = vColor;
+#else
+  fragColor = texture(uTexture, vUv) * vColor;
+#endif
+}
 )";
 
 }  // namespace platform::GlShaders
