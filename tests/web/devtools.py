@@ -7,6 +7,7 @@ nothing to install beyond the browser and Python.
       page.navigate(url)
       page.wait_for_console(lambda line: line.startswith("done"), timeout=60)
 """
+import base64
 import json
 import os
 import shutil
@@ -227,7 +228,6 @@ class Page:
         self.touch("end", x, y)
 
     def screenshot(self, path):
-        import base64
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))

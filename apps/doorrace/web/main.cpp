@@ -14,8 +14,6 @@
 #include "apps/doorrace/RunnerOptions.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/web/WebApp.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
 #include "platform/tasks/Task.h"
 
 namespace doorrace {
