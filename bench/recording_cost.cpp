@@ -89,7 +89,7 @@ void BM_RecordingWriterFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  platform::RecordedFrame frame{1.0f / 60, {}, 0};
+  platform::RecordedFrame frame{1.0f / 60, {}, 0, {}};
   if (state.range(0)) frame.events.push_back({platform::Input::Kind::Move, {120, 340}, 0});
   for (auto _ : state) writer.Add(frame);
   writer.Close();

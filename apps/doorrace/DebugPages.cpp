@@ -6,14 +6,17 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "framework/core/EventManager.h"
+#include "game/flow/TuningEdits.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/LevelModel.h"
 #include "platform/core/Time.h"
 #include "platform/debugview/DebugView.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 
 namespace doorrace {
 namespace {
@@ -52,6 +55,7 @@ DebugPages::DebugPages(platform::DebugView& view) {
   view.SetAbout("Door Race " + platform::Device::AppVersion());
   view.AddPage("Events", [this] { DrawEvents(); });
   view.AddPage("Level", [] { DrawLevel(); });
+  view.AddPage("Tuning", [] { DrawTuning(); });
 }
 
 DebugPages::~DebugPages() { qlFW::EventManager::Instance().SetTap({}); }
@@ -94,6 +98,29 @@ void DebugPages::DrawLevel() {
   ImGui::Text("%s", WeaponText(model.CurrWeaponCfg()).c_str());
   ImGui::Text("progress %.0f %%, score %d x %d%s", static_cast<double>(model.LevelProgress * 100), model.Score,
               model.Multiple, model.isFailLevel ? ", retrying a failed level" : "");
+}
+
+// Each value as the game holds it now; each change is handed on as it is made (a drag of a
+// slider, a step or an entered level), to hold from the next frame.
+void DebugPages::DrawTuning() {
+  ImGui::TextWrapped("A change holds from the next frame on; a recording keeps it.");
+  for (const TuningValue& value : TuningEdits::Values()) {
+    std::optional<float> current = TuningEdits::Current(value.name);
+    if (!current) {
+      ImGui::TextDisabled("%s: not in play", value.label);
+      continue;
+    }
+    float edited = *current;
+    bool changed = false;
+    if (value.whole) {
+      int whole = static_cast<int>(edited);
+      changed = ImGui::InputInt(value.label, &whole, 1, 10, ImGuiInputTextFlags_EnterReturnsTrue);
+      edited = static_cast<float>(whole);
+    } else {
+      changed = ImGui::SliderFloat(value.label, &edited, value.min, value.max, "%.2f");
+    }
+    if (changed) platform::Input::Get().PushNote(TuningEdits::Line(value.name, edited));
+  }
 }
 
 }  // namespace doorrace

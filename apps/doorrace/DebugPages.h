@@ -1,5 +1,7 @@
 // The debug view's pages about the game, registered from the runner so the overlay's room stays
-// below the game: the last named events with their payloads, and the level model.
+// below the game: the last named events with their payloads, the level model, and the tuning
+// values a designer may change live (each change a note of the next frame's input, so that a
+// recording keeps it).
 #pragma once
 #include <deque>
 #include <string>
@@ -27,6 +29,7 @@ class DebugPages {
   };
   void DrawEvents() const;
   static void DrawLevel();
+  static void DrawTuning();
 
   std::deque<Raised> events_;
 };

@@ -8,8 +8,10 @@
 #include "framework/sdk/BriskoSDkHelper.h"
 #include "game/autoplay/ShotMoment.h"
 #include "game/flow/StartupStatus.h"
+#include "game/flow/TuningEdits.h"
 #include "platform/core/LoadFailures.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace doorrace {
 namespace {
@@ -28,6 +30,8 @@ void GameSession::Start() {
   platform::LoadFailures::Clear();
   // The analytics services start once the engine exists, before anything of the game runs.
   qlFW::SDK::BriskoSDkHelper::OnGameStart();
+  // The debug view's edits arrive as notes of the input, recorded and replayed with it.
+  engine_.Service<platform::Input>().SetNoteReader([](const std::string& edit) { TuningEdits::Apply(edit); });
   engine_.Scenes().LoadScene(kFirstScene);
   if (options_.autoplay) autoplay_ = std::make_unique<AutoplaySession>(options_, engine_, screen_);
 }

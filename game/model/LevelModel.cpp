@@ -1,6 +1,8 @@
 // Progress through the levels, saved in the preference store.
 #include "game/model/LevelModel.h"
 
+#include <algorithm>
+
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LevelConfigDataMgr.h"
@@ -50,6 +52,14 @@ void LevelModel::LevelFailed() {
   isFailLevel = true;
   FailLevelId = LevelIndex;
   GameDataRecorder::Instance().LevelFail(LevelIndex);
+}
+
+void LevelModel::JumpToLevel(int index) {
+  LevelIndex = std::max(1, index);
+  SaveLevelIndex(LevelIndex);
+  passBooked = false;
+  isFailLevel = false;
+  FailLevelId = 0;
 }
 
 void LevelModel::SetScore(int score, int multiple) {

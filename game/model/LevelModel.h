@@ -42,6 +42,8 @@ class LevelModel : public qlFW::Singleton<LevelModel> {
   // Moves on to the next level (booking the pass if the win did not) and reports the victory.
   void LevelFinish();
   void LevelFailed();
+  // Another level from the next new game on (the debug view's level jump); saved at once.
+  void JumpToLevel(int index);
   void SetScore(int score, int multiple);
   void SaveScore();
   // Raises the multiplier of an award already booked to `multiple` and books the difference.

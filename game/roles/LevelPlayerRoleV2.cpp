@@ -179,6 +179,11 @@ platform::Routine LevelPlayerRoleV2::RestoreSpeed(float seconds) {
   if (fsm.CurrStateName() == EStateName::SpeedUp) fsm.ChangeState(EStateName::Walk);
 }
 
+void LevelPlayerRoleV2::SetBaseSpeed(float speed) {
+  moveSpeed = speed;
+  if (fsm.CurrStateName() != EStateName::SpeedUp) RestoreBaseSpeed();
+}
+
 void LevelPlayerRoleV2::RestoreBaseSpeed() {
   if (PlayerMovePart* mover = movePart.Get()) mover->MoveSpeed = moveSpeed;
 }

@@ -17,6 +17,10 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
   void Attack() override;
 
   platform::SceneObject* Query() const { return goQuery.Get(); }
+  // The road speed without the boost; a new one holds at once unless a boost is running, and
+  // after it.
+  float BaseSpeed() const { return moveSpeed; }
+  void SetBaseSpeed(float speed);
 
  protected:
   void Setup() override;

@@ -43,6 +43,11 @@ void Input::Poll() {
   }
   pending_.clear();
   if (!touchCountFromSource_) touches_ = held_ ? 1 : 0;
+  // Taken out first: a reader may push a note for the next frame.
+  std::vector<std::string> notes = std::move(pendingNotes_);
+  pendingNotes_.clear();
+  if (noteReader_)
+    for (const std::string& note : notes) noteReader_(note);
 }
 
 }  // namespace platform

@@ -2,7 +2,12 @@
 // and bots) push raw events at any time; at the input stage of each frame they become this
 // frame's state: went down, held, went up, position in pixels from the bottom-left corner, and
 // the number of touches. A press and a release inside one frame both show in that frame.
+// Notes travel the same way: a change the runner makes to the game between frames (the debug
+// view's edits), in its own words, handed to the note reader at the input stage, so that a
+// recording keeps it with its frame's input and a replay makes it on the same frame.
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -29,6 +34,9 @@ class Input : public EngineService {
   void PushRelease(Vector2 position);
   // Touch screens report their own count; with a mouse it follows the button.
   void PushTouchCount(int count);
+  void PushNote(std::string note) { pendingNotes_.push_back(std::move(note)); }
+  // Hears each note at the input stage of the frame it was pushed for.
+  void SetNoteReader(std::function<void(const std::string&)> reader) { noteReader_ = std::move(reader); }
 
   static Input& Get();
 
@@ -41,7 +49,11 @@ class Input : public EngineService {
     int count;
   };
   const std::vector<Event>& Pending() const { return pending_; }
-  void DiscardPending() { pending_.clear(); }
+  const std::vector<std::string>& PendingNotes() const { return pendingNotes_; }
+  void DiscardPending() {
+    pending_.clear();
+    pendingNotes_.clear();
+  }
 
   bool Down() const { return down_; }
   bool Held() const { return held_; }
@@ -53,6 +65,8 @@ class Input : public EngineService {
   void Poll();
 
   std::vector<Event> pending_;
+  std::vector<std::string> pendingNotes_;
+  std::function<void(const std::string&)> noteReader_;
   bool down_ = false, held_ = false, up_ = false;
   Vector2 position_{};
   int touches_ = 0;

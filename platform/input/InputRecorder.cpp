@@ -11,6 +11,7 @@ InputRecorder::InputRecorder(Engine& engine, RecordingWriter& writer) : engine_(
   engine.SetFrameFeed([this, &input, &queue](float realDeltaSeconds) {
     frame_.step = realDeltaSeconds;
     frame_.events = input.Pending();
+    frame_.notes = input.PendingNotes();
     // What has come back from the workers by now is what this frame takes in.
     frame_.handBacks = static_cast<uint32_t>(queue.Waiting());
     queue.LimitNextRun(frame_.handBacks);

@@ -1,5 +1,5 @@
 // Records a run as it goes: at the start of every frame, the wall time the frame runs with and the
-// input waiting for it go into the recording file (see Recording.h).
+// input (and notes) waiting for it go into the recording file (see Recording.h).
 #pragma once
 #include "platform/core/Engine.h"
 #include "platform/input/Recording.h"

@@ -38,6 +38,7 @@ float InputReplayer::Feed() {
       case Input::Kind::Touches: input_.PushTouchCount(e.count); break;
     }
   }
+  for (const std::string& note : frame.notes) input_.PushNote(note);
   seconds_ += frame.step;
   return frame.step;
 }

@@ -1,5 +1,5 @@
 // Plays a recording back: every frame runs with the recorded wall time and reads the recorded
-// input; input from the live sources is dropped. Once the recording is over (or held), frames
+// input and notes; input and notes from the live sources are dropped. Once the recording is over (or held), frames
 // run with no time passing and no input, so the last picture stays to be looked at. Each frame
 // takes in as many results of worker threads as it did when recorded, waiting for slow ones.
 #pragma once

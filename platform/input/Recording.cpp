@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 constexpr char kMagic[6] = {'D', 'R', 'R', 'E', 'C', 0};
-constexpr uint8_t kHeaderBlock = 'H', kFrameBlock = 'F', kEndBlock = 'E';
+constexpr uint8_t kHeaderBlock = 'H', kFrameBlock = 'F', kNoteBlock = 'N', kEndBlock = 'E';
 // No real header or frame comes near this; a larger length is damage, not a big block.
 constexpr uint32_t kMaxBlockBytes = 16u << 20;
 
@@ -149,7 +149,7 @@ bool ParseFrames(ByteReader& r, std::vector<RecordedFrame>& frames, float& step)
   while (!r.AtEnd()) {
     uint64_t tag = r.Varint();
     if (tag & 1) step = r.Float();
-    RecordedFrame frame{step, {}, 0};
+    RecordedFrame frame{step, {}, 0, {}};
     if (tag & 2) frame.handBacks = static_cast<uint32_t>(r.Varint());
     uint64_t events = tag >> 2;
     if (events > kMaxBlockBytes) return false;
@@ -202,6 +202,7 @@ bool RecordingWriter::Open(const std::string& path, const RecordingHeader& heade
 
 void RecordingWriter::Add(const RecordedFrame& frame) {
   if (fd_ < 0 || !healthy_) return;
+  for (const std::string& note : frame.notes) WriteBlock(kNoteBlock, std::vector<uint8_t>(note.begin(), note.end()));
   frameBytes_.clear();
   bool stepChanged = frame.step != lastStep_;
   PutVarint(frameBytes_, (static_cast<uint64_t>(frame.events.size()) << 2) | (frame.handBacks ? 2 : 0) |
@@ -286,14 +287,15 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
   if (bytes.size() < sizeof kMagic + 2 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return fail("not a Door Race recording");
   ByteReader start(bytes.data() + sizeof kMagic, 2);
-  if (uint64_t format = start.Fixed(2); format != RecordingWriter::kFormat)
-    return fail("recording format " + std::to_string(format) + ", this game reads format " +
-                std::to_string(RecordingWriter::kFormat));
+  if (uint64_t format = start.Fixed(2); format < RecordingWriter::kOldestFormat || format > RecordingWriter::kFormat)
+    return fail("recording format " + std::to_string(format) + ", this game reads formats " +
+                std::to_string(RecordingWriter::kOldestFormat) + " to " + std::to_string(RecordingWriter::kFormat));
 
   Recording rec;
   rec.cutOff = true;
   bool haveHeader = false, ended = false;
   float step = -1;
+  std::vector<std::string> notes;  // for the frame that follows them
   size_t at = sizeof kMagic + 2;
   while (at < bytes.size() && !ended) {
     // A killed run leaves the rest of its reserved space zero.
@@ -312,8 +314,13 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
     if (kind == kHeaderBlock && !haveHeader) {
       if (!ParseHeader(r, rec.header)) return fail("damaged (unreadable header)");
       haveHeader = true;
+    } else if (kind == kNoteBlock && haveHeader) {
+      notes.emplace_back(reinterpret_cast<const char*>(body), length);
     } else if (kind == kFrameBlock && haveHeader) {
+      const size_t first = rec.frames.size();
       if (!ParseFrames(r, rec.frames, step)) return fail("damaged (unreadable frame at byte " + std::to_string(at) + ")");
+      if (!notes.empty() && first < rec.frames.size()) rec.frames[first].notes = std::move(notes);
+      notes.clear();
     } else if (kind == kEndBlock && haveHeader) {
       ended = true;
     } else {

@@ -4,7 +4,8 @@
 // results of worker threads it took in.
 //
 // Layout: "DRREC" 0, a format number, the header block, then blocks of frames, each block
-// (kind, length, bytes, CRC-32). The file is mapped into memory with its space reserved ahead, so
+// (kind, length, bytes, CRC-32); a frame's notes (Input::PushNote) come in blocks of their own
+// just before it (format 2; a file of format 1 has none). The file is mapped into memory with its space reserved ahead, so
 // a frame's block is in the system's hands the moment it is copied in, with no call per frame: a
 // run killed at any moment leaves every frame before its last (and zeros in the reserve). A closed recording ends with an end block. A
 // block whose CRC does not match, an unknown block or a header from another format is damage:
@@ -34,6 +35,7 @@ struct RecordedFrame {
   float step = 0;
   std::vector<Input::Event> events;
   uint32_t handBacks = 0;  // posts of worker threads the frame ran (MainThreadQueue)
+  std::vector<std::string> notes;  // what the runner changed before the frame (Input::PushNote)
 };
 
 struct Recording {
@@ -44,7 +46,9 @@ struct Recording {
 
 class RecordingWriter {
  public:
-  static constexpr uint16_t kFormat = 1;
+  static constexpr uint16_t kFormat = 2;
+  // The oldest format still read.
+  static constexpr uint16_t kOldestFormat = 1;
 
   RecordingWriter() = default;
   ~RecordingWriter();

@@ -10,10 +10,12 @@
 #include "framework/qlFWStart.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/GamePlay.h"
+#include "game/flow/TuningEdits.h"
 #include "game/model/EventDefine.h"
 #include "game/track/LevelRoadMgr.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "platform/assets/ResourceStore.h"
+#include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
 #include "tests/roles/RoleFixtures.h"
 #include "tests/support/UiPointer.h"
@@ -183,6 +185,43 @@ TEST_F(RaceTest, ThePlayerFirstAtTheEndWinsWithoutALossEventAndALaterContactChan
   EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), 2);
   EXPECT_EQ(AppEvents(), (std::vector<std::string>{"game_start", "level_start", "level_victor"}));
   EXPECT_EQ(events.heard.back(), EventDefine::LevelNewGameEvent);
+}
+
+// The debug view's edits, as the runner hands them on: notes of the input, each applied at the
+// start of the next frame. Slowed down before the start, the rival that would win loses.
+TEST_F(RaceTest, ATuningEditNotedBeforeTheStartTurnsTheRace) {
+  BuildLevel(5, 6.5f);
+  platform::Input& input = world.GetEngine().Service<platform::Input>();
+  input.SetNoteReader([](const std::string& edit) { TuningEdits::Apply(edit); });
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+  input.PushNote(TuningEdits::Line("rival.speed", 2));
+  input.PushNote(TuningEdits::Line("player.speed", 8));
+  world.Step();
+  EXPECT_EQ(TuningEdits::Current("rival.speed"), 2.0f);
+  EXPECT_EQ(TuningEdits::Current("player.speed"), 8.0f);
+  ASSERT_NO_FATAL_FAILURE(Race());
+  EXPECT_EQ(events.heard, (std::vector<std::string>{EventDefine::LevelNewGameEvent, EventDefine::LevelGamePlayEvent}))
+      << "the player won: no loss";
+  input.SetNoteReader({});
+}
+
+// Every value the view offers reads back what an edit set, within its range; a line that names
+// nothing or carries no number changes nothing and says so.
+TEST_F(RaceTest, EachTuningValueTakesAnEditAndABadLineIsRefused) {
+  BuildLevel(5, 6.5f);
+  world.Step();
+  for (const TuningValue& value : TuningEdits::Values()) {
+    ASSERT_TRUE(TuningEdits::Current(value.name)) << value.name;
+    const float wanted = value.whole ? 3 : (value.min + value.max) / 3;
+    EXPECT_TRUE(TuningEdits::Apply(TuningEdits::Line(value.name, wanted))) << value.name;
+    EXPECT_NEAR(*TuningEdits::Current(value.name), value.whole ? 3.0f : wanted, 1e-4f) << value.name;
+    EXPECT_TRUE(TuningEdits::Apply(TuningEdits::Line(value.name, value.max * 10))) << value.name;
+    EXPECT_EQ(*TuningEdits::Current(value.name), value.max) << value.name << " stays within its range";
+  }
+  EXPECT_EQ(platform::Prefs::GetInt(LevelModel::levelIndexKey), 9999) << "the level jump is saved";
+  for (const char* bad : {"rival.fly 3", "rival.speed", "rival.speed fast", "rival.speed 3x", ""})
+    EXPECT_FALSE(TuningEdits::Apply(bad)) << bad;
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "tuning edit 'rival.fly 3'"));
 }
 
 }  // namespace
