@@ -5,6 +5,7 @@
 #include "game/config/tables/DoorConfig.h"
 #include "game/config/tables/Language.h"
 #include "game/config/tables/LevelConfig.h"
+#include "game/config/tables/OutfitConfig.h"
 #include "game/config/tables/WeaponConfig.h"
 
 namespace {
@@ -15,6 +16,7 @@ OrderedMap<std::string, DataInitFunc> MakeTab() {
   tab.Set(std::string(LevelConfigMgr::tableName), &LevelConfigMgr::InitData);
   tab.Set(std::string(WeaponConfigMgr::tableName), &WeaponConfigMgr::InitData);
   tab.Set(std::string(LanguageMgr::tableName), &LanguageMgr::InitData);
+  tab.Set(std::string(OutfitConfigMgr::tableName), &OutfitConfigMgr::InitData);
   return tab;
 }
 }  // namespace

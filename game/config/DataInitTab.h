@@ -11,7 +11,7 @@ using DataInitFunc = void (*)(std::span<const std::uint8_t> buf);
 
 class DataInitTab {
  public:
-  // "DamageConfig", "DoorConfig", "LevelConfig", "WeaponConfig", "Language", each to its
-  // manager's InitData.
+  // "DamageConfig", "DoorConfig", "LevelConfig", "WeaponConfig", "Language", "OutfitConfig", each
+  // to its manager's InitData.
   static const OrderedMap<std::string, DataInitFunc> dataInitFuncTab;
 };

@@ -1,4 +1,4 @@
-// The four managers the game uses.
+// The managers the game uses.
 #include "game/config/GameConfig.h"
 
 #include <algorithm>
@@ -6,11 +6,13 @@
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/config/DoorConfigDataMgr.h"
 #include "game/config/LevelConfigDataMgr.h"
+#include "game/config/OutfitConfigDataMgr.h"
 #include "game/config/WeaponConfigDataMgr.h"
 #include "game/config/tables/DamageConfig.h"
 #include "game/config/tables/DoorConfig.h"
 #include "game/config/tables/LevelConfig.h"
 #include "game/config/tables/LoadedTableChecks.h"
+#include "game/config/tables/OutfitConfig.h"
 #include "game/config/tables/TableTexts.h"
 #include "game/config/tables/WeaponConfig.h"
 #include "platform/core/Log.h"
@@ -62,6 +64,7 @@ void GameConfig::Init() {
   RegConfigMgr<EDoorType, DoorConfigData>(std::make_shared<DoorConfigDataMgr>());
   RegConfigMgr<EDoorType, DamageConfigData>(std::make_shared<DamageConfigDataMgr>());
   RegConfigMgr<int, WeaponConfigData>(std::make_shared<WeaponConfigDataMgr>());
+  RegConfigMgr<int, OutfitConfigData>(std::make_shared<OutfitConfigDataMgr>());
 }
 
 bool GameConfig::InitFromTables(std::vector<std::string>* failedFiles) {
@@ -70,10 +73,12 @@ bool GameConfig::InitFromTables(std::vector<std::string>* failedFiles) {
   const bool doors = Fill<DoorConfigMgr, DoorConfigDataMgr>(failedFiles);
   const bool tools = Fill<WeaponConfigMgr, WeaponConfigDataMgr>(failedFiles);
   const bool damage = Fill<DamageConfigMgr, DamageConfigDataMgr>(failedFiles);
-  const bool filled = levels && doors && tools && damage && ReferencesHold(failedFiles);
+  const bool outfits = Fill<OutfitConfigMgr, OutfitConfigDataMgr>(failedFiles);
+  const bool filled = levels && doors && tools && damage && outfits && ReferencesHold(failedFiles);
   LevelConfigMgr::Clear();
   DoorConfigMgr::Clear();
   WeaponConfigMgr::Clear();
   DamageConfigMgr::Clear();
+  OutfitConfigMgr::Clear();
   return filled;
 }

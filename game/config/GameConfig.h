@@ -1,5 +1,5 @@
 // The registry of the typed config managers, fetched by their class:
-// GameConfig::Get<LevelConfigDataMgr>(). Init creates the four empty managers; the game flow
+// GameConfig::Get<LevelConfigDataMgr>(). Init creates the empty managers; the game flow
 // then fills them from the raw tables.
 #pragma once
 #include <map>
@@ -12,14 +12,14 @@
 
 class GameConfig {
  public:
-  // Creates and registers, replacing any earlier ones: levels, doors, damage rules, tools.
+  // Creates and registers, replacing any earlier ones: levels, doors, damage rules, tools, outfits.
   static void Init();
 
   // The start-up's hand-over once the table files are read: Init, fill the managers from the
-  // loaded raw tables (levels, doors, tools, damage rules), then release the raw tables. A
+  // loaded raw tables (levels, doors, tools, damage rules, outfits), then release the raw tables. A
   // table that did not load, or whose values break the design rules, is logged with its row and
   // field and leaves its manager empty (a broken reference between tables empties them all); the
-  // result says whether all four were there and good, and `failedFiles` (when given) gets the
+  // result says whether all of them were there and good, and `failedFiles` (when given) gets the
   // data-folder path of each table file at fault ("Config/LevelConfig.bytes").
   static bool InitFromTables(std::vector<std::string>* failedFiles = nullptr);
 

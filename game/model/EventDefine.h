@@ -15,4 +15,5 @@ struct EventDefine {
   static constexpr const char* LevelOperationSpeedChangeEvent = "LevelOperationSpeedChangeEvent";
   static constexpr const char* LevelOperationUnlockEvent = "LevelOperationUnlockEvent";
   static constexpr const char* LevelOperationPasswordEvent = "LevelOperationPasswordEvent";
+  static constexpr const char* PlayerOutfitChangeEvent = "PlayerOutfitChangeEvent";
 };

@@ -34,3 +34,4 @@ void EventDispatch::LevelOperationSpeedChange(SpeedPayload value) {
 }
 void EventDispatch::LevelOperationUnlockEvent() { Raise(EventDefine::LevelOperationUnlockEvent); }
 void EventDispatch::LevelOperationPassword() { Raise(EventDefine::LevelOperationPasswordEvent); }
+void EventDispatch::PlayerOutfitChange() { Raise(EventDefine::PlayerOutfitChangeEvent); }

@@ -27,4 +27,5 @@ struct EventDispatch {
   static void LevelOperationSpeedChange(SpeedPayload value);
   static void LevelOperationUnlockEvent();
   static void LevelOperationPassword();
+  static void PlayerOutfitChange();
 };

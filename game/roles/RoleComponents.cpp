@@ -5,6 +5,7 @@
 #include "game/roles/LevelNpcRoleV2.h"
 #include "game/roles/LevelPlayerRoleV2.h"
 #include "game/roles/PlayerMovePart.h"
+#include "game/roles/PlayerOutfit.h"
 #include "game/roles/RoleAnimator.h"
 #include "game/roles/RoleRagdoll.h"
 #include "game/roles/RoleWeapon.h"
@@ -19,4 +20,5 @@ void RegisterRoleComponents() {
   ComponentRegistry::Register<LevelNpcRandom>("LevelNpcRandom");
   ComponentRegistry::Register<RoleRagdoll>("RoleRagdoll");
   ComponentRegistry::Register<RoleWeapon>("RoleWeapon");
+  ComponentRegistry::Register<PlayerOutfit>("PlayerOutfit");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "tools/contentgen/Character.h"
@@ -109,46 +110,80 @@ class Run {
   void Characters() {
     fs::path roles = root_ / "roles";
     if (!fs::exists(roles)) return;
-    ClipSet clips;
     // The plain states first, so the controller lists them before the tools' ones.
     std::vector<fs::path> anims = JsonFiles(roles / "anims");
     std::stable_partition(anims.begin(), anims.end(), [](const fs::path& f) { return f.stem() == "base"; });
-    for (const fs::path& file : anims) clips.Add(ReadDescription(file), file.string());
-    Json skeleton = ReadDescription(roles / "skeleton.json");
-    const std::string controller = "Roles/Anim/Role";
-    std::vector<std::pair<std::string, Json>> shared;
+    for (const fs::path& file : anims) clips_.Add(ReadDescription(file), file.string());
+    skeleton_ = ReadDescription(roles / "skeleton.json");
+    if (fs::exists(roles / "pieces.json")) pieces_ = ReadDescription(roles / "pieces.json");
     for (const fs::path& file : JsonFiles(roles)) {
       std::string name = file.stem().string();
-      if (name == "skeleton") continue;
-      std::string where = file.string();
-      try {
-        Json character = ReadDescription(file);
-        Json tree = CharacterDescription(skeleton, character, name, controller, clips);
-        ModelContext context{out_, report_.models, "Roles/Meshes", name, ReadPalette(character, where), Describer()};
-        BuiltModel model = BuildModel(tree, context);
-        // The clips are shared, so they must come out the same on every character: each has what
-        // they move, and nothing they key rests anywhere else on one character than on another
-        // (a moved root mount would, as it sits where that character's hand is).
-        auto built = clips.Build(model.rests);
-        if (shared.empty()) {
-          shared = built;
-          for (const auto& [state, clip] : built) out_.AddJson("Roles/Anim/" + state + ".anim.json", clip);
-          out_.AddJson(controller + ".controller.json", ControllerJson(built, "idle", "Roles/Anim"));
-        }
-        for (size_t i = 0; i < built.size(); ++i)
-          if (std::string path = DifferingTrack(built[i].second, shared[i].second); !path.empty())
-            throw std::runtime_error("the shared clips key '" + path + "', which rests elsewhere on this character than on the first");
-        Record("Roles/" + name, model);
-        report_.characters.push_back("Roles/" + name);
-      } catch (const std::exception& e) {
-        throw std::runtime_error(where + ": " + e.what());
+      if (name == "skeleton" || name == "pieces") continue;
+      Character(name, "Roles/" + name, file, [&] { return ReadDescription(file); });
+    }
+    // An outfit is the player in other colours and other pieces: the look only, none of the
+    // player's behaviour or markers, on the player's own body so that it can dress the runner.
+    if (!fs::exists(roles / "Player.json")) return;
+    for (const fs::path& file : JsonFiles(roles / "outfits")) {
+      Character(file.stem().string(), "Roles/Outfits/" + file.stem().string(), file, [&] {
+        Json outfit = ReadDescription(file);
+        Json look = ReadDescription(roles / "Player.json");
+        for (const auto& [key, colour] : Member(outfit, "palette").items()) look["palette"][key] = colour;
+        look["wear"] = Member(outfit, "wear");
+        look.erase("components");
+        look.erase("children");
+        return look;
+      });
+    }
+  }
+
+  // The pieces a character wears ("wear": ["cap", ...], from roles/pieces.json) become its
+  // accessories, after any it lists itself.
+  Json Accessories(const Json& character) const {
+    Json accessories = Member(character, "accessories");
+    if (!accessories.is_array()) accessories = Json::array();
+    for (const Json& piece : Member(character, "wear")) {
+      const std::string name = piece.get<std::string>();
+      if (!pieces_.contains(name)) throw std::runtime_error("wears '" + name + "', which roles/pieces.json does not describe");
+      accessories.push_back(pieces_[name]);
+    }
+    return accessories;
+  }
+
+  void Character(const std::string& name, const std::string& path, const fs::path& file, const std::function<Json()>& read) {
+    const std::string controller = "Roles/Anim/Role";
+    std::string where = file.string();
+    try {
+      Json character = read();
+      character["accessories"] = Accessories(character);
+      Json tree = CharacterDescription(skeleton_, character, name, controller, clips_);
+      ModelContext context{out_, report_.models, "Roles/Meshes", name, ReadPalette(character, where), Describer()};
+      BuiltModel model = BuildModel(tree, context);
+      // The clips are shared, so they must come out the same on every character: each has what
+      // they move, and nothing they key rests anywhere else on one character than on another
+      // (a moved root mount would, as it sits where that character's hand is).
+      auto built = clips_.Build(model.rests);
+      if (shared_.empty()) {
+        shared_ = built;
+        for (const auto& [state, clip] : built) out_.AddJson("Roles/Anim/" + state + ".anim.json", clip);
+        out_.AddJson(controller + ".controller.json", ControllerJson(built, "idle", "Roles/Anim"));
       }
+      for (size_t i = 0; i < built.size(); ++i)
+        if (std::string track = DifferingTrack(built[i].second, shared_[i].second); !track.empty())
+          throw std::runtime_error("the shared clips key '" + track + "', which rests elsewhere on this character than on the first");
+      Record(path, model);
+      report_.characters.push_back(path);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string(e.what()).rfind(where, 0) == 0 ? e.what() : where + ": " + e.what());
     }
   }
 
   fs::path root_;
   Report& report_;
   Output out_;
+  ClipSet clips_;
+  Json skeleton_, pieces_ = Json::object();
+  std::vector<std::pair<std::string, Json>> shared_;  // the clips as the first character built them
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/anim/Animator.h"
@@ -11,6 +12,7 @@
 #include "platform/assets/Template.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngCodec.h"
 #include "platform/render/Texture.h"
 #include "tools/gallery/Sheet.h"
 
@@ -135,6 +137,34 @@ int CharacterSheet(Stage& stage, const std::string& character, const std::string
   // The diamond's own states are the plain ones, with the diamond carried overhead.
   for (const char* state : {"idle", "walk", "doubt", "win"}) c.Take(Figure(character, state, 0.33f, true));
   return c.Write(file);
+}
+
+int OutfitSheet(Stage& stage, const std::vector<std::string>& outfits, const std::string& file) {
+  Collector c{stage, Sheet(9, kFigureWidth, kFigureHeight)};
+  for (const std::string& outfit : outfits) {
+    const std::string name = outfit.substr(outfit.rfind('/') + 1);
+    for (const char* state : {"idle", "walk", "win"}) {
+      Shot shot = Figure(outfit, state, 0.33f);
+      shot.caption = name + " " + state;
+      c.Take(shot);
+    }
+  }
+  return c.Write(file);
+}
+
+int OutfitPortraits(Stage& stage, const std::vector<std::string>& outfits, const std::string& folder) {
+  int failed = 0;
+  for (const std::string& outfit : outfits) {
+    Shot shot = Figure(outfit, "idle", 0.33f);
+    shot.caption.clear();
+    shot.cameraAt = {1.2f, 1.5f, 3.6f};
+    shot.lookAt = {0, 0.95f, 0};
+    const std::string file = folder + "/" + outfit.substr(outfit.rfind('/') + 1) + ".png";
+    std::optional<platform::FrameImage> tile = stage.Take(shot);
+    if (!tile || !platform::PngCodec::Write(file, tile->width, tile->height, tile->rgba)) ++failed;
+  }
+  std::printf("%s: %zu portraits\n", folder.c_str(), outfits.size() - static_cast<size_t>(failed));
+  return failed;
 }
 
 int ToolSheet(Stage& stage, const std::string& file) {

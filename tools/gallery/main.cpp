@@ -1,12 +1,16 @@
-// gallery [--data DIR] [--out DIR]: renders the contact sheets of the generated 3D content. The
+// gallery [--data DIR] [--out DIR] [--portraits DIR]: renders the contact sheets of the generated
+// 3D content, and with --portraits the shop's picture of each outfit (data/Resources/UI/Shop/Images). The
 // templates are read from a copy of the data folder whose component lists keep only what the
 // engine itself draws and moves, so the sheets show the content without the game's behaviour.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,14 +61,17 @@ fs::path StagedResources(const fs::path& resources) {
 
 int main(int argc, char** argv) {
   fs::path data = fs::path(DR_GALLERY_SOURCE) / "data", out = fs::path(DR_GALLERY_SOURCE) / "docs/content";
+  std::optional<fs::path> portraits;
   for (int i = 1; i < argc; i += 2) {
     std::string flag = argv[i];
     if (i + 1 < argc && flag == "--data") {
       data = argv[i + 1];
     } else if (i + 1 < argc && flag == "--out") {
       out = argv[i + 1];
+    } else if (i + 1 < argc && flag == "--portraits") {
+      portraits = fs::path(argv[i + 1]);
     } else {
-      std::fprintf(stderr, "usage: gallery [--data DIR] [--out DIR]\n");
+      std::fprintf(stderr, "usage: gallery [--data DIR] [--out DIR] [--portraits DIR]\n");
       return 2;
     }
   }
@@ -88,6 +95,17 @@ int main(int argc, char** argv) {
     std::string file = (out / ("characters-" + std::string(character) + ".png")).string();
     sheet(gallery::kFigureWidth, gallery::kFigureHeight,
           [&](gallery::Stage& s) { return gallery::CharacterSheet(s, std::string("Roles/") + character, file); });
+  }
+  std::vector<std::string> outfits;
+  for (const auto& entry : fs::directory_iterator(data / "Resources/Roles/Outfits"))
+    if (entry.path().extension() == ".json") outfits.push_back("Roles/Outfits/" + entry.path().stem().string());
+  std::sort(outfits.begin(), outfits.end());
+  sheet(gallery::kFigureWidth, gallery::kFigureHeight,
+        [&](gallery::Stage& s) { return gallery::OutfitSheet(s, outfits, (out / "outfits.png").string()); });
+  if (portraits) {
+    fs::create_directories(*portraits);
+    sheet(gallery::kFigureWidth, gallery::kFigureHeight,
+          [&](gallery::Stage& s) { return gallery::OutfitPortraits(s, outfits, portraits->string()); });
   }
   sheet(gallery::kTile, gallery::kTile, [&](gallery::Stage& s) { return gallery::ToolSheet(s, (out / "tools.png").string()); });
   sheet(gallery::kTile, gallery::kTile, [&](gallery::Stage& s) { return gallery::DoorSheet(s, (out / "doors.png").string()); });

@@ -33,7 +33,8 @@ constexpr TableKind Kind() {
 }
 
 constexpr std::array kKinds = {Kind<BaseConfigItem>(),  Kind<DamageConfigItem>(), Kind<DoorConfigItem>(),
-                               Kind<LanguageItem>(),    Kind<LevelConfigItem>(),  Kind<WeaponConfigItem>()};
+                               Kind<LanguageItem>(),    Kind<LevelConfigItem>(),  Kind<OutfitConfigItem>(),
+                               Kind<WeaponConfigItem>()};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The six table kinds the tool knows, found by table name: how to export a kind's CSV source
+// The table kinds the tool knows, found by table name: how to export a kind's CSV source
 // and how to print a kind's table file back as CSV.
 #pragma once
 #include <cstdint>

@@ -62,6 +62,7 @@ std::vector<TableCheckFailure> CheckLoadedRows(const LevelConfig& table) { retur
 std::vector<TableCheckFailure> CheckLoadedRows(const DoorConfig& table) { return CheckRowsOf(table); }
 std::vector<TableCheckFailure> CheckLoadedRows(const DamageConfig& table) { return CheckRowsOf(table); }
 std::vector<TableCheckFailure> CheckLoadedRows(const WeaponConfig& table) { return CheckRowsOf(table); }
+std::vector<TableCheckFailure> CheckLoadedRows(const OutfitConfig& table) { return CheckRowsOf(table); }
 
 std::vector<TableCheckFailure> CheckTableReferences(const LevelConfig& levels, const DoorConfig& doors,
                                                     const DamageConfig& damage, const WeaponConfig& tools) {

@@ -10,6 +10,7 @@
 #include "game/config/tables/DamageConfig.h"
 #include "game/config/tables/DoorConfig.h"
 #include "game/config/tables/LevelConfig.h"
+#include "game/config/tables/OutfitConfig.h"
 #include "game/config/tables/WeaponConfig.h"
 
 struct TableCheckFailure {
@@ -22,6 +23,7 @@ std::vector<TableCheckFailure> CheckLoadedRows(const LevelConfig& table);
 std::vector<TableCheckFailure> CheckLoadedRows(const DoorConfig& table);
 std::vector<TableCheckFailure> CheckLoadedRows(const DamageConfig& table);
 std::vector<TableCheckFailure> CheckLoadedRows(const WeaponConfig& table);
+std::vector<TableCheckFailure> CheckLoadedRows(const OutfitConfig& table);
 
 // What one table lacks that another one needs; blamed on the table that lacks it.
 std::vector<TableCheckFailure> CheckTableReferences(const LevelConfig& levels, const DoorConfig& doors,

@@ -126,3 +126,17 @@ void CheckRows(const std::vector<LanguageItem>& rows, const std::vector<int>& li
         LanguageItem::Fields());
   }
 }
+
+void CheckRows(const std::vector<OutfitConfigItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    RowChecker check(lines[i], errors);
+    const OutfitConfigItem& row = rows[i];
+    check.Expect(row.Id > 0, 1, "an outfit Id starts at 1");
+    check.Expect(!row.Name.empty(), 2, "an outfit needs its name");
+    check.Expect(!row.Model.empty(), 3, "an outfit needs its model");
+    check.Expect(row.Price >= 0, 4, "a price cannot be negative");
+    // The first look is the one every player starts in: nobody could pay for it.
+    if (i == 0) check.Expect(row.Price == 0, 4, "the first outfit is worn from the start and costs nothing");
+  }
+}

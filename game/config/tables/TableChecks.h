@@ -10,6 +10,7 @@
 #include "game/config/tables/DoorConfig.h"
 #include "game/config/tables/Language.h"
 #include "game/config/tables/LevelConfig.h"
+#include "game/config/tables/OutfitConfig.h"
 #include "game/config/tables/TableSource.h"
 #include "game/config/tables/WeaponConfig.h"
 
@@ -20,5 +21,6 @@ void CheckRows(const std::vector<DamageConfigItem>& rows, const std::vector<int>
 void CheckRows(const std::vector<WeaponConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
 // Every text has a key and all its languages, and each language fills the same {0}.
 void CheckRows(const std::vector<LanguageItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<OutfitConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
 // The general-values table carries free text only.
 inline void CheckRows(const std::vector<BaseConfigItem>&, const std::vector<int>&, std::vector<TableSourceError>&) {}
