@@ -2,10 +2,11 @@
 # Makes the pictures in docs/screenshots/ from windowed autoplay runs under a private Xvfb: the
 # best bot through the first five levels (which bring in all five doors) for the start panel,
 # the weapon choice, each operation, the race (with the ad banner under it), the win panel with its
-# video offer and the ad card of that video; the idle bot for the rival first at the end and the
-# lose panel. Then languages.png: the start panel, the lock and the win panel in every language,
-# two languages a row, from level 4 (the security door's first level). ImageMagick's montage lays
-# the sheet out.
+# video offer and the ad card of that video; one more level on that save for the shop, where the
+# bot has bought outfits by then (worn, owned and locked ones); the idle bot for the rival first
+# at the end and the lose panel. Then languages.png: the start panel, the lock and the win panel in
+# every language, two languages a row, from level 4 (the security door's first level).
+# ImageMagick's montage lays the sheet out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh imagemagick >/dev/null
@@ -20,6 +21,7 @@ for moment in start weapons race aligning speed strength lock password win adver
   args+=(--shoot "$moment=$shots/$moment.png")
 done
 run --levels 5 --save-dir "$save/best" "${args[@]}"
+run --levels 1 --save-dir "$save/best" --shoot "shop=$shots/shop.png"
 run --levels 1 --bot idle --save-dir "$save/idle" --shoot "rival=$shots/rival.png" --shoot "lose=$shots/lose.png"
 
 languages=(en zh-Hans ja ko es pt-BR fr de ru tr id)

@@ -57,9 +57,11 @@ bool AutoplayBot::GoOn() {
     if (auto button = screen_.PointOn(panel, "NextBtn")) finger_.Tap(*button);
     return true;
   }
+  if (style_ != BotStyle::Idle && shop_.Frame(screen_, finger_)) return true;
   if (screen_.PlayButtonShown()) {
     if (auto play = screen_.PointOn(EUIName::Start, "PlayBtn")) finger_.Tap(*play);
     picked_.reset();
+    shop_.NewVisit();
     if (human_) human_->NewLevel();
     return true;
   }

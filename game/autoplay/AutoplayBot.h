@@ -1,9 +1,10 @@
 // The autoplay bot: each frame it looks at the screen and answers with the finger, through the
 // real input and event system. The best bot plays as a good player does (the fitting tool on the
 // way to the door, every operation as soon as it has slid in, the video for three times the award
-// on every win); the human bot plays as a person does (HumanBot, the video half the time); the
-// idle bot presses only what it must to go on (play, and the continue buttons) and never works a
-// door, so the rival wins.
+// on every win); the human bot plays as a person does (HumanBot, the video half the time); both
+// buy the cheapest outfit they can afford on the start panel (ShopVisit). The idle bot presses
+// only what it must to go on (play, and the continue buttons) and never works a door, so the
+// rival wins.
 #pragma once
 #include <array>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "game/autoplay/HumanBot.h"
 #include "game/autoplay/OperationPlayers.h"
 #include "game/autoplay/ScreenReader.h"
+#include "game/autoplay/ShopVisit.h"
 #include "game/config/ConfigEnums.h"
 
 enum class BotStyle { Best, Human, Idle };
@@ -43,4 +45,5 @@ class AutoplayBot {
   DialPlayer dial_;
   WheelsPlayer wheels_;
   std::optional<HumanBot> human_;
+  ShopVisit shop_;
 };

@@ -8,6 +8,7 @@
 #include "game/autoplay/PanelLookup.h"
 #include "game/ui/LevelPanel.h"
 #include "game/ui/PasswordWheelHint.h"
+#include "game/ui/ShopPanel.h"
 #include "game/ui/WrongToolCue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -35,7 +36,7 @@ constexpr const char* kAdCardPath = "UIRoot/Canvas/Top/AdCard";
 constexpr int kStillFramesInPlace = 2;
 constexpr float kRaceShotSeconds = 1.5f;
 
-constexpr EUIName kPanels[] = {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM};
+constexpr EUIName kPanels[] = {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM, EUIName::Shop};
 
 RectTransform* RectOf(SceneObject* object) {
   return object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
@@ -139,6 +140,7 @@ bool ScreenReader::Shows(const Shot& shot) const {
     case ShotMoment::Win: return WinContinueReady();
     case ShotMoment::Lose: return LoseContinueReady();
     case ShotMoment::Advert: return AdCardShown();
+    case ShotMoment::Shop: return ShopCardLabels().has_value();
   }
   return false;
 }
@@ -190,6 +192,33 @@ bool ScreenReader::VideoOfferReady() const { return ButtonTakesInput(EUIName::Wi
 bool ScreenReader::AdCardShown() const {
   platform::SceneObject* card = platform::Engine::Current().Scenes().Find(kAdCardPath);
   return card && card->ActiveInHierarchy();
+}
+
+bool ScreenReader::SkinsButtonReady() const { return ButtonTakesInput(EUIName::Start, "SkinsBtn"); }
+bool ScreenReader::ShopShown() const { return ButtonTakesInput(EUIName::Shop, "CloseBtn"); }
+
+std::string ScreenReader::ShopCardButton(int card) { return "Items/Item" + std::to_string(card + 1) + "/Btn"; }
+
+std::optional<std::vector<std::pair<int, std::string>>> ScreenReader::ShopCardLabels() const {
+  if (!ShopShown()) return std::nullopt;
+  std::vector<std::pair<int, std::string>> labels;
+  for (int card = 0; card < static_cast<int>(ShopPanel::kCards); ++card) {
+    if (!PanelLookup::Find(EUIName::Shop, "Items/Item" + std::to_string(card + 1))) continue;  // no outfit there
+    auto* text = PanelLookup::Component<platform::Text>(EUIName::Shop, ShopCardButton(card) + "/Text");
+    if (!text || !ButtonTakesInput(EUIName::Shop, ShopCardButton(card))) return std::nullopt;
+    labels.emplace_back(card, text->GetText());
+  }
+  return labels;
+}
+
+std::optional<int> ScreenReader::DiamondsShown(EUIName panel) const {
+  auto* number = PanelLookup::Component<platform::Text>(panel, "Diamond/Num");
+  if (!number || number->GetText().empty()) return std::nullopt;
+  try {
+    return std::stoi(number->GetText());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 float ScreenReader::GaugeNeedleAngle(Operation gauge) const {

@@ -1,5 +1,6 @@
 // What a player sees, read from the UI after each frame: which panel is up, whether a view has
-// slid into place, the offered tool icons, the gauge needle, the lock, the dial and the wheels.
+// slid into place, the offered tool icons, the gauge needle, the lock, the dial, the wheels, the
+// diamond counters and the shop's cards.
 // It reads only what is on the screen (positions, angles, sprites, texts, whether a button
 // takes input), never the game's own state, so a bot built on it plays as a player does.
 #pragma once
@@ -7,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/autoplay/ShotMoment.h"
 #include "game/ui/EUIName.h"
@@ -46,6 +49,17 @@ class ScreenReader {
   bool VideoOfferReady() const;
   // An ad's full-screen card is up.
   bool AdCardShown() const;
+  // The start panel's button that opens the shop takes input.
+  bool SkinsButtonReady() const;
+  // The shop is open and its close button takes input.
+  bool ShopShown() const;
+  // What the button of each shown shop card says (its price, "SELECT" or "SELECTED"), by card
+  // from 0; empty until the shop is shown and every card's button takes input.
+  std::optional<std::vector<std::pair<int, std::string>>> ShopCardLabels() const;
+  // The number a panel's diamond counter shows; empty when it shows none.
+  std::optional<int> DiamondsShown(EUIName panel) const;
+  // The path of a shop card's button ("Items/Item1/Btn" for card 0).
+  static std::string ShopCardButton(int card);
 
   // Angles as a player reads them off the art, in degrees in (-180, 180], 0 upright.
   float GaugeNeedleAngle(Operation gauge) const;

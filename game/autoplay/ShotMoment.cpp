@@ -12,11 +12,12 @@ struct NamedMoment {
 
 // The operations' moments come between the weapon choice and the race.
 constexpr std::array<NamedMoment, 2> kBefore{{{ShotMoment::Start, "start"}, {ShotMoment::Weapons, "weapons"}}};
-constexpr std::array<NamedMoment, 5> kAfter{{{ShotMoment::Race, "race"},
+constexpr std::array<NamedMoment, 6> kAfter{{{ShotMoment::Race, "race"},
                                              {ShotMoment::Rival, "rival"},
                                              {ShotMoment::Win, "win"},
                                              {ShotMoment::Lose, "lose"},
-                                             {ShotMoment::Advert, "advert"}}};
+                                             {ShotMoment::Advert, "advert"},
+                                             {ShotMoment::Shop, "shop"}}};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The moments of a game a picture can be taken of (--shoot NAME=FILE), by the names the runner
 // takes: the start panel, the weapon choice, each operation standing in place (named in the door
 // kind table), the race, the rival first at the end (its line up and the view on it), the win and
-// lose panels, and an ad's full-screen card.
+// lose panels, an ad's full-screen card and the shop.
 #pragma once
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "game/model/DoorKinds.h"
 
-enum class ShotMoment { Start, Weapons, Operation, Race, Rival, Win, Lose, Advert };
+enum class ShotMoment { Start, Weapons, Operation, Race, Rival, Win, Lose, Advert, Shop };
 
 struct Shot {
   ShotMoment moment;

@@ -6,7 +6,9 @@
 #include "game/model/LevelModel.h"
 #include "game/ui/DiamondView.h"
 #include "game/ui/SettingFoldMenuView.h"
+#include "game/ui/ShopPanel.h"
 #include "game/ui/TouchTrigger.h"
+#include "game/ui/UIMaker.h"
 #include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
@@ -18,6 +20,7 @@ void StartPanel::Init() {
   txtNextLevel = Find<Text>("NextLevel");
   Find<Image>("Other")->SetEnabled(false);
   AddTouchListener(*FindSceneObject("PlayBtn"), EventTriggerType::PointerDown, [this](PointerEventData&) { OnBtnPlay(); });
+  FindButton("SkinsBtn", Action<>(this, &StartPanel::OnBtnSkins));
 }
 
 void StartPanel::OnData(const qlFW::PanelArgs&) {
@@ -32,9 +35,19 @@ void StartPanel::BtnPlayShow() {
 }
 
 void StartPanel::OnBtnPlay() {
+  if (UIMaker::Instance().IsExistPanel(EUIName::Shop)) return;
   qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   Close();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Play();
+}
+
+void StartPanel::OnBtnSkins() {
+  if (UIMaker::Instance().IsExistPanel(EUIName::Shop)) return;
+  qlFW::SoundVibrationManager::Instance().PlayButtonSound();
+  Ref<StartPanel> self(this);
+  UIMaker::Instance().ShowPanel<ShopPanel>(EUIName::Shop, {}, {}, [self] {
+    if (StartPanel* panel = self.Get()) panel->diamondView->SetNum(LevelModel::Instance().diamond);
+  });
 }
 
 void StartPanel::OnClose() {

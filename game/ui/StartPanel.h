@@ -1,6 +1,7 @@
-// The start panel: the level that comes next, the diamond count, the settings menu and the play
+// The start panel: the level that comes next, the diamond count, the settings menu, the play
 // button, which fades in over a second and starts the level as soon as a finger goes down on it,
-// at any point of the fade.
+// at any point of the fade, and the button that opens the shop over it (play waits while the shop
+// is there or on its way; the counter shows what the shop left when it closes).
 #pragma once
 #include "framework/ui/PanelBase.h"
 #include "platform/tween/Tween.h"
@@ -15,6 +16,7 @@ class StartPanel : public qlFW::PanelBase {
 
   void OnData(const qlFW::PanelArgs& args) override;
   void OnBtnPlay();
+  void OnBtnSkins();
   SettingFoldMenuView* Settings() const { return settings.Get(); }
 
  protected:

@@ -34,6 +34,7 @@ UIMaker::UIMaker() {
   add(EUIName::Win, EUILayer::Up, "UI/Settlement/WinPanel");
   add(EUIName::Lose, EUILayer::Up, "UI/Settlement/LosePanel");
   add(EUIName::GM, EUILayer::Top, "UI/GM/GMPanel");
+  add(EUIName::Shop, EUILayer::Up, "UI/Shop/ShopPanel");
   for (auto& [name, info] : dataDict) nameDict.emplace(info.uiResPath, name);
   iconDict.emplace(EIconType::Common, "Icons/Common/");
 }

@@ -1,5 +1,5 @@
 // Whole games of the real doorrace binary with the bot: forty levels through the cycle with their
-// diamonds and ads, an idle player losing and replaying, a person's first five levels mostly won,
+// diamonds, ads and outfits, a person taking the video on about half of the wins, an idle player losing and replaying, a person's first five levels mostly won,
 // progress kept across runs and across a kill in the middle of a level, a run that could save
 // nothing, and a second game on the same save folder.
 #include <gtest/gtest.h>
@@ -53,13 +53,26 @@ int SavedInt(const std::string& saveFolder, const char* key, int absent) {
 
 int SavedLevelIndex(const std::string& saveFolder) { return SavedInt(saveFolder, "Level_Index_Key", 1); }
 
-std::vector<std::string> LoggedEventNames(const std::string& saveFolder) {
-  std::vector<std::string> names;
+struct LoggedEvent {
+  std::string name;
+  nlohmann::json parameters;
+  int Int(const char* parameter) const { return std::stoi(parameters.at(parameter).get<std::string>()); }
+};
+
+std::vector<LoggedEvent> LoggedEvents(const std::string& saveFolder) {
+  std::vector<LoggedEvent> events;
   std::ifstream in(saveFolder + "/analytics/events.jsonl");
   for (std::string line; std::getline(in, line);) {
     nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-    if (event.is_object() && event.contains("name")) names.push_back(event["name"].get<std::string>());
+    if (event.is_object() && event.contains("name"))
+      events.push_back({event["name"].get<std::string>(), event.value("parameters", nlohmann::json::object())});
   }
+  return events;
+}
+
+std::vector<std::string> LoggedEventNames(const std::string& saveFolder) {
+  std::vector<std::string> names;
+  for (const LoggedEvent& event : LoggedEvents(saveFolder)) names.push_back(event.name);
   return names;
 }
 
@@ -69,21 +82,55 @@ Finished Autoplay(const std::string& save, int levels, const std::string& bot = 
                           600);
 }
 
-TEST(Autoplay, FortyLevelsThroughTheCycleAllWonWithTheirAdsAndTheIndexAndDiamondsSaved) {
+// The outfits the best bot bought on the start panels, in order: the cheapest it could afford
+// each time, each put on at once.
+struct Purchases {
+  std::vector<int> ids, prices;
+  std::vector<int> spentBeforeLevel;  // by level from 0: diamonds spent on the start panel before it began
+};
+
+Purchases ShopEvents(const std::vector<LoggedEvent>& events, size_t levels) {
+  Purchases bought;
+  bought.spentBeforeLevel.assign(levels + 1, 0);
+  size_t level = 0;
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i].name == "level_start") ++level;
+    if (events[i].name != "shop_buy") continue;
+    bought.ids.push_back(events[i].Int("outfit_id"));
+    bought.prices.push_back(events[i].Int("price"));
+    bought.spentBeforeLevel[std::min(level, levels)] += events[i].Int("price");
+    EXPECT_TRUE(i + 1 < events.size() && events[i + 1].name == "shop_select" &&
+                events[i + 1].Int("outfit_id") == bought.ids.back())
+        << "a bought outfit is put on at once";
+  }
+  return bought;
+}
+
+TEST(Autoplay, FortyLevelsThroughTheCycleAllWonWithTheirAdsAndTheIndexDiamondsAndOutfitsSaved) {
   testsupport::TempFolder temp;
   Finished f = Autoplay(temp / "save", 40);
   ASSERT_EQ(f.status, 0) << f.err;
   std::vector<LevelLine> lines = LevelLines(f.out);
   ASSERT_EQ(lines.size(), 40u) << f.out;
+  const std::vector<LoggedEvent> events = LoggedEvents(temp / "save");
+  const Purchases bought = ShopEvents(events, lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].index, static_cast<int>(i) + 1);
     EXPECT_EQ(lines[i].winner, "player") << "level " << i + 1;
     EXPECT_GT(lines[i].seconds, 0);
     EXPECT_GT(lines[i].behind, 0) << "the rival is stopped short of the end";
-    // Every win is worth at least the first level's base award.
+    // Every win is worth at least the first level's base award, after what the shop took.
     const int before = i == 0 ? 0 : lines[i - 1].diamonds;
-    EXPECT_GE(lines[i].diamonds - before, 10) << "level " << i + 1;
+    EXPECT_GE(lines[i].diamonds - before + bought.spentBeforeLevel[i], 10) << "level " << i + 1;
   }
+  // The outfits come in the shop's order, cheapest first, and the last one bought is worn.
+  ASSERT_GE(bought.ids.size(), 5u) << "forty levels with their videos buy several outfits";
+  for (size_t i = 1; i < bought.ids.size(); ++i) EXPECT_GT(bought.prices[i], bought.prices[i - 1]);
+  std::string owned;
+  for (int id : bought.ids) owned += (owned.empty() ? "" : "|") + std::to_string(id);
+  nlohmann::json prefs = nlohmann::json::parse(ReadFile(temp / "save/prefs.json"));
+  EXPECT_EQ(prefs.value("Outfit_Owned_Key", ""), owned);
+  EXPECT_EQ(SavedInt(temp / "save", "Outfit_Selected_Key", 0), bought.ids.back());
   // Past the last configured level the cycle levels come round, in order.
   const int cycle[] = {21, 24, 27, 29};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[36 + static_cast<size_t>(i)].config, cycle[i]);
@@ -93,7 +140,8 @@ TEST(Autoplay, FortyLevelsThroughTheCycleAllWonWithTheirAdsAndTheIndexAndDiamond
   // Each level: the video for three times the award shown and ended on its win panel, then the
   // interstitial after its continue every third level from the first (the shipped pacing).
   std::vector<std::vector<std::string>> levels;
-  for (const std::string& name : LoggedEventNames(temp / "save")) {
+  for (const LoggedEvent& event : events) {
+    const std::string& name = event.name;
     if (name == "level_start") levels.emplace_back();
     if (!levels.empty() && (name.rfind("Video_", 0) == 0 || name.rfind("Inter_", 0) == 0 || name == "level_victor"))
       levels.back().push_back(name);
@@ -147,6 +195,23 @@ TEST(Autoplay, APersonWinsMostOfTheFirstFiveLevels) {
   }
   std::printf("the human bot won %d of %d\n", won, decided);
   EXPECT_GE(won, 12);
+}
+
+// A person takes the win panel's video about half the time: fifteen levels of the human bot on a
+// fixed seed, the videos counted against the wins.
+TEST(Autoplay, APersonTakesTheVideoOnAboutHalfOfTheWins) {
+  testsupport::TempFolder temp;
+  Finished f = Autoplay(temp / "save", 15, "human", 4);
+  ASSERT_EQ(f.status, 0) << f.err;
+  int wins = 0, videos = 0;
+  for (const std::string& name : LoggedEventNames(temp / "save")) {
+    wins += name == "level_victor";
+    videos += name == "Video_show_win";
+  }
+  std::printf("the human bot took %d videos on %d wins\n", videos, wins);
+  ASSERT_GE(wins, 10);
+  EXPECT_GE(videos * 10, wins * 3);
+  EXPECT_LE(videos * 10, wins * 7);
 }
 
 TEST(Autoplay, ASaveFolderKeptAcrossTwoRunsGoesOnAtTheNextLevel) {
