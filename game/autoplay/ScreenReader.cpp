@@ -197,13 +197,17 @@ bool ScreenReader::AdCardShown() const {
 bool ScreenReader::SkinsButtonReady() const { return ButtonTakesInput(EUIName::Start, "SkinsBtn"); }
 bool ScreenReader::ShopShown() const { return ButtonTakesInput(EUIName::Shop, "CloseBtn"); }
 
-std::string ScreenReader::ShopCardButton(int card) { return "Items/Item" + std::to_string(card + 1) + "/Btn"; }
+namespace {
+std::string ShopCard(int card) { return "Items/Item" + std::to_string(card + 1); }
+}  // namespace
+
+std::string ScreenReader::ShopCardButton(int card) { return ShopCard(card) + "/Btn"; }
 
 std::optional<std::vector<std::pair<int, std::string>>> ScreenReader::ShopCardLabels() const {
   if (!ShopShown()) return std::nullopt;
   std::vector<std::pair<int, std::string>> labels;
   for (int card = 0; card < static_cast<int>(ShopPanel::kCards); ++card) {
-    if (!PanelLookup::Find(EUIName::Shop, "Items/Item" + std::to_string(card + 1))) continue;  // no outfit there
+    if (!PanelLookup::Find(EUIName::Shop, ShopCard(card))) continue;  // no outfit there
     auto* text = PanelLookup::Component<platform::Text>(EUIName::Shop, ShopCardButton(card) + "/Text");
     if (!text || !ButtonTakesInput(EUIName::Shop, ShopCardButton(card))) return std::nullopt;
     labels.emplace_back(card, text->GetText());
