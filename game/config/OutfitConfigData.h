@@ -1,4 +1,4 @@
-// An outfit: its name in the shop, the model that dresses the runner and its price in diamonds.
+// An outfit: its name in the shop (a key of the text table), the model that dresses the runner and its price in diamonds.
 #pragma once
 #include <memory>
 #include <string>
@@ -9,7 +9,7 @@
 struct OutfitConfigData : AbstractConfigData<int> {
   using Item = OutfitConfigItem;  // the table row it is converted from
 
-  std::string Name;
+  std::string Name;   // its key in the text table
   std::string Model;  // Roles/Outfits/<Model>
   int Price = 0;
 

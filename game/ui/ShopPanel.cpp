@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/audio/SoundVibrationManager.h"
+#include "framework/lang/LanguageManager.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PlayerOutfits.h"
 #include "game/ui/DiamondView.h"
@@ -46,7 +47,7 @@ void ShopPanel::OnData(const qlFW::PanelArgs&) {
     card.outfit = i < outfits.size() ? outfits[i] : nullptr;
     card.root->SetActive(card.outfit != nullptr);
     if (!card.outfit) continue;
-    card.name->SetText(card.outfit->Name);
+    qlFW::LanguageManager::Instance().SetText(*card.name, card.outfit->Name, true);
     UIMaker::GetUIImage(EUIName::Shop, card.outfit->Model, *card.look, false);
   }
   Refresh();
@@ -65,7 +66,7 @@ void ShopPanel::ShowCard(const Card& card, int worn, int diamonds) {
   const bool owned = PlayerOutfits::Owns(outfit.Id);
   card.icon->GetSceneObject().SetActive(!owned);
   if (owned) {
-    card.buttonText->SetText(outfit.Id == worn ? kSelectedText : kSelectText);
+    qlFW::LanguageManager::Instance().SetText(*card.buttonText, outfit.Id == worn ? kSelectedKey : kSelectKey, true);
     UIMaker::Instance().GetCommonSprite2(outfit.Id == worn ? "button_green" : "button_blue", *card.buttonImage, false);
     card.buttonImage->SetColor(Color::White());
     return;

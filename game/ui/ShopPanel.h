@@ -1,8 +1,8 @@
 // The shop of the player's looks, opened from the start panel over it: the diamonds, and a card
 // per outfit with its picture and name. A locked outfit's button shows its price; one the
-// diamonds do not reach is greyed, and a press on it shakes it and says "Not enough diamonds"
-// for a moment. A press on an affordable price buys the outfit and puts it on; an owned one says
-// "SELECT" and puts it on, the worn one says "SELECTED". The runner behind the shop changes at
+// diamonds do not reach is greyed, and a press on it shakes it and says that the diamonds do not
+// reach, for a moment. A press on an affordable price buys the outfit and puts it on; an owned
+// one's button puts it on, the worn one's says so. The outfits' names are keys of the text table. The runner behind the shop changes at
 // once; the close button goes back to the start panel.
 #pragma once
 #include <array>
@@ -18,9 +18,9 @@ class ShopPanel : public qlFW::PanelBase {
  public:
   static constexpr size_t kCards = 9;
   static constexpr float kNoticeSeconds = 1.5f;
-  static constexpr const char* kSelectText = "SELECT";
-  static constexpr const char* kSelectedText = "SELECTED";
-  static constexpr const char* kNotEnoughText = "Not enough diamonds";
+  // Keys of the text table.
+  static constexpr const char* kSelectKey = "shop.select";
+  static constexpr const char* kSelectedKey = "shop.selected";
 
   void OnData(const qlFW::PanelArgs& args) override;
   // A card's button: buys a locked outfit, puts on an owned one.

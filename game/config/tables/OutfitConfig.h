@@ -1,6 +1,6 @@
-// The outfit table: one row per look the player can wear, with its name, the outfit model that
-// dresses the runner (Roles/Outfits/<Model>) and its price in diamonds. The first row is the look
-// every player starts in, and costs nothing.
+// The outfit table: one row per look the player can wear, with its name (a key of the text
+// table), the outfit model that dresses the runner (Roles/Outfits/<Model>) and its price in
+// diamonds. The first row is the look every player starts in, and costs nothing.
 #pragma once
 #include <string>
 #include <tuple>

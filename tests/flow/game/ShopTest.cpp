@@ -4,6 +4,7 @@
 // the next level on the runner and is still worn at the next launch.
 #include <gtest/gtest.h>
 
+#include "framework/lang/LanguageManager.h"
 #include "game/model/PlayerOutfits.h"
 #include "game/ui/ShopPanel.h"
 #include "game/ui/StartPanel.h"
@@ -32,6 +33,9 @@ std::string TextAt(const std::string& path) {
   platform::Text* text = object ? object->GetComponent<platform::Text>() : nullptr;
   return text ? text->GetText() : "";
 }
+
+// A text of the table as the player's language shows it.
+std::string InLanguage(const char* key) { return qlFW::LanguageManager::Instance().GetText(key); }
 
 bool Shown(const std::string& path) {
   platform::SceneObject* object = Object(path);
@@ -63,13 +67,13 @@ void OpenShop(BotPlay& play) {
 TEST(Shop, AnOutfitDearerThanTheDiamondsHeldIsRefusedAndSaysSo) {
   BotPlay play(1, 30);
   OpenShop(play);
-  EXPECT_EQ(TextAt(Card(1) + "/Text"), ShopPanel::kSelectedText) << "the first look is worn from the start";
+  EXPECT_EQ(TextAt(Card(1) + "/Text"), InLanguage(ShopPanel::kSelectedKey)) << "the first look is worn from the start";
   EXPECT_EQ(TextAt(Card(2) + "/Text"), "50");
   EXPECT_FALSE(Shown(kShop + "/Notice"));
   play.finger.TapOn(Card(2));
   play.world.Step();
   EXPECT_TRUE(Shown(kShop + "/Notice"));
-  EXPECT_EQ(TextAt(kShop + "/Notice/Text"), ShopPanel::kNotEnoughText);
+  EXPECT_EQ(TextAt(kShop + "/Notice/Text"), qlFW::LanguageManager::Instance().GetText("shop.not_enough"));
   EXPECT_EQ(TextAt(Card(2) + "/Text"), "50") << "still locked";
   EXPECT_EQ(TextAt(kShop + "/Diamond/Num"), "30");
   EXPECT_EQ(LevelModel::Instance().diamond, 30);
@@ -93,8 +97,8 @@ TEST(Shop, ABoughtOutfitIsWornSavedAndRunsTheNextLevel) {
     OpenShop(play);
     play.finger.TapOn(Card(2));
     play.world.Step();
-    EXPECT_EQ(TextAt(Card(2) + "/Text"), ShopPanel::kSelectedText);
-    EXPECT_EQ(TextAt(Card(1) + "/Text"), ShopPanel::kSelectText);
+    EXPECT_EQ(TextAt(Card(2) + "/Text"), InLanguage(ShopPanel::kSelectedKey));
+    EXPECT_EQ(TextAt(Card(1) + "/Text"), InLanguage(ShopPanel::kSelectKey));
     EXPECT_EQ(TextAt(Card(3) + "/Text"), "120");
     EXPECT_EQ(TextAt(kShop + "/Diamond/Num"), "10");
     EXPECT_EQ(Prefs::GetInt(LevelModel::LevelDiamondKey), 10);
