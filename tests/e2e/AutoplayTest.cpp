@@ -4,6 +4,7 @@
 // nothing, and a second game on the same save folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <csignal>
@@ -247,7 +248,14 @@ TEST(Autoplay, AKillInTheMiddleOfALevelLosesNoSavedProgress) {
   const int promised = last.winner == "player" ? last.index + 1 : last.index;
   int saved = SavedLevelIndex(save);
   EXPECT_GE(saved, promised) << "the line of level " << last.index << " was printed before its progress was on disk";
-  EXPECT_GE(SavedInt(save, "Level_Diamond_Key", 0), last.diamonds);
+  // What the shop took on the start panel after that line is spent, not lost.
+  const auto won = std::count_if(printed.begin(), printed.end(), [](const LevelLine& l) { return l.winner == "player"; });
+  int victories = 0, spentSince = 0;
+  for (const LoggedEvent& event : LoggedEvents(save)) {
+    victories += event.name == "level_victor";
+    if (event.name == "shop_buy" && victories >= won) spentSince += event.Int("price");
+  }
+  EXPECT_GE(SavedInt(save, "Level_Diamond_Key", 0) + spentSince, last.diamonds);
   Finished next = Autoplay(save, 1);
   ASSERT_EQ(next.status, 0) << next.err;
   std::vector<LevelLine> lines = LevelLines(next.out);
