@@ -82,7 +82,8 @@ PlayerOutfits::BuyResult PlayerOutfits::Buy(int id) {
 
 bool PlayerOutfits::Select(int id) {
   if (!Owns(id)) return false;
-  const bool change = !Selected() || Selected()->Id != id;
+  const auto worn = Selected();
+  const bool change = !worn || worn->Id != id;
   platform::Prefs::SetInt(SelectedKey, id);
   if (!change) return true;
   Report("shop_select", {{"outfit_id", std::to_string(id)}});
