@@ -1,7 +1,6 @@
 // Dressing the runner from an outfit's model.
 #include "game/roles/PlayerOutfit.h"
 
-#include "framework/core/EventManager.h"
 #include "game/model/EventDefine.h"
 #include "game/model/PlayerOutfits.h"
 #include "platform/assets/ResourceStore.h"
@@ -27,14 +26,7 @@ std::string PathBelow(const Transform& root, const Transform& part) {
 
 void PlayerOutfit::OnFirstFrame() {
   Dress();
-  qlFW::EventManager::Instance().RegisterEvent(EventDefine::PlayerOutfitChangeEvent, Action<>(this, &PlayerOutfit::Dress));
-  listening = true;
-}
-
-// The bus holds plain method delegates: they leave with the component.
-void PlayerOutfit::OnDestroy() {
-  if (listening)
-    qlFW::EventManager::Instance().RemoveEvent(EventDefine::PlayerOutfitChangeEvent, Action<>(this, &PlayerOutfit::Dress));
+  subscriptions.On(EventDefine::PlayerOutfitChangeEvent, Action<>(this, &PlayerOutfit::Dress));
 }
 
 void PlayerOutfit::Dress() {

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "framework/core/EventSubscriptions.h"
 #include "platform/core/Component.h"
 
 class PlayerOutfit : public platform::Component {
@@ -15,11 +16,10 @@ class PlayerOutfit : public platform::Component {
 
  protected:
   void OnFirstFrame() override;
-  void OnDestroy() override;
 
  private:
   void Dress();
 
   std::string worn;
-  bool listening = false;
+  qlFW::EventSubscriptions subscriptions;
 };
