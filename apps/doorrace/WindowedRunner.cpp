@@ -119,6 +119,7 @@ int RunWindowed(const RunnerOptions& o) {
   window.icon = platform::Paths::DataFolder() + "/Resources/Icons/App/doorrace_64.png";
   // A bot's run has no frame cap: the fixed step of the headless runner, each frame shown.
   if (o.autoplay) window.fixedStep = platform::HeadlessApp::kStep;
+  window.reportFocusLoss = !o.autoplay;
   // A player's window opens where it was left; a bot's run, a replay or a picture keep the
   // default size, so that what they show does not depend on the last player's window.
   bool playerRun = !o.autoplay && o.replayFile.empty() && o.screenshot.empty() && o.shots.empty();

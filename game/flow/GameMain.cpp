@@ -13,9 +13,11 @@
 #include "game/ui/LevelPanel.h"
 #include "game/ui/LoadPanel.h"
 #include "game/ui/LosePanel.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/StartPanel.h"
 #include "game/ui/UIMaker.h"
 #include "game/ui/WinPanel.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 
 using platform::Action;
@@ -95,4 +97,30 @@ void GameMain::Restart() {
 void GameMain::Abandon() {
   CloseLevelPanel();
   Restart();
+}
+
+// Only a running level pauses; the clock keeps the scale it stood at (a slow motion goes on
+// where it stopped).
+void GameMain::Pause() {
+  if (paused || !UIMaker::Instance().IsExistPanel(EUIName::Level)) return;
+  paused = true;
+  timeScaleBeforePause = platform::Time::TimeScale();
+  platform::Time::SetTimeScale(0);
+  UIMaker::Instance().ShowPanel<PausePanel>(EUIName::Pause);
+}
+
+void GameMain::Resume() {
+  if (!paused) return;
+  paused = false;
+  platform::Time::SetTimeScale(timeScaleBeforePause);
+}
+
+// The level is dropped as it stands: no pass, no fail, no award; the next level starts at the
+// normal speed.
+void GameMain::Leave() {
+  paused = false;
+  platform::Time::SetTimeScale(1);
+  CloseLevelPanel();
+  LevelModel::Instance().LevelDataInit();
+  ShowStartAndNewGame();
 }

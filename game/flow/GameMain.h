@@ -1,7 +1,8 @@
 // The flow controller of the level scene: the one object through which the panels and the level
 // controller move the game between its phases (start panel, playing, won, lost, next level,
 // retry). On its first frame it fits the camera, sends the launch reports, closes the load panel,
-// shows the start panel and raises the first new game.
+// shows the start panel and raises the first new game. A pause stops the game clock (time scale
+// 0, so roles, doors, tweens, routines and operations all hold) under the pause panel.
 #pragma once
 #include "game/model/IGamePhases.h"
 #include "platform/core/Component.h"
@@ -17,6 +18,9 @@ class GameMain : public platform::Component, public IGamePhases {
   void Continue() override;
   void Restart() override;
   void Abandon() override;
+  void Pause() override;
+  void Resume() override;
+  void Leave() override;
 
  protected:
   void OnCreate() override;
@@ -28,4 +32,6 @@ class GameMain : public platform::Component, public IGamePhases {
   void CloseLevelPanel();
 
   static inline platform::Ref<GameMain> instance;
+  bool paused = false;
+  float timeScaleBeforePause = 1;
 };

@@ -1,7 +1,8 @@
 // The game's phases as the panels and the level controller move it: play, win, lose, continue to
-// the next level, restart the same level, abandon the running level. The flow controller of the
-// level scene implements it and is reachable through Instance() while that scene is up, so rooms
-// below the flow can call up without knowing it.
+// the next level, restart the same level, abandon the running level (a lost attempt), and pause
+// the running level, resume it or leave it from the pause (which books neither a win nor a
+// loss). The flow controller of the level scene implements it and is reachable through
+// Instance() while that scene is up, so rooms below the flow can call up without knowing it.
 #pragma once
 
 class IGamePhases {
@@ -14,6 +15,9 @@ class IGamePhases {
   virtual void Continue() = 0;
   virtual void Restart() = 0;
   virtual void Abandon() = 0;
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  virtual void Leave() = 0;
 
   // The running game's phases; nullptr while no level scene is up.
   static IGamePhases* Instance() { return current; }

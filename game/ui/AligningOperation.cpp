@@ -7,6 +7,8 @@
 #include "game/ui/OperationAngles.h"
 #include "game/ui/TouchTrigger.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
 
 using namespace platform;
@@ -18,9 +20,7 @@ void AligningOperation::Init() {
   AddTouchListener(touch, EventTriggerType::PointerDown, [this](PointerEventData&) {
     if (pointerTween.IsActive()) pointerTween.Kill();
   });
-  AddTouchListener(touch, EventTriggerType::Drag, [this](PointerEventData& e) {
-    SetAngle(std::clamp(NormalizedAngle(PointerAngle() - 0.5f * e.delta.x), -maxZAngle, maxZAngle));
-  });
+  AddTouchListener(touch, EventTriggerType::Drag, [this](PointerEventData& e) { Steer(0.5f * e.delta.x); });
   AddTouchListener(touch, EventTriggerType::PointerUp, [this](PointerEventData&) { PointerSlide(); });
 }
 
@@ -28,7 +28,30 @@ float AligningOperation::PointerAngle() const { return NormalizedAngle(pointer->
 
 void AligningOperation::SetAngle(float z) { pointer->SetLocalEulerAngles({0, 0, z < 0 ? z + 360 : z}); }
 
+// Positive degrees turn it clockwise, as a drag to the right does.
+void AligningOperation::Steer(float degrees) {
+  SetAngle(std::clamp(NormalizedAngle(PointerAngle() - degrees), -maxZAngle, maxZAngle));
+}
+
+bool AligningOperation::OnKey(Key key) {
+  if (key != Key::Left && key != Key::Right) return false;
+  if (pointerTween.IsActive()) pointerTween.Kill();
+  steeredByKeys = true;
+  return true;
+}
+
+void AligningOperation::SteerByKeys() {
+  bool right = Input::KeyHeld(Key::Right), left = Input::KeyHeld(Key::Left);
+  if (!right && !left) {
+    steeredByKeys = false;
+    PointerSlide();
+    return;
+  }
+  Steer(static_cast<float>((right ? 1 : 0) - (left ? 1 : 0)) * kKeyDegreesPerSecond * Time::DeltaTime());
+}
+
 void AligningOperation::OnReadyShow() {
+  steeredByKeys = false;
   isAligning = true;
   leftWindow = false;
   float r = Random::Range(-6.0f, 6.0f);
@@ -51,6 +74,7 @@ void AligningOperation::PointerSlide() {
 }
 
 void AligningOperation::OnFrame() {
+  if (steeredByKeys) SteerByKeys();
   bool aligned = std::fabs(PointerAngle()) < aligningZAngle;
   if (aligned == isAligning) return;
   isAligning = aligned;

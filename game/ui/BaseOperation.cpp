@@ -2,6 +2,7 @@
 #include "game/ui/BaseOperation.h"
 
 #include "framework/ui/UIManager.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
@@ -11,6 +12,9 @@ void BaseOperation::Init() {
   hideYPos = defaultRectPos.y - qlFW::UIManager::Instance().CanvasSize().y * 0.5f;
   guideBase = GetSceneObject().GetComponentInChildren<OperationGuideBase>();
 }
+
+void BaseOperation::RegisterEvent() { EventSystem::Current().AddKeyHandler(*this); }
+void BaseOperation::UnregisterEvent() { EventSystem::Current().RemoveKeyHandler(*this); }
 
 Tween BaseOperation::SlideTo(float y) {
   return TweenAnchorPosY(*UIRectTransform(), y, kSlideSeconds).SetEase(Ease::OutQuad);

@@ -3,14 +3,16 @@
 //   SlideShow: OnReadyShow, Show, slide in, then OnSlideShowed (the guide starts)
 //   SlideHide: slide out, then Hide
 //   Hide:      OnSlideHide, inactive, guide stopped, parked at the hidden position
+// While it is up it hears the keys first (the one slid in last), and uses none unless it says.
 #pragma once
 #include "framework/ui/ViewBase.h"
 #include "game/model/OperationTimings.h"
 #include "game/ui/OperationGuideBase.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/PointerEvents.h"
 
-class BaseOperation : public qlFW::ViewBase {
+class BaseOperation : public qlFW::ViewBase, public platform::IKeyHandler {
  public:
   static constexpr float kSlideSeconds = OperationTimings::SlideSeconds;
 
@@ -24,12 +26,15 @@ class BaseOperation : public qlFW::ViewBase {
   // Whether the door being worked was played as well as it can be since the slide-in; the win
   // award pays a bonus for each such door.
   virtual bool IsTopResult() const { return false; }
+  bool OnKey(platform::Key) override { return false; }
 
   platform::Vector3 DefaultRectPos() const { return defaultRectPos; }
   float HideYPos() const { return hideYPos; }
 
  protected:
   void Init() override;
+  void RegisterEvent() override;
+  void UnregisterEvent() override;
   virtual void OnReadyShow() {}
   virtual void OnSlideShowed();
   virtual void OnSlideHide() {}

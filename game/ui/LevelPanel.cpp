@@ -12,9 +12,11 @@
 #include "game/ui/RaceProgressView.h"
 #include "game/ui/RivalMarkerView.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/EventSystem.h"
 
 using namespace platform;
 
@@ -43,6 +45,7 @@ void LevelPanel::OnData(const qlFW::PanelArgs&) {
 }
 
 void LevelPanel::RegisterEvent() {
+  EventSystem::Current().AddKeyHandler(*this);
   subscriptions.On<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
                                     Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
   subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
@@ -52,11 +55,26 @@ void LevelPanel::RegisterEvent() {
   subscriptions.On(EventDefine::LevelGameLoseEvent, Action<>(this, &LevelPanel::OnLevelGameLose));
 }
 
-void LevelPanel::UnregisterEvent() { subscriptions.Clear(); }
+void LevelPanel::UnregisterEvent() {
+  EventSystem::Current().RemoveKeyHandler(*this);
+  subscriptions.Clear();
+}
 
 void LevelPanel::ReturnCallback() {
   qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Abandon();
+}
+
+bool LevelPanel::OnKey(Key key) {
+  if (key != Key::Escape && key != Key::P) return false;
+  if (IGamePhases* phases = IGamePhases::Instance()) phases->Pause();
+  return true;
+}
+
+// A player who turned to another window finds the level paused, not run on or frozen.
+void LevelPanel::OnFrame() {
+  if (Input::FocusLost())
+    if (IGamePhases* phases = IGamePhases::Instance()) phases->Pause();
 }
 
 void LevelPanel::OnLevelHitDoor(HitDoorPayload doorType) {

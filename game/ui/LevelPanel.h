@@ -2,7 +2,8 @@
 // rival's marker, diamonds, the player's label and the return button; and the door sequence: the
 // weapon choice while the role runs to a door, the door's operation once a fitting tool is chosen
 // at the door, the operation away when the door breaks and the weapon choice back 1 s later (not
-// after the last door). When the rival reaches the end first, a line says so.
+// after the last door). When the rival reaches the end first, a line says so. Escape or P, or the
+// window losing the focus, pauses the level.
 #pragma once
 #include "framework/core/EventSubscriptions.h"
 #include "framework/ui/PanelBase.h"
@@ -10,6 +11,7 @@
 #include "game/config/WeaponConfigData.h"
 #include "game/model/EventDispatch.h"
 #include "platform/routine/Routine.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Slider.h"
 
 class DiamondView;
@@ -17,7 +19,7 @@ class FollowObjView;
 class LevelOperationView;
 class LevelWeaponView;
 
-class LevelPanel : public qlFW::PanelBase {
+class LevelPanel : public qlFW::PanelBase, public platform::IKeyHandler {
  public:
   static constexpr float kWeaponBackSeconds = 1.0f;
   static constexpr const char* kPlayerSignPath = "Player/Sign";
@@ -26,6 +28,7 @@ class LevelPanel : public qlFW::PanelBase {
 
   void OnData(const qlFW::PanelArgs& args) override;
   void ReturnCallback();
+  bool OnKey(platform::Key key) override;
 
   LevelOperationView* OperationView() const { return operationView.Get(); }
   LevelWeaponView* WeaponView() const { return weaponView.Get(); }
@@ -35,6 +38,7 @@ class LevelPanel : public qlFW::PanelBase {
   void Init() override;
   void RegisterEvent() override;
   void UnregisterEvent() override;
+  void OnFrame() override;
 
  private:
   void OnLevelGrameProgress(ProgressPayload v);

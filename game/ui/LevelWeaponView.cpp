@@ -31,10 +31,14 @@ void LevelWeaponView::Init() {
 }
 
 void LevelWeaponView::RegisterEvent() {
+  BaseOperation::RegisterEvent();
   subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
 }
 
-void LevelWeaponView::UnregisterEvent() { subscriptions.Clear(); }
+void LevelWeaponView::UnregisterEvent() {
+  BaseOperation::UnregisterEvent();
+  subscriptions.Clear();
+}
 
 // The offer is made for the door the model says the player is at or heading to (the track keeps
 // it there), so the choice needs nothing of the track itself.
@@ -59,6 +63,13 @@ void LevelWeaponView::OnReadyShow() {
   qlFW::SoundVibrationManager::Instance().PlaySoundOneShot(SoundNames::OfferSlide);
   for (size_t i = 0; i < imgList.size() && i < weaponList.size(); ++i)
     if (Image* icon = imgList[i].Get()) UIMaker::Instance().GetCommonSprite2(weaponList[i]->Icon, *icon, false);
+}
+
+bool LevelWeaponView::OnKey(Key key) {
+  int index = key == Key::Digit1 ? 0 : key == Key::Digit2 ? 1 : key == Key::Digit3 ? 2 : -1;
+  if (index < 0) return false;
+  if (Button* item = Find<Button>("Item" + std::to_string(index + 1)); item->IsInteractable()) item->OnSubmit();
+  return true;
 }
 
 void LevelWeaponView::OnBtnSelect(int index) {

@@ -2,7 +2,8 @@
 // the current door. It slides in like an operation and makes a new offer each time. A choice is
 // written into the level model and announced; once the player's role stands at the door, the first
 // fitting choice (or one already made) slides the view out. A tool that does not fit shakes its
-// button red and says "Wrong tool!" on the line "Wrong" over the buttons.
+// button red and says "Wrong tool!" on the line "Wrong" over the buttons. The keys 1, 2 and 3 pick
+// the tools as the buttons do.
 #pragma once
 #include <array>
 #include <memory>
@@ -19,6 +20,7 @@ class LevelWeaponView : public BaseOperation {
 
   void OnBtnSelect(int index);
   bool CheckSelect() const;
+  bool OnKey(platform::Key key) override;
   const std::vector<std::shared_ptr<const WeaponConfigData>>& WeaponList() const { return weaponList; }
   int SelectIndex() const { return selectIndex; }
   EDoorType CurrDoorType() const { return currDoorType; }

@@ -10,6 +10,8 @@
 #include "game/ui/TouchTrigger.h"
 #include "game/ui/UiShake.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/TransformTweens.h"
@@ -38,7 +40,7 @@ void LockOperation::Init() {
   OnReadyShow();
   SceneObject& touch = *FindSceneObject("Touch");
   AddTouchListener(touch, EventTriggerType::PointerUp, [this](PointerEventData&) { Release(); });
-  AddTouchListener(touch, EventTriggerType::Drag, [this](PointerEventData& e) { Turn(e.delta.x); });
+  AddTouchListener(touch, EventTriggerType::Drag, [this](PointerEventData& e) { Turn(0.5f * e.delta.x); });
 }
 
 void LockOperation::OnReadyShow() {
@@ -51,11 +53,30 @@ void LockOperation::OnReadyShow() {
   step = 0;
   releases = 0;
   openedAtRelease = 0;
+  turnedByKeys = false;
 }
 
-void LockOperation::Turn(float dx) {
+bool LockOperation::OnKey(Key key) {
+  if (key != Key::Left && key != Key::Right) return false;
+  turnedByKeys = true;
+  return true;
+}
+
+void LockOperation::OnFrame() {
+  if (!turnedByKeys) return;
+  bool right = Input::KeyHeld(Key::Right), left = Input::KeyHeld(Key::Left);
+  if (!right && !left) {
+    turnedByKeys = false;
+    Release();
+    return;
+  }
+  Turn(static_cast<float>((right ? 1 : 0) - (left ? 1 : 0)) * kKeyDegreesPerSecond * Time::DeltaTime());
+}
+
+// Positive degrees turn clockwise, as a drag to the right does.
+void LockOperation::Turn(float degrees) {
   for (RectTransform* disc : {rectCylinder.Get(), rectBoard.Get()})
-    SetZ(*disc, NormalizedAngle(disc->LocalEulerAngles().z - 0.5f * dx));
+    SetZ(*disc, NormalizedAngle(disc->LocalEulerAngles().z - degrees));
   int now = WholeDegrees(*rectCylinder) / AngleStep;
   if (now != step) {
     step = now;

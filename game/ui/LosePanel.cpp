@@ -6,6 +6,7 @@
 #include "game/model/LevelModel.h"
 #include "game/ui/DiamondView.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
@@ -22,6 +23,7 @@ void LosePanel::Init() {
 void LosePanel::OnData(const qlFW::PanelArgs&) {
   diamondView->SetNum(LevelModel::Instance().diamond);
   ShowBtn();
+  platform::EventSystem::Current().Focus().Set(btnContinue.Get());
 }
 
 void LosePanel::ShowBtn() {

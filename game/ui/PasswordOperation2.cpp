@@ -73,4 +73,16 @@ void PasswordOperation2::OnOneStep(size_t wheel) {
 void PasswordOperation2::OnSlideHide() {
   for (auto& wheel : numScrolls)
     if (wheel) wheel->ResetNum();
+  keyFrame.Remove();
+  keyWheel = 0;
+}
+
+bool PasswordOperation2::OnKey(Key key) {
+  if (key != Key::Tab && key != Key::Up && key != Key::Down) return false;
+  bool framed = keyFrame.Around() != nullptr;
+  if (key == Key::Tab && framed) keyWheel = (keyWheel + 1) % kWheels;
+  PasswordNumScroll2* wheel = numScrolls[keyWheel].Get();
+  if (key != Key::Tab && wheel && wheel->ListView()) wheel->ListView()->SnapBy(key == Key::Up ? 1 : -1);
+  keyFrame.Put(FindSceneObject("Center" + std::to_string(keyWheel)));
+  return true;
 }

@@ -2,12 +2,14 @@
 // new hidden code of three digits 1..9 at every slide-in. A wheel marks its digit when it is centred
 // on its code digit; all three resting on the code report the password correct. Every digit that
 // passes a wheel's centre clicks. An arrow over each wheel ("Hint0".."Hint2", where the template
-// has them) points the shorter way to its mark.
+// has them) points the shorter way to its mark. Tab moves the keys' frame from wheel to wheel (it
+// sits on the wheel's centre window "CenterN"), and up and down turn the framed wheel a digit.
 #pragma once
 #include <array>
 
 #include "game/ui/BaseOperation.h"
 #include "platform/delegate/MulticastAction.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/Text.h"
 
 class PasswordNumScroll2;
@@ -26,6 +28,7 @@ class PasswordOperation2 : public BaseOperation {
   // The code was found without a wasted step: each wheel turned one way straight to its digit
   // (a player cannot see the code, so either way round counts), never past it and back.
   bool IsTopResult() const override;
+  bool OnKey(platform::Key key) override;
 
  protected:
   void Init() override;
@@ -42,4 +45,6 @@ class PasswordOperation2 : public BaseOperation {
   bool found = false;
   std::array<platform::Ref<PasswordNumScroll2>, kWheels> numScrolls;
   std::array<platform::Ref<platform::Text>, kWheels> hints;
+  size_t keyWheel = 0;  // the wheel the keys turn
+  platform::FocusFrame keyFrame;
 };

@@ -22,11 +22,7 @@ const Vector3 kForward{0, 0, 1};
 void SpeedOperation2::Init() {
   BaseOperation::Init();
   pointer = FindRectTransform("Pointer");
-  AddTouchListener(*FindSceneObject("Touch"), EventTriggerType::PointerDown, [this](PointerEventData&) {
-    if (!isReady) return;
-    isReady = false;
-    PointerStop();
-  });
+  AddTouchListener(*FindSceneObject("Touch"), EventTriggerType::PointerDown, [this](PointerEventData&) { Tap(); });
   checks[0] = 0;
   for (size_t i = 1; i <= groups.size(); ++i) checks[i] = checks[i - 1] + groups[i - 1];
   checkAngleValue = std::fabs(startAngle.z);
@@ -34,6 +30,18 @@ void SpeedOperation2::Init() {
   direction = kBack;
   pointer->SetLocalEulerAngles(startAngle);
   SetValues();
+}
+
+void SpeedOperation2::Tap() {
+  if (!isReady) return;
+  isReady = false;
+  PointerStop();
+}
+
+bool SpeedOperation2::OnKey(Key key) {
+  if (key != Key::Space && key != Key::Enter) return false;
+  Tap();
+  return true;
 }
 
 void SpeedOperation2::OnReadyShow() {

@@ -1,7 +1,7 @@
 // The glass door's gauge: a needle swinging over a 170° arc (from +85° to -85° and back) and a
 // touch area. A tap stops the needle; the zone it stopped in gives the result (speeds 1, 2, 3, 2, 1
 // over zones of 0.24, 0.2, 0.12, 0.2 and 0.24 of the arc), and the needle rests for the door's
-// interval divided by the result, plus 0.1 s, before it swings again.
+// interval divided by the result, plus 0.1 s, before it swings again. Space or Enter taps too.
 #pragma once
 #include <array>
 
@@ -24,6 +24,7 @@ class SpeedOperation2 : public BaseOperation {
   // The needle's z angle in (-180, 180].
   float PointerAngle() const;
   const std::array<float, kZones + 1>& Checks() const { return checks; }
+  bool OnKey(platform::Key key) override;
   platform::RectTransform* Pointer() const { return pointer.Get(); }
   // Every tap at this door stopped the needle in the centre zone.
   bool IsTopResult() const override { return taps > 0 && !missedCentre; }
@@ -41,6 +42,7 @@ class SpeedOperation2 : public BaseOperation {
   bool isReady = false;
 
  private:
+  void Tap();
   void PointerStop();
   const char* ZoneSound(int result) const;
 

@@ -9,6 +9,7 @@
 #include "game/ui/ShopPanel.h"
 #include "game/ui/TouchTrigger.h"
 #include "game/ui/UIMaker.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
@@ -21,12 +22,23 @@ void StartPanel::Init() {
   Find<Image>("Other")->SetEnabled(false);
   AddTouchListener(*FindSceneObject("PlayBtn"), EventTriggerType::PointerDown, [this](PointerEventData&) { OnBtnPlay(); });
   FindButton("SkinsBtn", Action<>(this, &StartPanel::OnBtnSkins));
+  btnPlay = FindButton("PlayBtn", Action<>(this, &StartPanel::OnBtnPlay));
+}
+
+void StartPanel::RegisterEvent() { EventSystem::Current().AddKeyHandler(*this); }
+void StartPanel::UnregisterEvent() { EventSystem::Current().RemoveKeyHandler(*this); }
+
+bool StartPanel::OnKey(Key key) {
+  if (key != Key::Escape || settings->IsFold()) return false;
+  settings->Fold();
+  return true;
 }
 
 void StartPanel::OnData(const qlFW::PanelArgs&) {
   diamondView->SetNum(LevelModel::Instance().diamond);
   ImmediateMultiLanguageTextFormat(*txtNextLevel, "common.level", std::to_string(LevelModel::Instance().LevelIndex));
   BtnPlayShow();
+  EventSystem::Current().Focus().Set(btnPlay.Get());
 }
 
 void StartPanel::BtnPlayShow() {
@@ -34,8 +46,9 @@ void StartPanel::BtnPlayShow() {
   playShowTween = TweenFade(*imgBtnPlay, 1, kPlayFadeSeconds).SetEase(Ease::InSine);
 }
 
+// The finger's press plays at once; a tap also ends in a click on the same button.
 void StartPanel::OnBtnPlay() {
-  if (UIMaker::Instance().IsExistPanel(EUIName::Shop)) return;
+  if (IsClosed() || UIMaker::Instance().IsExistPanel(EUIName::Shop)) return;
   qlFW::SoundVibrationManager::Instance().PlayButtonSound();
   Close();
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Play();

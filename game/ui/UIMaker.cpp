@@ -35,6 +35,7 @@ UIMaker::UIMaker() {
   add(EUIName::Lose, EUILayer::Up, "UI/Settlement/LosePanel");
   add(EUIName::GM, EUILayer::Top, "UI/GM/GMPanel");
   add(EUIName::Shop, EUILayer::Up, "UI/Shop/ShopPanel");
+  add(EUIName::Pause, EUILayer::Top, "UI/Pause/PausePanel");
   for (auto& [name, info] : dataDict) nameDict.emplace(info.uiResPath, name);
   iconDict.emplace(EIconType::Common, "Icons/Common/");
 }

@@ -14,6 +14,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
@@ -42,6 +43,7 @@ void WinPanel::OnData(const qlFW::PanelArgs&) {
   rectTitle->GetSceneObject().SetActive(false);
   btnContinue->SetEnabled(false);
   btnVideo->GetSceneObject().SetActive(false);
+  EventSystem::Current().Focus().Set(btnContinue.Get());
   SetAwardText();
   RoutineScheduler::Current().Start(*this, ShowTween(), "ShowTween");
 }

@@ -8,6 +8,8 @@
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/Rooms.h"
+#include "platform/app/SdlGamepad.h"
+#include "platform/app/SdlKeys.h"
 #include "platform/app/SdlPointer.h"
 #include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
@@ -83,6 +85,7 @@ struct SdlApp::Sdl {
   SDL_GLContext context = nullptr;
   GlBackend* backend = nullptr;  // owned by the engine's renderer
   SdlPointer pointer;
+  std::optional<SdlGamepad> pads;  // closed before the subsystem goes
   FramePacer pacer;
   bool vsync = false;
   int refreshRate = 0;  // of the window's display; 0 when unknown
@@ -92,6 +95,10 @@ struct SdlApp::Sdl {
   bool VsyncKeepsTo(int fps) const { return vsync && refreshRate > 0 && refreshRate <= fps + 1; }
 
   ~Sdl() {
+    if (pads) {
+      pads.reset();
+      SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -106,6 +113,13 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
   auto sdl = std::make_unique<Sdl>();
+  // Without pads (no joystick support here) the game still plays. A pad is read whether or not
+  // the window has the focus: the pause panel a focus loss brings up is closed with it too.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    sdl->pads.emplace();
+  else
+    Log::Message(std::string("No game pads: ") + SDL_GetError());
   SetContextAttributes();
   ScreenFit::Size size = ScreenFit::WindowSize(options.design, UsableDisplay());
   WindowPlacement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
@@ -131,7 +145,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
 
 SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
     : sdl_(std::move(sdl)), design_(options.design), fixedStep_(options.fixedStep),
-      placementFile_(options.placementFile) {
+      placementFile_(options.placementFile), reportFocusLoss_(options.reportFocusLoss) {
   engine_ = std::make_unique<Engine>();
   InstallRooms(*engine_);
   auto backend = std::make_unique<GlBackend>();
@@ -150,7 +164,8 @@ unsigned SdlApp::WindowId() const { return SDL_GetWindowID(sdl_->window); }
 SDL_Window* SdlApp::NativeWindow() const { return sdl_->window; }
 
 bool SdlApp::Paused() const {
-  return focusLost_ || (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_MINIMIZED) != 0;
+  return (focusLost_ && framesUnfocused_ >= kFramesAfterFocusLoss) ||
+         (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void SdlApp::SetWindowSize(int width, int height) {
@@ -199,23 +214,32 @@ void SdlApp::FitScreen() {
 
 void SdlApp::HandleEvent(const SDL_Event& e) {
   if (eventFilter_ && eventFilter_(e)) return;
+  Input& input = engine_->Service<Input>();
   if (e.type == SDL_QUIT) {
     engine_->RequestQuit();
   } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == WindowId()) {
-    switch (e.window.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        // A phone may end an app it has sent to the background without a word.
-        focusLost_ = true;
-        engine_->Service<Prefs>().Flush();
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
-      case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
-      default: break;
-    }
+    HandleWindowEvent(e);
   } else if (e.type == SDL_KEYDOWN && IsFullscreenKey(e.key)) {
     if (!e.key.repeat) ToggleFullscreen();
-  } else if (!Paused()) {
-    sdl_->pointer.Handle(e, engine_->Service<Input>());
+  } else if (sdl_->pads && sdl_->pads->Handle(e, input)) {
+    // a pad's buttons count even while the window has no focus: the player holds the pad
+  } else if (!Paused() && !focusLost_) {
+    if (!sdl_->pointer.Handle(e, input)) SdlKeys::Handle(e, input);
+  }
+}
+
+void SdlApp::HandleWindowEvent(const SDL_Event& e) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focusLost_ = true;
+      framesUnfocused_ = 0;
+      if (reportFocusLoss_) engine_->Service<Input>().PushFocusLost();
+      // A phone may end an app it has sent to the background without a word.
+      engine_->Service<Prefs>().Flush();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+    case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
+    default: break;
   }
 }
 
@@ -237,6 +261,7 @@ SdlApp::FrameResult SdlApp::StepFrame(std::optional<FrameImage>* capture) {
   }
   int fps = FrameRate();
   engine_->Step(fixedStep_ > 0 ? fixedStep_ : sdl_->pacer.BeginFrame(fps));
+  if (focusLost_) ++framesUnfocused_;
   if (capture) *capture = engine_->Service<Renderer>().CaptureFrame();
   SDL_GL_SwapWindow(sdl_->window);
   if (fixedStep_ <= 0 && !sdl_->VsyncKeepsTo(fps)) sdl_->pacer.WaitForFrameEnd(fps);

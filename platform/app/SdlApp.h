@@ -1,8 +1,11 @@
 // The windowed runner: an SDL2 window with an OpenGL 3.3 core context, the game's portrait
 // screen letterboxed inside it (resizable, high-DPI: the screen the game sees is measured in
 // drawable pixels), mouse and touch as the pointer, frames paced to the target frame rate with
-// vsync where the driver has it. Frames stop while the window is minimised or has lost focus;
-// losing focus also puts the preference store's newest state on disk. F11 and Alt+Enter toggle
+// vsync where the driver has it. The keyboard's game keys and game pads come in as the engine's
+// keys (SdlKeys.h, SdlGamepad.h), the mouse wheel as the pointer's wheel. Frames stop while the
+// window is minimised, and a short while after it lost the focus: the loss goes to the game as
+// input first, for it to show its pause panel before the picture stands still; losing focus also
+// puts the preference store's newest state on disk. F11 and Alt+Enter toggle
 // the desktop's fullscreen (the letterbox follows); the window's size and place can be kept
 // between runs (WindowPlacement.h).
 // Closing the window asks the engine to quit; the engine is destroyed before the context, so
@@ -34,11 +37,15 @@ struct WindowOptions {
   float fixedStep = 0;
   // Where the window's size and place are kept between runs; empty: not kept.
   std::string placementFile;
+  // Tell the game when the window loses the focus (a bot's run plays on regardless).
+  bool reportFocusLoss = true;
 };
 
 class SdlApp {
  public:
   static constexpr int kDefaultFrameRate = 60;
+  // Frames that still run after the focus went, for the game to answer the loss on screen.
+  static constexpr int kFramesAfterFocusLoss = 30;
 
   // Opens the window and makes the engine (with its rooms installed and drawing through
   // OpenGL); nullptr, with the reason in `error`, when there is no display or no 3.3 context.
@@ -79,6 +86,7 @@ class SdlApp {
   SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl);
   void PumpEvents(int waitMs);
   void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
   void FitScreen();
   FrameResult StepFrame(std::optional<FrameImage>* capture);
   int FrameRate() const;
@@ -91,7 +99,9 @@ class SdlApp {
   ScreenFit::Size drawable_;
   Rect area_;
   bool focusLost_ = false;
+  int framesUnfocused_ = 0;
   std::string placementFile_;
+  bool reportFocusLoss_ = true;
   WindowPlacement windowed_;  // the window before it went fullscreen
   std::function<bool(const SDL_Event&)> eventFilter_;
 };

@@ -1,4 +1,4 @@
-// SDL mouse and finger events to pointer presses, moves, releases and touch counts.
+// SDL mouse, wheel and finger events to pointer presses, moves, releases, notches and touch counts.
 #include "platform/app/SdlPointer.h"
 
 #include "platform/input/Input.h"
@@ -35,6 +35,12 @@ bool SdlPointer::Handle(const SDL_Event& e, Input& input) {
       input.PushRelease(FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       input.PushTouchCount(0);
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return false;
+      int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      input.PushWheel(FromWindowPoint(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), steps);
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

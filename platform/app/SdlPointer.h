@@ -1,6 +1,6 @@
-// Mouse and finger events of the window as the engine's pointer: window points become pixels of
-// the letterboxed game screen, counted from its bottom-left (SDL counts y from the top). The
-// first finger down is the pointer; further fingers only raise the touch count. Mouse events
+// Mouse, wheel and finger events of the window as the engine's pointer: window points become
+// pixels of the letterboxed game screen, counted from its bottom-left (SDL counts y from the top).
+// The first finger down is the pointer; further fingers only raise the touch count. Mouse events
 // that SDL makes up from touches are ignored, so a touch is never seen twice.
 #pragma once
 #include <SDL2/SDL.h>

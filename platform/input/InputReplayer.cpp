@@ -36,6 +36,10 @@ float InputReplayer::Feed() {
       case Input::Kind::Move: input_.PushMove(at); break;
       case Input::Kind::Release: input_.PushRelease(at); break;
       case Input::Kind::Touches: input_.PushTouchCount(e.count); break;
+      case Input::Kind::KeyDown: input_.PushKeyDown(e.key); break;
+      case Input::Kind::KeyUp: input_.PushKeyUp(e.key); break;
+      case Input::Kind::Wheel: input_.PushWheel(at, e.count); break;
+      case Input::Kind::FocusLost: input_.PushFocusLost(); break;
     }
   }
   for (const std::string& note : frame.notes) input_.PushNote(note);

@@ -145,6 +145,46 @@ bool ParseHeader(ByteReader& r, RecordingHeader& h) {
   return !r.Failed() && r.AtEnd();
 }
 
+// What follows an event's kind: a count for touches, a key for keys, nothing for a focus loss,
+// and a position for the pointer (and the wheel, with its notches zigzagged after it).
+void PutEventData(std::vector<uint8_t>& out, const Input::Event& e) {
+  switch (e.kind) {
+    case Input::Kind::Touches: PutVarint(out, static_cast<uint64_t>(std::max(0, e.count))); return;
+    case Input::Kind::KeyDown:
+    case Input::Kind::KeyUp: out.push_back(static_cast<uint8_t>(e.key)); return;
+    case Input::Kind::FocusLost: return;
+    default: break;
+  }
+  PutFloat(out, e.position.x);
+  PutFloat(out, e.position.y);
+  if (e.kind == Input::Kind::Wheel) {
+    auto n = static_cast<int64_t>(e.count);
+    PutVarint(out, (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63));
+  }
+}
+
+bool ReadEventData(ByteReader& r, Input::Event& e) {
+  switch (e.kind) {
+    case Input::Kind::Touches: e.count = static_cast<int>(r.Varint()); return true;
+    case Input::Kind::KeyDown:
+    case Input::Kind::KeyUp: {
+      uint8_t key = r.Byte();
+      if (key == 0 || key >= kKeyCount) return false;
+      e.key = static_cast<Key>(key);
+      return true;
+    }
+    case Input::Kind::FocusLost: return true;
+    default: break;
+  }
+  e.position.x = r.Float();
+  e.position.y = r.Float();
+  if (e.kind == Input::Kind::Wheel) {
+    uint64_t z = r.Varint();
+    e.count = static_cast<int>(static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1));
+  }
+  return true;
+}
+
 bool ParseFrames(ByteReader& r, std::vector<RecordedFrame>& frames, float& step) {
   while (!r.AtEnd()) {
     uint64_t tag = r.Varint();
@@ -155,14 +195,9 @@ bool ParseFrames(ByteReader& r, std::vector<RecordedFrame>& frames, float& step)
     if (events > kMaxBlockBytes) return false;
     for (uint64_t i = 0; i < events && !r.Failed(); ++i) {
       uint8_t kind = r.Byte();
-      if (kind > static_cast<uint8_t>(Input::Kind::Touches)) return false;
+      if (kind > static_cast<uint8_t>(Input::Kind::FocusLost)) return false;
       Input::Event e{static_cast<Input::Kind>(kind), {}, 0};
-      if (e.kind == Input::Kind::Touches) {
-        e.count = static_cast<int>(r.Varint());
-      } else {
-        e.position.x = r.Float();
-        e.position.y = r.Float();
-      }
+      if (!ReadEventData(r, e)) return false;
       frame.events.push_back(e);
     }
     if (r.Failed() || !(frame.step >= 0)) return false;
@@ -212,12 +247,7 @@ void RecordingWriter::Add(const RecordedFrame& frame) {
   lastStep_ = frame.step;
   for (const Input::Event& e : frame.events) {
     frameBytes_.push_back(static_cast<uint8_t>(e.kind));
-    if (e.kind == Input::Kind::Touches) {
-      PutVarint(frameBytes_, static_cast<uint64_t>(std::max(0, e.count)));
-    } else {
-      PutFloat(frameBytes_, e.position.x);
-      PutFloat(frameBytes_, e.position.y);
-    }
+    PutEventData(frameBytes_, e);
   }
   WriteBlock(kFrameBlock, frameBytes_);
 }

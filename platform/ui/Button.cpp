@@ -7,4 +7,8 @@ void Button::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) onClick_.Invoke();
 }
 
+void Button::OnSubmit() {
+  if (IsInteractable()) onClick_.Invoke();
+}
+
 }  // namespace platform

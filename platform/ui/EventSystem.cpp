@@ -1,9 +1,11 @@
-// Pointer processing: hover, press, drag, release and selection, delivered to handler components.
+// Pointer, wheel and key processing: hover, press, drag, release, selection, scroll and keys,
+// delivered to handler components.
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/Check.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -89,6 +91,8 @@ void EventSystem::Process() {
   if (input.Down()) Press(hit);
   if (pressed_) Drag();
   if (input.Up()) Release(hit);
+  if (input.WheelSteps() != 0) Scroll(hit, input.WheelSteps());
+  for (Key key : Input::KeysDown()) OfferKey(key);
   Execute<IUpdateSelectedHandler>(selected_.Get(), [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data_); });
   lastPosition_ = data_.position;
 }
@@ -108,6 +112,7 @@ void EventSystem::Hover(SceneObject* hit) {
 
 void EventSystem::Press(SceneObject* hit) {
   pressed_ = true;
+  focus_.PointerPressed();
   data_.pressPosition = data_.position;
   data_.delta = {};
   data_.dragging = false;
@@ -154,6 +159,42 @@ void EventSystem::Release(SceneObject* hit) {
   data_.pointerDrag = nullptr;
   data_.dragging = false;
   data_.eligibleForClick = false;
+}
+
+void EventSystem::Scroll(SceneObject* hit, int steps) {
+  data_.scrollSteps = steps;
+  ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data_); });
+  data_.scrollSteps = 0;
+}
+
+void EventSystem::AddKeyHandler(Component& handler) {
+  DR_CHECK(dynamic_cast<IKeyHandler*>(&handler), "a key handler must be an IKeyHandler");
+  RemoveKeyHandler(handler);
+  keyHandlers_.insert(keyHandlers_.begin(), Ref<Component>(&handler));
+}
+
+void EventSystem::RemoveKeyHandler(Component& handler) {
+  std::erase_if(keyHandlers_, [&](const Ref<Component>& r) { return !r || r.Get() == &handler; });
+}
+
+void EventSystem::OfferKey(Key key) {
+  std::vector<Ref<Component>> handlers = keyHandlers_;  // a handler may add or remove others
+  for (const Ref<Component>& ref : handlers) {
+    Component* c = ref.Get();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    bool used = false;
+    try {
+      used = dynamic_cast<IKeyHandler*>(c)->OnKey(key);
+    } catch (const std::exception& e) {
+      Log::Exception(e, "UI key handler");
+    }
+    if (used) return;
+  }
+  try {
+    focus_.Navigate(key);
+  } catch (const std::exception& e) {
+    Log::Exception(e, "UI key focus");
+  }
 }
 
 }  // namespace platform

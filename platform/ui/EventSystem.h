@@ -9,12 +9,17 @@
 //              target; a drag taken by another object than the pressed one cancels the click;
 //   hover    - enter and exit for the objects under the pointer and above it;
 //   select   - a press selects the nearest select handler; the selected object hears update-selected
-//              each frame.
+//              each frame;
+//   wheel    - the wheel's notches go to the nearest scroll handler at or above the object under
+//              the pointer;
+//   keys     - each key that went down is offered to the key handlers, the one added last first,
+//              until one uses it; a key none uses moves or presses the key focus (KeyFocus.h).
 // A handler that throws is logged; the others still run.
 #pragma once
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace platform {
@@ -38,6 +43,11 @@ class EventSystem : public EngineService {
   SceneObject* CurrentSelected() const { return selected_.Get(); }
   void SetSelected(SceneObject* object);
   const PointerEventData& Pointer() const { return data_; }
+  KeyFocus& Focus() { return focus_; }
+  // `handler` (a component that is an IKeyHandler) hears keys while it is active and enabled,
+  // before every handler added earlier; adding it again moves it to the front.
+  void AddKeyHandler(Component& handler);
+  void RemoveKeyHandler(Component& handler);
 
   void Process();
 
@@ -46,10 +56,14 @@ class EventSystem : public EngineService {
   void Press(SceneObject* hit);
   void Drag();
   void Release(SceneObject* hit);
+  void Scroll(SceneObject* hit, int steps);
+  void OfferKey(Key key);
 
   PointerEventData data_;
   std::vector<Ref<SceneObject>> hovered_;
   Ref<SceneObject> selected_;
+  KeyFocus focus_{*this};
+  std::vector<Ref<Component>> keyHandlers_;  // the front hears first
   Vector2 lastPosition_{};
   Vector2 lastDragPosition_{};
   bool pressed_ = false;

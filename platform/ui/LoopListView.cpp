@@ -92,6 +92,12 @@ void LoopListView::SetSnapTargetItemIndex(int index) {
   velocity_ = 0;
 }
 
+void LoopListView::SnapBy(int items) {
+  if (!inited_ || dragging_ || items == 0) return;
+  int from = snapping_ ? static_cast<int>(std::lround(snapTarget_ / Step())) : NearestItemIndex();
+  SetSnapTargetItemIndex(from + items);
+}
+
 void LoopListView::OnInitializePotentialDrag(PointerEventData&) {
   velocity_ = 0;
   snapping_ = false;

@@ -3,6 +3,7 @@
 // it, a flick carries on with inertia, and when it slows down it snaps the item nearest its centre
 // into the centre. It tells when the item nearest the centre changes and when a snap finishes.
 // Index 0 starts in the centre; larger indices lie below it.
+// A notch of the mouse wheel, or a step asked for by keys, snaps one item further.
 #pragma once
 #include <functional>
 #include <map>
@@ -21,7 +22,7 @@ class FieldReader;
 class RectTransform;
 
 class LoopListView : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                     public IDragHandler, public IEndDragHandler {
+                     public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
   using ItemProvider = std::function<LoopListViewItem*(LoopListView& view, int index)>;
   using ItemCallback = std::function<void(LoopListView& view, LoopListViewItem& item)>;
@@ -51,6 +52,9 @@ class LoopListView : public Component, public IInitializePotentialDragHandler, p
   int NearestItemIndex() const;
   // Scrolls (smoothly) until that item rests in the centre.
   void SetSnapTargetItemIndex(int index);
+  // Snaps `items` items further than the one it rests on or is snapping to (positive: scrolled
+  // up, the later items coming into the centre); nothing while a finger drags it.
+  void SnapBy(int items);
   bool IsSnapping() const { return snapping_; }
   float ScrollOffset() const { return offset_; }
 
@@ -58,6 +62,7 @@ class LoopListView : public Component, public IInitializePotentialDragHandler, p
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override { SnapBy(e.scrollSteps); }
 
  protected:
   void OnFrame() override;

@@ -1,7 +1,8 @@
-// What the event system tells UI components about the pointer, and the handler interfaces a
-// component implements to hear it. Positions are screen pixels from the bottom-left.
+// What the event system tells UI components about the pointer and the keys, and the handler
+// interfaces a component implements to hear them. Positions are screen pixels from the bottom-left.
 #pragma once
 #include "platform/core/Object.h"
+#include "platform/input/Key.h"
 #include "platform/math/Vector2.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ struct PointerEventData {
   Ref<SceneObject> pointerDrag;     // the object that takes the drag
   bool dragging = false;
   bool eligibleForClick = false;
+  int scrollSteps = 0;  // wheel notches this frame, positive scrolling up
 };
 
 struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
@@ -33,6 +35,12 @@ struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(Poi
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect(PointerEventData& e) = 0; };
 struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect(PointerEventData& e) = 0; };
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
+// Space or Enter on the control the keys have in focus.
+struct ISubmitHandler { virtual ~ISubmitHandler() = default; virtual void OnSubmit() = 0; };
+// A key that went down, offered to the registered key handlers (EventSystem::AddKeyHandler);
+// answers whether it used the key.
+struct IKeyHandler { virtual ~IKeyHandler() = default; virtual bool OnKey(Key key) = 0; };
 struct IUpdateSelectedHandler { virtual ~IUpdateSelectedHandler() = default; virtual void OnUpdateSelected(PointerEventData& e) = 0; };
 
 }  // namespace platform

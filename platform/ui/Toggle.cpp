@@ -25,6 +25,10 @@ void Toggle::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) SetIsOn(!isOn_);
 }
 
+void Toggle::OnSubmit() {
+  if (IsInteractable()) SetIsOn(!isOn_);
+}
+
 void Toggle::ShowCheck() {
   if (Graphic* g = graphic_.Get()) g->SetEnabled(isOn_);
 }

@@ -8,7 +8,7 @@ namespace platform {
 
 class FieldReader;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   void ReadFields(const FieldReader& fields);
   bool IsOn() const { return isOn_; }
@@ -20,6 +20,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetCheckGraphic(Graphic* g) { graphic_ = g; ShowCheck(); }
 
   void OnPointerClick(PointerEventData& e) override;
+  void OnSubmit() override;
 
  protected:
   void OnCreate() override;

@@ -1,5 +1,6 @@
 // Recording and replaying runs with the real binary: a recorded autoplay run replayed headless
-// prints the same level lines and leaves the same preferences and state; a foreign, damaged or
+// prints the same level lines and leaves the same preferences and state, and so does a run
+// driven by keys and the wheel; a foreign, damaged or
 // mismatched recording is refused with status 2; a recording cut off by SIGKILL replays up to
 // where it stopped.
 #include <gtest/gtest.h>
@@ -102,6 +103,53 @@ TEST(Replay, AReplayStartsFromTheRecordedPreferencesAndLeavesThePlayersOwnAlone)
   EXPECT_EQ(intoPlayers.status, 2);
   EXPECT_NE(intoPlayers.err.find("already holds saved progress"), std::string::npos) << intoPlayers.err;
   EXPECT_EQ(ReadText(temp / "player/prefs.json"), after);
+}
+
+// The keys and the wheel are input like the pointer: kept in the file as they came, and played
+// back to the same end. The keyed run plays (Enter on the start panel), picks a tool, pauses and
+// goes on, so it ends elsewhere than the same frames without keys.
+TEST(Replay, ARunDrivenByKeysAndTheWheelIsKeptAndReplaysToTheSameState) {
+  testsupport::TempFolder temp;
+  Finished plain = RunDoorrace({"--headless", "--frames", "900", "--record", temp / "plain.rec", "--save-dir", temp / "plain"}, 60);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  std::string error;
+  std::optional<platform::Recording> run = platform::ReadRecording(temp / "plain.rec", &error);
+  ASSERT_TRUE(run) << error;
+  using platform::Input;
+  using platform::Key;
+  auto key = [](Input::Kind kind, Key k) { return Input::Event{kind, {}, 0, k}; };
+  const std::pair<size_t, std::vector<Input::Event>> typed[] = {
+      {300, {key(Input::Kind::KeyDown, Key::Enter)}}, {301, {key(Input::Kind::KeyUp, Key::Enter)}},
+      {420, {key(Input::Kind::KeyDown, Key::Digit1), key(Input::Kind::KeyUp, Key::Digit1)}},
+      {500, {key(Input::Kind::KeyDown, Key::Escape), key(Input::Kind::KeyUp, Key::Escape)}},
+      {600, {{Input::Kind::Wheel, {375, 500}, -2}, {Input::Kind::FocusLost, {}, 0}}},
+      {700, {key(Input::Kind::KeyDown, Key::P), key(Input::Kind::KeyUp, Key::P)}},
+  };
+  for (const auto& [frame, events] : typed) run->frames.at(frame).events = events;
+  {
+    platform::RecordingWriter writer;
+    ASSERT_TRUE(writer.Open(temp / "keys.rec", run->header, &error)) << error;
+    for (const platform::RecordedFrame& frame : run->frames) writer.Add(frame);
+  }
+  std::optional<platform::Recording> kept = platform::ReadRecording(temp / "keys.rec", &error);
+  ASSERT_TRUE(kept) << error;
+  for (const auto& [frame, events] : typed) {
+    const auto& read = kept->frames.at(frame).events;
+    ASSERT_EQ(read.size(), events.size()) << "frame " << frame;
+    for (size_t i = 0; i < events.size(); ++i) {
+      EXPECT_EQ(read[i].kind, events[i].kind) << "frame " << frame;
+      EXPECT_EQ(read[i].key, events[i].key) << "frame " << frame;
+      EXPECT_EQ(read[i].count, events[i].count) << "frame " << frame;
+      EXPECT_EQ(read[i].position, events[i].position) << "frame " << frame;
+    }
+  }
+
+  Finished first = RunDoorrace({"--headless", "--replay", temp / "keys.rec", "--save-dir", temp / "first"}, 60);
+  Finished second = RunDoorrace({"--headless", "--replay", temp / "keys.rec", "--save-dir", temp / "second"}, 60);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(Digest(first.out).size(), 1u) << first.out;
+  EXPECT_EQ(Digest(second.out), Digest(first.out));
+  EXPECT_NE(Digest(first.out), Digest(plain.out)) << "the keys played the game";
 }
 
 // A data folder that is the real one except for one table file.

@@ -6,6 +6,7 @@
 
 #include "game/ui/AligningOperation.h"
 #include "tests/operations/OperationWorld.h"
+#include "tests/support/UiKeys.h"
 
 using namespace platform;
 using optest::OperationWorld;
@@ -108,6 +109,23 @@ TEST_F(AligningTest, OnlyADialKeptInsideTheWindowThroughoutIsATopResult) {
   world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
   world.operations->ShowOperation(EDoorType::Wood_Door);
   EXPECT_TRUE(dial->IsTopResult()) << "the next door starts inside the window";
+}
+
+TEST_F(AligningTest, TheArrowsHoldTheDialAndSteerItThatWayThenLettingGoDriftsAgain) {
+  testsupport::UiKeys keys(world);
+  float start = dial->PointerAngle();
+  keys.Down(Key::Right);  // clockwise, as a drag to the right
+  world.StepSeconds(0.5f);
+  float steered = dial->PointerAngle();
+  EXPECT_NEAR(steered, std::max(-AligningOperation::maxZAngle, start - 0.5f * AligningOperation::kKeyDegreesPerSecond), 3);
+  keys.Up(Key::Right);
+  keys.Down(Key::Left);
+  world.StepSeconds(0.25f);
+  EXPECT_NEAR(dial->PointerAngle(), steered + 0.25f * AligningOperation::kKeyDegreesPerSecond, 3);
+  keys.Up(Key::Left);
+  float released = dial->PointerAngle();
+  world.StepSeconds(0.5f);
+  EXPECT_GT(std::fabs(dial->PointerAngle() - released), 5) << "it drifts on its own again";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/config/DamageConfigDataMgr.h"
 #include "game/ui/SpeedOperation2.h"
 #include "tests/operations/OperationWorld.h"
+#include "tests/support/UiKeys.h"
 
 using namespace platform;
 using optest::OperationWorld;
@@ -125,6 +126,23 @@ TEST(Gauge, ADoorIsATopResultOnlyWhenEveryTapHitTheCentre) {
     world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
     world.operations->ShowOperation(EDoorType::Glass_Door);
     EXPECT_FALSE(gauge->IsTopResult()) << "the next door has had no tap yet";
+  }
+}
+
+TEST(Gauge, SpaceOrEnterTapsTheNeedleOnlyWhileItSwings) {
+  for (Key key : {Key::Space, Key::Enter}) {
+    OperationWorld world(EDoorType::Glass_Door);
+    auto* gauge = world.Operation<SpeedOperation2>(EDoorType::Glass_Door);
+    testsupport::UiKeys keys(world);
+    ASSERT_TRUE(gauge->IsReady());
+    keys.Press(key);
+    EXPECT_EQ(world.events.speeds.size(), 1u);
+    EXPECT_FALSE(gauge->IsReady());
+    keys.Press(key);  // resting: the key is taken, and gives nothing
+    EXPECT_EQ(world.events.speeds.size(), 1u);
+    ASSERT_TRUE(world.StepUntil([&] { return gauge->IsReady(); }, 600));
+    keys.Press(key);
+    EXPECT_EQ(world.events.speeds.size(), 2u);
   }
 }
 

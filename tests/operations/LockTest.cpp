@@ -9,6 +9,7 @@
 #include "game/ui/OperationAngles.h"
 #include "platform/ui/UiLocator.h"
 #include "tests/operations/OperationWorld.h"
+#include "tests/support/UiKeys.h"
 
 using namespace platform;
 using optest::OperationWorld;
@@ -163,6 +164,25 @@ TEST(Lock, OnlyALockOpenedOnTheFirstReleaseIsATopResult) {
     ASSERT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 1u);
     EXPECT_EQ(lock->IsTopResult(), !missFirst);
   }
+}
+
+TEST(Lock, TheArrowsTurnItAsADragThatWayAndLettingGoReleasesIt) {
+  OperationWorld world(EDoorType::Security_Door);
+  auto* lock = world.Operation<LockOperation>(EDoorType::Security_Door);
+  testsupport::UiKeys keys(world);
+  // Right turns clockwise (the angle falls) at a steady speed; stop half a step past upright on
+  // the near side, so that the release snaps it upright.
+  float board = Angle(*lock->Board());
+  Key way = board > 0 ? Key::Right : Key::Left;
+  float turn = std::fabs(board) + (board > 0 ? -15.0f : 15.0f);
+  keys.Down(way);
+  EXPECT_NE(Angle(*lock->Board()), board) << "it turns from the frame the key goes down";
+  world.StepSeconds(turn / LockOperation::kKeyDegreesPerSecond - 2.0f / 60);
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 0u) << "held, it is not released";
+  keys.Up(way);
+  world.StepSeconds(0.4f);
+  EXPECT_NEAR(Angle(*lock->Board()), 0, 1e-3f);
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/ui/PasswordWheelHint.h"
 #include "platform/ui/Text.h"
 #include "tests/operations/OperationWorld.h"
+#include "platform/ui/FocusFrame.h"
+#include "tests/support/UiKeys.h"
 
 using namespace platform;
 using optest::OperationWorld;
@@ -196,6 +198,41 @@ TEST_F(PasswordTest, EachWheelsArrowShowsTheWayToItsLetterAndGoesWhenItShows) {
     Scroll(wheel, 1);
     EXPECT_EQ(hint(wheel), PasswordWheelHint::kDown) << "one past it";
   }
+}
+
+TEST_F(PasswordTest, TabFramesTheNextWheelAndUpOrDownTurnTheFramedOneADigitToTheCode) {
+  testsupport::UiKeys keys(world);
+  auto framedWheel = [&]() -> int {
+    for (int i = 0; i < 3; ++i)
+      if (world.Scenes().Find(optest::kOperations + "Password2/Center" + std::to_string(i) + "/" + FocusFrame::kName)) return i;
+    return -1;
+  };
+  EXPECT_EQ(framedWheel(), -1) << "no frame before a key";
+  const std::array<int, 3> code = password->CodeNums();
+  for (int wheel = 0; wheel < 3; ++wheel) {
+    if (wheel > 0) keys.Press(Key::Tab);
+    // The shorter way round, as the wheel's arrow says.
+    bool up = PasswordWheelHint::Direction(0, code[static_cast<size_t>(wheel)]) > 0;
+    int presses = up ? code[static_cast<size_t>(wheel)] : 10 - code[static_cast<size_t>(wheel)];
+    for (int i = 0; i < presses; ++i) keys.Press(up ? Key::Up : Key::Down);
+    EXPECT_EQ(framedWheel(), wheel);
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(password->Wheel(static_cast<size_t>(wheel))->Value(), code[static_cast<size_t>(wheel)]);
+  }
+  EXPECT_EQ(world.events.Count(EventDefine::LevelOperationPasswordEvent), 1u);
+  EXPECT_TRUE(password->IsTopResult());
+  keys.Press(Key::Tab);
+  EXPECT_EQ(framedWheel(), 0) << "round again";
+}
+
+TEST_F(PasswordTest, TheMouseWheelTurnsTheWheelUnderThePointerADigitANotch) {
+  testsupport::UiKeys keys(world);
+  keys.Wheel(testsupport::UiPointer::ScreenPointOf(WheelPath(1)), 2);
+  keys.Wheel(testsupport::UiPointer::ScreenPointOf(WheelPath(2)), -1);
+  world.StepSeconds(1.5f);
+  EXPECT_EQ(password->Wheel(0)->Value(), 0);
+  EXPECT_EQ(password->Wheel(1)->Value(), 2);
+  EXPECT_EQ(password->Wheel(2)->Value(), 9);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/storage/Prefs.h"
 #include "tests/screens/ScreenWorld.h"
 #include "tests/support/MixCapture.h"
+#include "tests/support/UiKeys.h"
 
 using namespace platform;
 using screentest::ScreenWorld;
@@ -315,6 +316,30 @@ TEST_F(LevelPanelTest, TheReturnButtonAbandonsTheLevel) {
   OpenAtLevel(1);
   world.finger.TapOn(kPanel + "/Exit/ReturnBtn");
   EXPECT_EQ(phases.calls, std::vector<std::string>{"Abandon"});
+}
+
+TEST_F(LevelPanelTest, TheKeysOneTwoThreePickTheOfferedToolsAsTheirButtonsDo) {
+  OpenAtLevel(2);
+  testsupport::UiKeys keys(world);
+  const platform::Key digits[] = {platform::Key::Digit1, platform::Key::Digit2, platform::Key::Digit3};
+  for (int i : {2, 0, 1}) {
+    keys.Press(digits[i]);
+    ASSERT_FALSE(events.weapons.empty());
+    EXPECT_EQ(events.weapons.back(), weapons->WeaponList()[static_cast<size_t>(i)]);
+    EXPECT_EQ(weapons->SelectIndex(), i);
+  }
+  EXPECT_EQ(events.weapons.size(), 3u);
+}
+
+TEST_F(LevelPanelTest, EscapeOrPAsksForThePauseAndSoDoesTheWindowLosingTheFocus) {
+  screentest::RecordingPhases phases;
+  OpenAtLevel(2);
+  testsupport::UiKeys keys(world);
+  keys.Press(platform::Key::Escape);
+  keys.Press(platform::Key::P);
+  platform::Input::Get().PushFocusLost();
+  world.Step();
+  EXPECT_EQ(phases.calls, (std::vector<std::string>{"Pause", "Pause", "Pause"}));
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ class RecordingPhases : public IGamePhases {
   void Continue() override { calls.push_back("Continue"); }
   void Restart() override { calls.push_back("Restart"); }
   void Abandon() override { calls.push_back("Abandon"); }
+  void Pause() override { calls.push_back("Pause"); }
+  void Resume() override { calls.push_back("Resume"); }
+  void Leave() override { calls.push_back("Leave"); }
   std::vector<std::string> calls;
 };
 

@@ -7,7 +7,10 @@
 #include "game/ui/SettingFoldMenuView.h"
 #include "game/ui/StartPanel.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusFrame.h"
 #include "tests/screens/ScreenWorld.h"
+#include "tests/support/UiKeys.h"
 
 using namespace platform;
 using screentest::ScreenWorld;
@@ -197,6 +200,38 @@ TEST(GMPanel, ItsCloseButtonClosesIt) {
   world.Step();
   EXPECT_EQ(world.Scenes().Find("UIRoot/Canvas/Top/GMPanel"), nullptr);
   EXPECT_FALSE(UIMaker::Instance().IsExistPanel(EUIName::GM));
+}
+
+TEST_F(StartPanelTest, SpaceOrEnterPlaysAtOnceAndTabWalksTheFrameToTheSettingsButton) {
+  for (Key key : {Key::Enter, Key::Space}) {
+    phases.calls.clear();
+    Open();
+    testsupport::UiKeys(world).Press(key);
+    EXPECT_EQ(phases.calls, std::vector<std::string>{"Play"}) << "once, mid-fade";
+    EXPECT_EQ(world.Scenes().Find(kStart), nullptr);
+  }
+  phases.calls.clear();
+  StartPanel* panel = Open();
+  world.StepSeconds(1);
+  testsupport::UiKeys keys(world);
+  keys.Press(Key::Tab);  // from the play button, the last in reading order, round to the first
+  EXPECT_NE(world.Scenes().Find(kSettings + "/SettingBtn/" + FocusFrame::kName), nullptr);
+  keys.Press(Key::Enter);
+  world.StepSeconds(0.4f);
+  EXPECT_FALSE(panel->Settings()->IsFold());
+  EXPECT_TRUE(phases.calls.empty());
+}
+
+TEST_F(StartPanelTest, EscapeFoldsTheOpenSettingsMenuAndIsLeftAloneWhenItIsFolded) {
+  StartPanel* panel = Open();
+  OpenMenu();
+  ASSERT_FALSE(panel->Settings()->IsFold());
+  testsupport::UiKeys keys(world);
+  keys.Press(Key::Escape);
+  EXPECT_TRUE(panel->Settings()->IsFold());
+  keys.Press(Key::Escape);
+  EXPECT_TRUE(panel->Settings()->IsFold());
+  EXPECT_TRUE(phases.calls.empty());
 }
 
 }  // namespace

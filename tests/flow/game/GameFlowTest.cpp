@@ -1,14 +1,17 @@
-// The game's phases from the first scene on, worked with the finger on the real panels: the
-// start panel's play button, the level panel's return button counting as a failure of the level
-// and bringing the same level back.
+// The game's phases from the first scene on, worked with the finger and the keys on the real
+// panels: the start panel's play button, the level panel's return button counting as a failure of
+// the level and bringing the same level back, and the pause panel holding the race until it goes
+// on or the level is left without a result.
 #include <gtest/gtest.h>
 
 #include "framework/FrameworkComponents.h"
 #include "game/GameComponents.h"
 #include "game/flow/GameMain.h"
 #include "game/model/EventDefine.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "tests/flow/FlowTestSupport.h"
+#include "tests/support/UiKeys.h"
 #include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
 
@@ -42,6 +45,7 @@ class GameFlowTest : public ::testing::Test {
 
   testsupport::World world;
   testsupport::UiPointer finger{world};
+  testsupport::UiKeys keys{world};
   EventCounter newGames{EventDefine::LevelNewGameEvent};
   EventCounter plays{EventDefine::LevelGamePlayEvent};
 };
@@ -64,6 +68,60 @@ TEST_F(GameFlowTest, LeavingALevelByItsReturnButtonCountsAsItsFailureAndTheSameL
   finger.TapOn(kPlayButton);
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start 1", "level_fail 1", "level_replay 1"}));
   EXPECT_FALSE(platform::Prefs::HasKey(LevelModel::levelIndexKey));
+}
+
+constexpr const char* kPausePanel = "UIRoot/Canvas/Top/PausePanel";
+
+float RivalDistance() { return platform::Engine::Current().Scenes().Find("Npc")->GetTransform().Position().z; }
+
+TEST_F(GameFlowTest, EscapePausesTheRaceTheRivalStandsUntilItGoesOnAndLeavingBooksNoResult) {
+  StartGame();
+  keys.Press(platform::Key::Enter);  // the play button has the keys first
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kLevelPanel); }));
+  world.StepSeconds(2);
+
+  keys.Press(platform::Key::Escape);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kPausePanel); }));
+  const float paused = RivalDistance();
+  world.StepSeconds(3);
+  EXPECT_EQ(RivalDistance(), paused) << "the rival does not run on while paused";
+  EXPECT_EQ(platform::Time::TimeScale(), 0);
+  keys.Press(platform::Key::Escape);
+  EXPECT_FALSE(IsOpen(kPausePanel));
+  world.StepSeconds(1);
+  EXPECT_GT(RivalDistance(), paused) << "it runs on after Escape again";
+
+  keys.Press(platform::Key::P);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kPausePanel); }));
+  keys.Press(platform::Key::Tab);    // from Resume to Leave level
+  keys.Press(platform::Key::Enter);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
+  EXPECT_FALSE(IsOpen(kLevelPanel));
+  EXPECT_FALSE(IsOpen(kPausePanel));
+  EXPECT_EQ(platform::Time::TimeScale(), 1);
+  EXPECT_EQ(newGames.Count(), 2);
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start 1"})) << "neither a win nor a fail";
+  EXPECT_EQ(LevelModel::Instance().LevelIndex, 1);
+}
+
+TEST_F(GameFlowTest, TheWindowLosingTheFocusInALevelShowsThePausePanelAndResumeGoesOn) {
+  StartGame();
+  platform::Input::Get().PushFocusLost();  // on the start panel: nothing to pause
+  world.Step();
+  finger.TapOn(kPlayButton);
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kLevelPanel); }));
+  EXPECT_FALSE(IsOpen(kPausePanel));
+  world.StepSeconds(1);
+  platform::Input::Get().PushFocusLost();
+  ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kPausePanel); }));
+  const float paused = RivalDistance();
+  world.StepSeconds(1);
+  EXPECT_EQ(RivalDistance(), paused);
+  finger.TapOn(std::string(kPausePanel) + "/Board/ResumeBtn");
+  EXPECT_FALSE(IsOpen(kPausePanel));
+  world.StepSeconds(1);
+  EXPECT_GT(RivalDistance(), paused);
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start 1"}));
 }
 
 }  // namespace

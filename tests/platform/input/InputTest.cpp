@@ -56,3 +56,46 @@ TEST(Input, ATouchScreenReportsItsOwnCount) {
   world.Step();
   EXPECT_EQ(Input::TouchCount(), 2);
 }
+
+TEST(Input, KeysShowTheFrameTheyWentDownAndStayHeldUntilTheyGoUp) {
+  testsupport::World world;
+  Input& input = Input::Get();
+  input.PushKeyDown(Key::Left);
+  input.PushKeyDown(Key::Space);
+  input.PushKeyUp(Key::Space);  // a press and a release inside one frame
+  world.Step();
+  EXPECT_EQ(Input::KeysDown(), (std::vector<Key>{Key::Left, Key::Space}));
+  EXPECT_TRUE(Input::KeyHeld(Key::Left));
+  EXPECT_FALSE(Input::KeyHeld(Key::Space));
+  input.PushKeyDown(Key::Left);  // the window system's repeat of a held key
+  world.Step();
+  EXPECT_FALSE(Input::KeyDown(Key::Left));
+  EXPECT_TRUE(Input::KeyHeld(Key::Left));
+  input.PushKeyUp(Key::Left);
+  world.Step();
+  EXPECT_FALSE(Input::KeyHeld(Key::Left));
+  EXPECT_TRUE(Input::KeysDown().empty());
+}
+
+TEST(Input, TheWheelAddsUpItsNotchesForOneFrameAndMovesThePointer) {
+  testsupport::World world;
+  Input::Get().PushWheel({30, 40}, 2);
+  Input::Get().PushWheel({30, 40}, -3);
+  world.Step();
+  EXPECT_EQ(Input::WheelSteps(), -1);
+  EXPECT_EQ(Input::PointerPosition(), (Vector2{30, 40}));
+  world.Step();
+  EXPECT_EQ(Input::WheelSteps(), 0);
+}
+
+TEST(Input, LosingTheFocusShowsForOneFrameAndLetsGoOfTheHeldKeys) {
+  testsupport::World world;
+  Input::Get().PushKeyDown(Key::Right);
+  world.Step();
+  Input::Get().PushFocusLost();
+  world.Step();
+  EXPECT_TRUE(Input::FocusLost());
+  EXPECT_FALSE(Input::KeyHeld(Key::Right));
+  world.Step();
+  EXPECT_FALSE(Input::FocusLost());
+}

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestTree.h"
 #include "tests/support/TestData.h"
+#include "tests/support/UiKeys.h"
 #include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
 
@@ -97,3 +98,23 @@ TEST(LoopListView, AFlickCoastsPastSeveralDigitsBeforeItSnaps) {
 }
 
 }  // namespace
+
+TEST(LoopListView, EachWheelNotchOverItSnapsOneDigitFurtherUpAwayFromThePlayer) {
+  testsupport::World world(testsupport::WithTestData());
+  Wheel wheel(world);
+  testsupport::UiKeys keys(world);
+  const Vector2 over = testsupport::UiPointer::ScreenPointOf("Canvas/Wheel");
+  keys.Wheel(over, 1);
+  keys.Wheel(over, 1);  // a second notch before the first snap is over goes one further
+  ASSERT_TRUE(world.StepUntil([&] { return !wheel.finished.empty(); }, 600));
+  EXPECT_EQ(wheel.list->NearestItemIndex(), 2);
+  EXPECT_EQ(wheel.nearest, (std::vector<int>{0, 1, 2}));
+  wheel.finished.clear();
+  keys.Wheel(over, -3);
+  ASSERT_TRUE(world.StepUntil([&] { return !wheel.finished.empty(); }, 600));
+  EXPECT_EQ(wheel.finished, (std::vector<int>{9}));
+  wheel.finished.clear();
+  keys.Wheel(testsupport::UiPointer::ScreenPointOf("Canvas") + Vector2{200, 0}, 1);  // beside it
+  world.StepSeconds(1);
+  EXPECT_TRUE(wheel.finished.empty());
+}

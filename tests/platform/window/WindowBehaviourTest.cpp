@@ -134,17 +134,19 @@ SDL_Event WindowEvent(SdlApp& app, Uint8 what) {
   return e;
 }
 
-TEST_F(WindowTest, FramesStopWhileTheWindowHasLostFocusAndGoOnWhenItComesBack) {
+TEST_F(WindowTest, AFocusLossReachesTheGameThenFramesStopUntilTheFocusComesBack) {
   app->Run(3);
-  int frame = Time::FrameCount();
+  long frame = Time::FrameCount();
   Push(WindowEvent(*app, SDL_WINDOWEVENT_FOCUS_LOST));
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(app->Frame());
+  EXPECT_TRUE(app->Frame());
+  EXPECT_TRUE(Input::FocusLost()) << "the game hears of it in the next frame, to show its pause";
+  for (int i = 0; i < SdlApp::kFramesAfterFocusLoss + 5; ++i) EXPECT_TRUE(app->Frame());
   EXPECT_TRUE(app->Paused());
-  EXPECT_EQ(Time::FrameCount(), frame);
+  EXPECT_EQ(Time::FrameCount(), frame + SdlApp::kFramesAfterFocusLoss);
   Push(WindowEvent(*app, SDL_WINDOWEVENT_FOCUS_GAINED));
   app->Frame();
   EXPECT_FALSE(app->Paused());
-  EXPECT_EQ(Time::FrameCount(), frame + 1);
+  EXPECT_EQ(Time::FrameCount(), frame + SdlApp::kFramesAfterFocusLoss + 1);
   EXPECT_LT(Time::UnscaledDeltaTime(), 0.1f);  // the pause is not one long frame
 }
 
