@@ -65,7 +65,10 @@ void LevelPanel::ReturnCallback() {
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Abandon();
 }
 
+// Space and Enter are the gauges' taps: with no gauge up they press a button only once the keys
+// have put the frame on one, so a tap meant for a gauge never leaves the level by the return button.
 bool LevelPanel::OnKey(Key key) {
+  if (key == Key::Space || key == Key::Enter) return !EventSystem::Current().Focus().Shown();
   if (key != Key::Escape && key != Key::P) return false;
   if (IGamePhases* phases = IGamePhases::Instance()) phases->Pause();
   return true;

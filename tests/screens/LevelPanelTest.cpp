@@ -20,6 +20,7 @@
 #include "platform/ui/UiLocator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/FocusFrame.h"
 #include "tests/screens/ScreenWorld.h"
 #include "tests/support/MixCapture.h"
 #include "tests/support/UiKeys.h"
@@ -340,6 +341,22 @@ TEST_F(LevelPanelTest, EscapeOrPAsksForThePauseAndSoDoesTheWindowLosingTheFocus)
   platform::Input::Get().PushFocusLost();
   world.Step();
   EXPECT_EQ(phases.calls, (std::vector<std::string>{"Pause", "Pause", "Pause"}));
+}
+
+TEST_F(LevelPanelTest, SpaceOrEnterWithNoGaugeUpPressesAButtonOnlyOnceTheKeysFramedIt) {
+  screentest::RecordingPhases phases;
+  OpenAtLevel(2);
+  testsupport::UiKeys keys(world);
+  for (int i = 0; i < 3; ++i) {
+    keys.Press(platform::Key::Enter);
+    keys.Press(platform::Key::Space);
+  }
+  EXPECT_TRUE(phases.calls.empty()) << "no return by a tap meant for a gauge";
+  EXPECT_TRUE(events.weapons.empty());
+  keys.Press(platform::Key::Tab);  // the first in reading order: the return button at the top left
+  ASSERT_NE(world.Scenes().Find(kPanel + "/Exit/ReturnBtn/" + platform::FocusFrame::kName), nullptr);
+  keys.Press(platform::Key::Enter);
+  EXPECT_EQ(phases.calls, std::vector<std::string>{"Abandon"});
 }
 
 }  // namespace
