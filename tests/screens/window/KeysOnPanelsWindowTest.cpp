@@ -51,10 +51,12 @@ TEST_F(KeysOnPanels, TheDPadMovesTheVisibleFocusOnThePausePanelAndAPressesIt) {
   const Color c = FocusFrame::Colour();
   const Pixel frame{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
   RectTransform& leave = RectOf(kPause + "/LeaveBtn");
+  RectTransform& resume = RectOf(kPause + "/ResumeBtn");
   const float outside = FocusFrame::kMargin - FocusFrame::kThickness / 2;  // the middle of a bar
-  EXPECT_LE(Distance(At(leave, {0, 60 + outside}), frame), 30) << "the bar over the focused button";
-  EXPECT_LE(Distance(At(leave, {170 + outside, 0}), frame), 30) << "the bar right of it";
-  EXPECT_GT(Distance(At(RectOf(kPause + "/ResumeBtn"), {0, 60 + outside}), frame), 100) << "no frame on Resume";
+  const platform::Rect r = leave.GetRect();
+  EXPECT_LE(Distance(At(leave, {0, r.YMax() + outside}), frame), 30) << "the bar over the focused button";
+  EXPECT_LE(Distance(At(leave, {r.XMax() + outside, 0}), frame), 30) << "the bar right of it";
+  EXPECT_GT(Distance(At(resume, {0, resume.GetRect().YMax() + outside}), frame), 100) << "no frame on Resume";
   Press(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(phases.calls, (std::vector<std::string>{"Resume", "Leave"}));
 }
