@@ -202,7 +202,7 @@ TEST(GMPanel, ItsCloseButtonClosesIt) {
   EXPECT_FALSE(UIMaker::Instance().IsExistPanel(EUIName::GM));
 }
 
-TEST_F(StartPanelTest, SpaceOrEnterPlaysAtOnceAndTabWalksTheFrameToTheSettingsButton) {
+TEST_F(StartPanelTest, SpaceOrEnterPlaysAtOnceAndTabWalksTheFrameOverTheShopToTheSettingsButton) {
   for (Key key : {Key::Enter, Key::Space}) {
     phases.calls.clear();
     Open();
@@ -214,7 +214,9 @@ TEST_F(StartPanelTest, SpaceOrEnterPlaysAtOnceAndTabWalksTheFrameToTheSettingsBu
   StartPanel* panel = Open();
   world.StepSeconds(1);
   testsupport::UiKeys keys(world);
-  keys.Press(Key::Tab);  // from the play button, the last in reading order, round to the first
+  keys.Press(Key::Tab);  // from the play button to the shop's button under it
+  EXPECT_NE(world.Scenes().Find(kStart + "/SkinsBtn/" + FocusFrame::kName), nullptr);
+  keys.Press(Key::Tab);  // the last in reading order, round to the first
   EXPECT_NE(world.Scenes().Find(kSettings + "/SettingBtn/" + FocusFrame::kName), nullptr);
   keys.Press(Key::Enter);
   world.StepSeconds(0.4f);
