@@ -7,7 +7,7 @@
 
 #include "framework/lang/LanguageManager.h"
 #include "platform/ui/Text.h"
-#include "tests/flow/game/BotPlay.h"
+#include "tests/game/flow/game/BotPlay.h"
 #include "tests/lang/ShippedTexts.h"
 
 using namespace flowtest;

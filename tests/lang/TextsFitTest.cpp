@@ -15,7 +15,7 @@
 #include "game/ui/WinPanel.h"
 #include "game/ui/WrongToolCue.h"
 #include "platform/core/SceneObject.h"
-#include "tests/screens/ScreenWorld.h"
+#include "tests/game/ui/screens/ScreenWorld.h"
 
 using namespace platform;
 
