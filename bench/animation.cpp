@@ -44,7 +44,8 @@ void AnimationFrame(benchmark::State& state) {
   for (int m = 0; m < models; ++m) {
     platform::SceneObject* model = platform::SceneObject::Create("Model");
     platform::Transform* parent = &model->GetTransform();
-    for (int b = 0; b < kBones; ++b) parent = &platform::SceneObject::Create("Bone" + std::to_string(b), parent)->GetTransform();
+    for (int b = 0; b < kBones; ++b)
+      parent = &platform::SceneObject::Create("Bone" + std::to_string(b), parent)->GetTransform();
     model->AddComponent<platform::Animator>()->SetController(controller);
   }
   app.Step(2);

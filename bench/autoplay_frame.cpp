@@ -6,10 +6,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "apps/doorrace/GameSession.h"

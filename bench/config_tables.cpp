@@ -24,7 +24,8 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 
 std::vector<std::vector<std::uint8_t>> ShippedBytes() {
   std::vector<std::vector<std::uint8_t>> files;
-  for (const auto& [name, reader] : DataInitTab::dataInitFuncTab) files.push_back(ReadFile(kData / TableTexts::TableFilePath(name)));
+  for (const auto& [name, reader] : DataInitTab::dataInitFuncTab)
+    files.push_back(ReadFile(kData / TableTexts::TableFilePath(name)));
   return files;
 }
 

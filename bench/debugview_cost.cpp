@@ -23,7 +23,8 @@ void BM_StageClockFrame(benchmark::State& state) {
   platform::StageClock clock;
   for (auto _ : state) {
     clock.BeginFrame();
-    for (int stage = 0; stage < 11; ++stage) clock.Lap(static_cast<platform::ClockStage>(stage % platform::StageClock::kStages));
+    for (int stage = 0; stage < 11; ++stage)
+      clock.Lap(static_cast<platform::ClockStage>(stage % platform::StageClock::kStages));
     clock.EndFrame();
   }
 }

@@ -13,7 +13,12 @@ void PeakMemory(benchmark::State& state, bool windowed) {
   }
   benchrun::RunnerRun run;
   for (auto _ : state) {
-    std::vector<std::string> args{"--autoplay", "--levels", "20", "--seed", "1", "--save-dir",
+    std::vector<std::string> args{"--autoplay",
+                                  "--levels",
+                                  "20",
+                                  "--seed",
+                                  "1",
+                                  "--save-dir",
                                   "/tmp/doorrace-bench-memory-" + std::string(windowed ? "window" : "headless")};
     if (!windowed) args.insert(args.begin(), "--headless");
     std::filesystem::remove_all(args.back());

@@ -26,7 +26,8 @@ void PhysicsStep(benchmark::State& state) {
   for (int i = 0; i < colliders; ++i) {
     platform::SceneObject* door = platform::SceneObject::Create("Door");
     door->SetTag("DoorFront");
-    door->GetTransform().SetPosition({i % 2 == 0 ? -2.0f : 2.0f, 0, platform::Random::Range(0.0f, static_cast<float>(colliders))});
+    door->GetTransform().SetPosition(
+        {i % 2 == 0 ? -2.0f : 2.0f, 0, platform::Random::Range(0.0f, static_cast<float>(colliders))});
     door->GetTransform().SetEulerAngles({0, platform::Random::Range(0.0f, 40.0f), 0});
     door->AddComponent<platform::BoxCollider>()->isTrigger = true;
   }

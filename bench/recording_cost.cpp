@@ -75,7 +75,8 @@ void BM_RecordingShareOfAHeadlessFrame(benchmark::State& state) {
   state.counters["frame_recorded_ms"] = recordedMs;
   state.counters["recording_added_pct"] = (recordedMs - plainMs) / plainMs * 100;
   state.counters["frames"] = static_cast<double>(frames);
-  state.counters["file_bytes_per_frame"] = static_cast<double>(fs::file_size(recorded.recordFile)) / static_cast<double>(frames);
+  state.counters["file_bytes_per_frame"] =
+      static_cast<double>(fs::file_size(recorded.recordFile)) / static_cast<double>(frames);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_RecordingShareOfAHeadlessFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,10 @@ class Part : public platform::Component {
 std::vector<uint8_t> FiftyObjectTemplate() {
   using Json = nlohmann::ordered_json;
   auto part = [](int i, bool linked) {
-    Json c = {{"type", "Part"}, {"hitPoints", i}, {"speed", i * 0.5}, {"label", "part" + std::to_string(i)},
+    Json c = {{"type", "Part"},
+              {"hitPoints", i},
+              {"speed", i * 0.5},
+              {"label", "part" + std::to_string(i)},
               {"tint", {1, 0.5, 0.25, 1}}};
     if (linked) c["link"] = {{"ref", "Group0/Leaf0"}};
     return c;

@@ -63,7 +63,8 @@ void CanvasFrame(benchmark::State& state, bool scrolling) {
   for (auto _ : state) {
     if (scrolling) {
       offset = offset > 50 ? 0 : offset + 1;
-      for (size_t i = 0; i < rows.size(); ++i) rows[i]->SetAnchoredPosition({0, 600.0f - static_cast<float>(i) * 60 + offset});
+      for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->SetAnchoredPosition({0, 600.0f - static_cast<float>(i) * 60 + offset});
     }
     canvases.LayoutAll();
     benchmark::DoNotOptimize(events.Raycast({375, 667}));

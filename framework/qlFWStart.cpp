@@ -16,7 +16,8 @@ void qlFWStart::Init(platform::Action<> onInitialized) {
     uiRoot->AddComponent<qlFW::UIManager>();
   else
     // The rest of the framework does not need the UI; start it so the game can report the fault.
-    platform::Log::Error(std::string("qlFWStart: no scene object \"") + qlFW::UIManager::kRootName + "\" for the UI manager");
+    platform::Log::Error(std::string("qlFWStart: no scene object \"") + qlFW::UIManager::kRootName +
+                         "\" for the UI manager");
   qlFW::qlFWBase::Instance().Init();
   AfterDownLoadInit();
 }

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 check=false
 if [ "${1:-}" = "--check" ]; then check=true; shift; fi
 if [ $# -eq 0 ]; then
-  mapfile -t files < <(git ls-files '*.h' '*.cpp')
+  # Sources that hold JavaScript for the browser (EM_JS, EM_ASM) are left alone: the formatter
+  # would take it for C++ and break it.
+  mapfile -t files < <(git ls-files '*.h' '*.cpp' | xargs grep -L 'EM_JS\|EM_ASM')
 else
   files=("$@")
 fi

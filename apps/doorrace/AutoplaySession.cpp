@@ -22,8 +22,8 @@ constexpr float kLevelLimitRealSeconds = 60;
 void PrintResult(const RaceResult& r, int diamonds) {
   std::string doors;
   for (const std::string& door : r.doors) doors += (doors.empty() ? "" : ",") + door;
-  std::printf("level %d config %d doors %s winner %s seconds %.2f behind %.1f diamonds %d\n", r.levelIndex,
-              r.configId, doors.c_str(), r.playerWon ? "player" : "rival", r.seconds, r.behind, diamonds);
+  std::printf("level %d config %d doors %s winner %s seconds %.2f behind %.1f diamonds %d\n", r.levelIndex, r.configId,
+              doors.c_str(), r.playerWon ? "player" : "rival", r.seconds, r.behind, diamonds);
   std::fflush(stdout);
   // How long the bot took at each door, from touching it to its break: the log keeps it for
   // comparing the bot with the balance model's good player.

@@ -32,7 +32,8 @@ int RunHeadless(const RunnerOptions& o) {
     if (recording.ReplayOver() && !session.Finished()) session.Fail(kExitOk);
     if (app.GetEngine().QuitRequested() && !session.Finished()) session.Fail(kExitOk);
   }
-  if (*session.Finished() == kExitOk && !o.autoplay && !o.exitWhenReady && !recording.Replaying()) std::printf("headless run: %ld frames\n", frames);
+  if (*session.Finished() == kExitOk && !o.autoplay && !o.exitWhenReady && !recording.Replaying())
+    std::printf("headless run: %ld frames\n", frames);
   return *session.Finished();
 }
 

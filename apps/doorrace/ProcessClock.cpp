@@ -21,7 +21,8 @@ double ProcessStartAfterBoot() {
   if (close == std::string::npos) return -1;
   std::istringstream fields(stat.substr(close + 2));
   std::string field;
-  for (int i = 3; i < 22 && fields >> field; ++i) {}
+  for (int i = 3; i < 22 && fields >> field; ++i) {
+  }
   unsigned long long ticks = 0;
   if (!(fields >> ticks)) return -1;
   return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));

@@ -48,7 +48,8 @@ std::vector<std::pair<std::string, std::string>> TableDigests() {
   fs::path folder = fs::path(platform::Paths::DataFolder()) / "Config";
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
     if (entry.path().extension() == ".bytes")
-      digests.emplace_back("Config/" + entry.path().filename().string(), platform::Md5::HexDigest(ReadFile(entry.path())));
+      digests.emplace_back("Config/" + entry.path().filename().string(),
+                           platform::Md5::HexDigest(ReadFile(entry.path())));
   std::sort(digests.begin(), digests.end());
   return digests;
 }
@@ -105,7 +106,8 @@ bool PrepareReplaySaveFolder(RunnerOptions& o, const std::string& prefs) {
   fs::path file = fs::path(o.saveFolder) / platform::Prefs::kFileName;
   if (fs::exists(file, ec)) {
     // The replay starts from the recorded preferences: it would write over somebody's progress.
-    std::fprintf(stderr, "--replay: %s already holds saved progress (%s); give an empty folder or leave out --save-dir\n",
+    std::fprintf(stderr,
+                 "--replay: %s already holds saved progress (%s); give an empty folder or leave out --save-dir\n",
                  o.saveFolder.c_str(), file.string().c_str());
     return false;
   }
@@ -267,8 +269,8 @@ bool RunRecording::ReplayOver() {
     toldOver_ = true;
     std::printf("replay: %ld frames, %.2f seconds%s\n", replayer_->FramesPlayed(), replayer_->SecondsPlayed(),
                 untilReached && !replayer_->Finished() ? " (--until)"
-                : options_.recording->cutOff       ? " (the recording was cut off; replayed up to where it stopped)"
-                                                   : "");
+                : options_.recording->cutOff           ? " (the recording was cut off; replayed up to where it stopped)"
+                                                       : "");
     std::fflush(stdout);
   }
   return true;

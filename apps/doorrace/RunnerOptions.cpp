@@ -88,8 +88,8 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   CLI::App app{kDescription, "doorrace"};
   app.set_version_flag("--version", "doorrace " + platform::Device::AppVersion(), "Print the version and exit");
   app.add_flag("--headless", o.headless, "Run without a window, at a fixed 1/60 s step, as fast as it goes");
-  CLI::Option* autoplay = app.add_flag("--autoplay", o.autoplay,
-                                       "Let the bot play through the real UI, with no frame cap; prints a line per level");
+  CLI::Option* autoplay = app.add_flag(
+      "--autoplay", o.autoplay, "Let the bot play through the real UI, with no frame cap; prints a line per level");
   app.add_option("--levels", o.levels, "Levels the autoplay plays (default 1)")->check(WholeNumberIn(1, 100000));
   std::string bot = "best";
   app.add_option("--bot", bot,
@@ -126,16 +126,17 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
                      " (default: the setting \"language\", else the system's, else English)")
       ->check(CLI::Validator(
           [](std::string& code) {
-            return qlFW::LanguageOfCode(code) ? std::string()
-                                              : "'" + code + "' is no language of the game; the languages are: " +
-                                                    qlFW::LanguageCodeList();
+            return qlFW::LanguageOfCode(code)
+                       ? std::string()
+                       : "'" + code + "' is no language of the game; the languages are: " + qlFW::LanguageCodeList();
           },
           "CODE"));
   AddRecordingFlags(app, o);
   try {
     app.parse(argc, argv);
     if (!screen.empty())
-      if (std::string problem = ParseScreen(screen, o); !problem.empty()) throw CLI::ValidationError("--screen", problem);
+      if (std::string problem = ParseScreen(screen, o); !problem.empty())
+        throw CLI::ValidationError("--screen", problem);
     for (const std::string& shot : shots)
       if (std::string problem = ParseShot(shot, o); !problem.empty()) throw CLI::ValidationError("--shoot", problem);
   } catch (const CLI::ParseError& e) {

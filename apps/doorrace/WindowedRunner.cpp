@@ -52,7 +52,11 @@ void PrepareFirstScreen(platform::SdlApp& app, GameSession& session) {
 class WindowedRun {
  public:
   WindowedRun(const RunnerOptions& o, platform::SdlApp& app)
-      : o_(o), app_(app), session_(o, app.GetEngine()), debug_(AttachedDebugView(app)), pages_(debug_),
+      : o_(o),
+        app_(app),
+        session_(o, app.GetEngine()),
+        debug_(AttachedDebugView(app)),
+        pages_(debug_),
         recording_(o, app.GetEngine()) {}
 
   int Run() {

@@ -11,8 +11,7 @@ namespace qlFW {
 class EventKey {
  public:
   template <class E>
-    requires std::is_enum_v<E>
-  EventKey(E value)  // NOLINT: implicit so any enumeration value is a key
+  requires std::is_enum_v<E> EventKey(E value)  // NOLINT: implicit so any enumeration value is a key
       : type_(typeid(E)), value_(static_cast<int64_t>(value)) {}
 
   bool operator==(const EventKey&) const = default;

@@ -23,13 +23,15 @@ class EventSubscriptions {
 
   void On(std::string_view eventName, platform::Action<> action) {
     EventManager::Instance().RegisterEvent(eventName, action);
-    removals_.push_back([name = std::string(eventName), action] { EventManager::Instance().RemoveEvent(name, action); });
+    removals_.push_back(
+        [name = std::string(eventName), action] { EventManager::Instance().RemoveEvent(name, action); });
   }
 
   template <class T>
   void On(std::string_view eventName, platform::Action<T> action) {
     EventManager::Instance().RegisterEvent<T>(eventName, action);
-    removals_.push_back([name = std::string(eventName), action] { EventManager::Instance().RemoveEvent<T>(name, action); });
+    removals_.push_back(
+        [name = std::string(eventName), action] { EventManager::Instance().RemoveEvent<T>(name, action); });
   }
 
   // Takes out every handler, the latest first.

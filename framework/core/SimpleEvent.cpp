@@ -5,7 +5,8 @@ namespace qlFW {
 
 void SimpleEvent::AddEvent(std::string_view eventName, Handler action) {
   auto it = dictEvent.find(eventName);
-  if (it == dictEvent.end()) it = dictEvent.emplace(std::string(eventName), HandlerList<const SimpleEventArgs&>()).first;
+  if (it == dictEvent.end())
+    it = dictEvent.emplace(std::string(eventName), HandlerList<const SimpleEventArgs&>()).first;
   it->second.Append(std::move(action));
 }
 

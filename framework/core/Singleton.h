@@ -28,7 +28,7 @@ class Singleton : public ISingleton {
  private:
   static inline std::mutex syslock;
   static inline std::atomic<T*> instance{nullptr};
-  static inline std::unique_ptr<T> owned;             // guarded by syslock
+  static inline std::unique_ptr<T> owned;                  // guarded by syslock
   static inline std::vector<std::unique_ptr<T>> released;  // guarded by syslock
 };
 

@@ -33,9 +33,12 @@ std::string StripNamespaces(std::string_view qualifiedName) {
   size_t start = 0;
   for (size_t i = 0; i < qualifiedName.size(); ++i) {
     char c = qualifiedName[i];
-    if (c == '<' || c == '(') ++depth;
-    else if (c == '>' || c == ')') --depth;
-    else if (depth == 0 && c == ':' && i + 1 < qualifiedName.size() && qualifiedName[i + 1] == ':') start = i + 2;
+    if (c == '<' || c == '(')
+      ++depth;
+    else if (c == '>' || c == ')')
+      --depth;
+    else if (depth == 0 && c == ':' && i + 1 < qualifiedName.size() && qualifiedName[i + 1] == ':')
+      start = i + 2;
   }
   return std::string(qualifiedName.substr(start));
 }

@@ -5,7 +5,9 @@
 
 namespace qlFW {
 
-void qlFWBase::Init() { platform::SynchronizationContext::SetSynchronizationContext(&OneThreadSynchronizationContext::Instance()); }
+void qlFWBase::Init() {
+  platform::SynchronizationContext::SetSynchronizationContext(&OneThreadSynchronizationContext::Instance());
+}
 
 void qlFWBase::OnFrame() { OneThreadSynchronizationContext::Instance().RunPending(); }
 

@@ -7,10 +7,10 @@
 #include "framework/lang/LanguageCodes.h"
 #include "framework/lang/SystemLanguageNames.h"
 #include "framework/res/ResManager.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Log.h"
 
 namespace qlFW {
 
@@ -36,7 +36,8 @@ void LanguageManager::Init(const std::string& chineseFontPath, const std::string
   IsChinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
               system == SystemLanguage::ChineseTraditional;
   Language = LanguageInUse(system);
-  platform::Log::Message("language " + std::string(CodeOfLanguage(Language)) + " (" + SystemLanguageName(Language) + ")");
+  platform::Log::Message("language " + std::string(CodeOfLanguage(Language)) + " (" + SystemLanguageName(Language) +
+                         ")");
   currFont = nullptr;
   waitingForFont.clear();
   fontLoading = false;
@@ -64,7 +65,8 @@ void LanguageManager::FontArrived(std::shared_ptr<platform::Font> font) {
 namespace {
 bool IsIdName(const std::string& name) {
   if (name.size() != 2) return false;
-  return std::tolower(static_cast<unsigned char>(name[0])) == 'i' && std::tolower(static_cast<unsigned char>(name[1])) == 'd';
+  return std::tolower(static_cast<unsigned char>(name[0])) == 'i' &&
+         std::tolower(static_cast<unsigned char>(name[1])) == 'd';
 }
 }  // namespace
 

@@ -104,7 +104,8 @@ void LanguageManager::SetConfig(const std::vector<Row>& list) {
     const T& r = detail::RowOf(list[row]);
     std::string out;
     size_t i = 0;
-    std::apply([&](const auto&... f) { ((i++ == field ? (out = detail::CellText(r.*(f.member)), 0) : 0), ...); }, fields);
+    std::apply([&](const auto&... f) { ((i++ == field ? (out = detail::CellText(r.*(f.member)), 0) : 0), ...); },
+               fields);
     return out;
   });
 }

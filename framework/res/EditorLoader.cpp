@@ -18,7 +18,8 @@ platform::Routine CheckFile(std::string resName, ILoader::UntypedCallback callba
 
 }  // namespace
 
-void EditorLoader::LoadUntyped(std::type_index, const std::string& name, EResType, UntypedCallback loadCompletedCallback) {
+void EditorLoader::LoadUntyped(std::type_index, const std::string& name, EResType,
+                               UntypedCallback loadCompletedCallback) {
   resName = name;
   RoutineRunner::Instance().DoRoutine(CheckFile(name, std::move(loadCompletedCallback)));
 }

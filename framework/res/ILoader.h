@@ -19,7 +19,8 @@ using LoadManyCallback = platform::Action<const std::vector<std::string>&, const
 class ILoader {
  public:
   using UntypedCallback = platform::Action<const std::string&, const std::shared_ptr<void>&>;
-  using UntypedManyCallback = platform::Action<const std::vector<std::string>&, const std::vector<std::shared_ptr<void>>&>;
+  using UntypedManyCallback =
+      platform::Action<const std::vector<std::string>&, const std::vector<std::shared_ptr<void>>&>;
 
   virtual ~ILoader() = default;
 
@@ -38,7 +39,7 @@ class ILoader {
     UntypedManyCallback untyped;
     if (loadCompletedCallback)
       untyped = [cb = std::move(loadCompletedCallback)](const std::vector<std::string>& names,
-                                                       const std::vector<std::shared_ptr<void>>& assets) {
+                                                        const std::vector<std::shared_ptr<void>>& assets) {
         std::vector<std::shared_ptr<T>> typed;
         typed.reserve(assets.size());
         for (auto& asset : assets) typed.push_back(std::static_pointer_cast<T>(asset));

@@ -18,10 +18,8 @@ std::string PlatformPathUtils::ApplicationDataPath() {
 
 std::string PlatformPathUtils::GetStreamingFilePath(const std::string& relativePath) {
   switch (Device::Platform()) {
-    case PlatformKind::Android:
-      return "jar:file://" + ApplicationDataPath() + "!/assets/" + relativePath;
-    case PlatformKind::IPhone:
-      return "file://" + ApplicationDataPath() + "/Raw/" + relativePath;
+    case PlatformKind::Android: return "jar:file://" + ApplicationDataPath() + "!/assets/" + relativePath;
+    case PlatformKind::IPhone: return "file://" + ApplicationDataPath() + "/Raw/" + relativePath;
     default:
       return "file://" + ApplicationDataPath() + "/" +
              std::filesystem::path(platform::Paths::DataFolder()).filename().string() + "/" + relativePath;

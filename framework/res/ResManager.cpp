@@ -12,13 +12,14 @@ using platform::Sprite;
 ResManager::ResManager() : loader(std::make_unique<ResourcesLoader>()) {}
 
 void ResManager::LoadSprite(const std::string& fullName, platform::Image* image, bool fixSize) {
-  LoadAsset<Sprite>(fullName, EResType::Icon,
-                    [target = platform::Ref<platform::Image>(image), fixSize](const std::string&, std::shared_ptr<Sprite> sprite) {
-                      platform::Image* shown = target.Get();
-                      if (!shown) return;
-                      shown->SetSprite(std::move(sprite));
-                      if (fixSize) shown->SetNativeSize();
-                    });
+  LoadAsset<Sprite>(
+      fullName, EResType::Icon,
+      [target = platform::Ref<platform::Image>(image), fixSize](const std::string&, std::shared_ptr<Sprite> sprite) {
+        platform::Image* shown = target.Get();
+        if (!shown) return;
+        shown->SetSprite(std::move(sprite));
+        if (fixSize) shown->SetNativeSize();
+      });
 }
 
 void ResManager::LoadSprite(const std::string& fullName, LoadCallback<Sprite> callback) {
@@ -36,7 +37,8 @@ bool Succeeded(const std::string& path, const platform::HttpOperation& op) {
 
 }  // namespace
 
-platform::Routine ResManager::WebRequestGetBytes(std::string path, platform::Action<bool, std::vector<uint8_t>> callBack) {
+platform::Routine ResManager::WebRequestGetBytes(std::string path,
+                                                 platform::Action<bool, std::vector<uint8_t>> callBack) {
   auto op = platform::Http::Get(path);
   co_await op;
   bool ok = Succeeded(path, *op);

@@ -35,7 +35,8 @@ class TemplateLoader : public BehaviourSingleton<TemplateLoader> {
 
  private:
   platform::Routine Preload();
-  void AddPreloaded(const std::vector<std::string>& paths, const std::vector<std::shared_ptr<platform::Template>>& loaded);
+  void AddPreloaded(const std::vector<std::string>& paths,
+                    const std::vector<std::shared_ptr<platform::Template>>& loaded);
 
   std::map<std::string, std::shared_ptr<platform::Template>> dictTemplates;
   std::vector<std::string> resList;

@@ -14,7 +14,8 @@ void AbstractDataSdk::Init() {
 
 void AbstractDataSdk::SendEvent(const std::string& eventName) { LogEvent(eventName); }
 
-void AbstractDataSdk::SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData) {
+void AbstractDataSdk::SendEvent(const std::string& eventName, std::optional<float> valueToSum,
+                                const EventDataMap& eventData) {
   LogEvent(eventName, valueToSum, eventData);
 }
 

@@ -23,7 +23,8 @@ class AbstractDataSdk : public platform::Component {
   // Starts the back end; calls `onInitComplete` once it is ready.
   virtual void InitSDK(platform::Action<> onInitComplete) = 0;
   virtual void LogEvent(const std::string& eventName) = 0;
-  virtual void LogEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData) = 0;
+  virtual void LogEvent(const std::string& eventName, std::optional<float> valueToSum,
+                        const EventDataMap& eventData) = 0;
   virtual void OnInitComplete();
 
   void OnCreate() override;

@@ -18,8 +18,9 @@ void AdBanner::OnData(const PanelArgs&) {
   const platform::Vector2 scale{canvas.x / w, canvas.y / h};
   platform::RectTransform* rect = UIRectTransform();
   rect->SetSizeDelta({static_cast<float>(banner.width) * scale.x, static_cast<float>(banner.height) * scale.y});
-  rect->SetAnchoredPosition({(static_cast<float>(banner.x) + static_cast<float>(banner.width) / 2) * scale.x - canvas.x / 2,
-                             (h - static_cast<float>(banner.y + banner.height)) * scale.y});
+  rect->SetAnchoredPosition(
+      {(static_cast<float>(banner.x) + static_cast<float>(banner.width) / 2) * scale.x - canvas.x / 2,
+       (h - static_cast<float>(banner.y + banner.height)) * scale.y});
 }
 
 }  // namespace qlFW::SDK

@@ -69,7 +69,8 @@ std::string AdConfigHelper::CreateRequsetData(const std::string& appId, const st
   request["packageName"] = packageName;
   request["system"] = "2";
   request["model"] = platform::Device::Model();
-  request["screen_size"] = std::to_string(platform::Device::ScreenHeight()) + "x" + std::to_string(platform::Device::ScreenWidth());
+  request["screen_size"] =
+      std::to_string(platform::Device::ScreenHeight()) + "x" + std::to_string(platform::Device::ScreenWidth());
   request["ma"] = ma;
   request["mc"] = mc;
   request["sign"] = GetMd5Hash(appId + channel + ma + mc);
@@ -109,7 +110,8 @@ void AdConfigHelper::OnDownloadAdParams(bool isOk, const std::string& data) {
 }
 
 void AdConfigHelper::OnKpAnalyticsData(bool isOk, const std::string& data) {
-  TakeAnswer(isOk, data, "analytics-config", [](AdConfigModel& m, const std::string& d) { m.SetKpAnalyticsData(d, true); });
+  TakeAnswer(isOk, data, "analytics-config",
+             [](AdConfigModel& m, const std::string& d) { m.SetKpAnalyticsData(d, true); });
 }
 
 void AdConfigHelper::OnKpUseData(bool isOk, const std::string& data) {
@@ -123,7 +125,8 @@ void AdConfigHelper::OnKpUseData(bool isOk, const std::string& data) {
   if (member == answer.end()) return;
   try {
     nlohmann::json user = ParseMember(*member);
-    if (user.is_object() && user.contains("userid")) platform::Prefs::SetString(Kp_Data_User_Key, TextOf(user["userid"]));
+    if (user.is_object() && user.contains("userid"))
+      platform::Prefs::SetString(Kp_Data_User_Key, TextOf(user["userid"]));
   } catch (const std::exception& e) {
     platform::Log::Error(std::string("AdConfigHelper: the user-system answer's data can't be read: ") + e.what());
   }

@@ -60,7 +60,8 @@ void AdConfigModel::SetKpAnalyticsData(std::string_view data, bool isNeedCache) 
   SetData(data, isNeedCache, kpAnalyticsDict, DefaultAdConfig::Local_KP_Analytics_Data_Key, "analytics-config answer");
 }
 
-void AdConfigModel::SetData(std::string_view data, bool isNeedCache, Dict& dict, const char* cacheKey, const char* what) {
+void AdConfigModel::SetData(std::string_view data, bool isNeedCache, Dict& dict, const char* cacheKey,
+                            const char* what) {
   if (auto fault = platform::JsonTextFault(data)) throw std::invalid_argument(std::string(what) + ": " + *fault);
   Json answer = Json::parse(data);  // not JSON: the parse error goes to the caller
   if (answer.is_null()) return;
@@ -144,8 +145,9 @@ void AdConfigModel::ApplyNetworkEntry(const Json& entry) {
       placements.appKey = TextOf(ids->at("appkey"));
     }
   }
-  const std::pair<const char*, std::string AdPlacements::*> units[] = {
-      {"inter", &AdPlacements::interstitialId}, {"video", &AdPlacements::rewardedVideoId}, {"banner", &AdPlacements::bannerId}};
+  const std::pair<const char*, std::string AdPlacements::*> units[] = {{"inter", &AdPlacements::interstitialId},
+                                                                       {"video", &AdPlacements::rewardedVideoId},
+                                                                       {"banner", &AdPlacements::bannerId}};
   for (const auto& [member, field] : units) {
     auto unit = entry.find(member);
     if (unit == entry.end()) continue;

@@ -28,10 +28,13 @@ void HandToAdManager() {
 
 // One transfer; the answer's text or the transfer's error.
 platform::Routine Ask(std::string url, std::string body, Answer& answer) {
-  co_await AdConfigHelper::DownloadConfig(std::move(url), std::move(body), [&answer](bool ok, std::string text) {
-    answer.ok = ok;
-    answer.text = std::move(text);
-  }, AdConfigStartup::kHeader, AdConfigStartup::kHeaderValue);
+  co_await AdConfigHelper::DownloadConfig(
+      std::move(url), std::move(body),
+      [&answer](bool ok, std::string text) {
+        answer.ok = ok;
+        answer.text = std::move(text);
+      },
+      AdConfigStartup::kHeader, AdConfigStartup::kHeaderValue);
 }
 
 platform::Routine Fetch(std::string body) {
@@ -62,7 +65,8 @@ platform::RoutineHandle AdConfigStartup::Start() {
   if (DefaultAdConfig::Server().empty()) return {};
   std::string body;
   try {
-    body = AdConfigHelper::CreateRequsetData(DefaultAdConfig::AppId(), DefaultAdConfig::Channel, DefaultAdConfig::Package());
+    body = AdConfigHelper::CreateRequsetData(DefaultAdConfig::AppId(), DefaultAdConfig::Channel,
+                                             DefaultAdConfig::Package());
   } catch (const std::exception& e) {
     platform::Log::Error(std::string("The ad configuration request can't be made: ") + e.what());
     return {};

@@ -38,9 +38,9 @@ void AdSDKManager::Init() {
   qlFWBase::Instance();  // the pump that runs the network's answers
   if (!adSdk) adSdk = GetSceneObject().AddComponent<InEditorADSDK>();
   adSdk->SetInitAction(Guarded(this, &AdSDKManager::OnSdkInit));
-  adSdk->SetRewardedVedioAction(Guarded(this, &AdSDKManager::OnRewardedVideoLoaded),
-                                Guarded(this, &AdSDKManager::OnRewardedVideoShown), Guarded(this, &AdSDKManager::OnRewarded),
-                                Guarded(this, &AdSDKManager::OnRewardedVideoClosed));
+  adSdk->SetRewardedVedioAction(
+      Guarded(this, &AdSDKManager::OnRewardedVideoLoaded), Guarded(this, &AdSDKManager::OnRewardedVideoShown),
+      Guarded(this, &AdSDKManager::OnRewarded), Guarded(this, &AdSDKManager::OnRewardedVideoClosed));
   adSdk->SetInterstitialAction(Guarded(this, &AdSDKManager::OnInterstitialLoaded),
                                Guarded(this, &AdSDKManager::OnInterstitialShown),
                                Guarded(this, &AdSDKManager::OnInterstitialClosed));

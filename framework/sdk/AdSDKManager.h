@@ -69,9 +69,9 @@ class AdSDKManager : public BehaviourSingleton<AdSDKManager>, public IAdSdk {
   platform::Action<bool> rewardedVideoRewardCallBack;
   platform::Action<> interstitialCloseCallBack;
   float lastInterstitialTime = 0;
-  float InterstitialCD = 15;  // seconds
+  float InterstitialCD = 15;     // seconds
   int InterstitialInterval = 0;  // show every n-th eligible interstitial; 0: every one
-  int InterstitialNum = 0;  // eligible attempts counted while InterstitialInterval is set
+  int InterstitialNum = 0;       // eligible attempts counted while InterstitialInterval is set
   AdPlacements placements;
   bool isGotReward = false;
   EAdReqType rewardvedioReqType = EAdReqType::Undefined;

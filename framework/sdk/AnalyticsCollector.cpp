@@ -17,9 +17,9 @@ struct AnalyticsCollector::State {
   const Options options;
   mutable std::mutex lock;
   std::condition_variable wake;
-  std::condition_variable idle;    // told when a post ends
-  std::deque<std::string> queue;   // waiting lines, oldest first
-  size_t inFlight = 0;             // lines taken out for the post under way
+  std::condition_variable idle;   // told when a post ends
+  std::deque<std::string> queue;  // waiting lines, oldest first
+  size_t inFlight = 0;            // lines taken out for the post under way
   bool stopping = false;
   size_t sent = 0;
   size_t dropped = 0;

@@ -16,12 +16,12 @@ namespace qlFW::SDK {
 class AnalyticsCollector {
  public:
   struct Options {
-    std::string url;              // where batches are posted, as a JSON array of event objects
-    size_t batchSize = 20;        // events per post at most
-    size_t maxQueued = 1000;      // lines waiting at most, the batch in flight included
-    double firstRetrySeconds = 1; // the pause after the first failure, doubled after each further one
+    std::string url;               // where batches are posted, as a JSON array of event objects
+    size_t batchSize = 20;         // events per post at most
+    size_t maxQueued = 1000;       // lines waiting at most, the batch in flight included
+    double firstRetrySeconds = 1;  // the pause after the first failure, doubled after each further one
     double maxRetrySeconds = 60;
-    double timeoutSeconds = 10;   // one exchange, connection included
+    double timeoutSeconds = 10;  // one exchange, connection included
   };
 
   explicit AnalyticsCollector(Options options);

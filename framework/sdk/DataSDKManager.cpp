@@ -18,7 +18,8 @@ void DataSDKManager::SendEvent(const std::string& eventName) {
     if (AbstractDataSdk* live = sdk.Get()) live->SendEvent(eventName);
 }
 
-void DataSDKManager::SendEvent(const std::string& eventName, std::optional<float> valueToSum, const EventDataMap& eventData) {
+void DataSDKManager::SendEvent(const std::string& eventName, std::optional<float> valueToSum,
+                               const EventDataMap& eventData) {
   std::vector<platform::Ref<AbstractDataSdk>> list = dataSdkList;
   for (const auto& sdk : list)
     if (AbstractDataSdk* live = sdk.Get()) live->SendEvent(eventName, valueToSum, eventData);

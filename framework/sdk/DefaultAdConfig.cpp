@@ -18,7 +18,9 @@ std::string Address(const std::string& base, const char* path) {
 
 }  // namespace
 
-int DefaultAdConfig::InterstitialPacing() { return platform::Settings::GetInt("ads.interstitialPacing", InterstitialInterval); }
+int DefaultAdConfig::InterstitialPacing() {
+  return platform::Settings::GetInt("ads.interstitialPacing", InterstitialInterval);
+}
 
 std::string DefaultAdConfig::AppId() { return Setting("adConfig.appId"); }
 std::string DefaultAdConfig::Package() { return Setting("adConfig.package"); }

@@ -51,9 +51,11 @@ void AnswerLater(InEditorADSDK& sdk, std::vector<Answer> answers) {
   platform::Task::Run([&context, target, answers = std::move(answers)] {
     for (const Answer& answer : answers) {
       platform::Task::Sleep(InEditorADSDK::kStepSeconds);
-      context.Post([target, answer](void*) {
-        if (InEditorADSDK* live = target.Get()) answer(*live);
-      }, nullptr);
+      context.Post(
+          [target, answer](void*) {
+            if (InEditorADSDK* live = target.Get()) answer(*live);
+          },
+          nullptr);
     }
   });
 }
@@ -101,26 +103,26 @@ void InEditorADSDK::ShowRewardedVideo() {
     };
   };
   AnswerShow(*this, {unlessLeft([show](InEditorADSDK& sdk) {
-                        With(&InEditorADSDK::RewardedVedioShowAction, true)(sdk);
-                        sdk.OpenCard(show, static_cast<float>(kStepSeconds), true);
-                      }),
-                      unlessLeft(With(&InEditorADSDK::RewardedVedioRewardedAction, true)),
-                      unlessLeft([show](InEditorADSDK& sdk) {
-                        CloseCard(*show);
-                        Closed(&InEditorADSDK::RewardedVedioCloseAction)(sdk);
-                      })});
+                       With(&InEditorADSDK::RewardedVedioShowAction, true)(sdk);
+                       sdk.OpenCard(show, static_cast<float>(kStepSeconds), true);
+                     }),
+                     unlessLeft(With(&InEditorADSDK::RewardedVedioRewardedAction, true)),
+                     unlessLeft([show](InEditorADSDK& sdk) {
+                       CloseCard(*show);
+                       Closed (&InEditorADSDK::RewardedVedioCloseAction)(sdk);
+                     })});
 }
 
 void InEditorADSDK::ShowInterstitial() {
   auto show = std::make_shared<Show>();
   AnswerShow(*this, {[show](InEditorADSDK& sdk) {
-                        With(&InEditorADSDK::InterstitialShowAction, true)(sdk);
-                        sdk.OpenCard(show, static_cast<float>(kStepSeconds), false);
-                      },
-                      [show](InEditorADSDK& sdk) {
-                        CloseCard(*show);
-                        Closed(&InEditorADSDK::InterstitialCloseAction)(sdk);
-                      }});
+                       With(&InEditorADSDK::InterstitialShowAction, true)(sdk);
+                       sdk.OpenCard(show, static_cast<float>(kStepSeconds), false);
+                     },
+                     [show](InEditorADSDK& sdk) {
+                       CloseCard(*show);
+                       Closed (&InEditorADSDK::InterstitialCloseAction)(sdk);
+                     }});
 }
 
 void InEditorADSDK::OpenCard(const std::shared_ptr<Show>& show, float seconds, bool leavable) {

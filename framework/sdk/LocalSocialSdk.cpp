@@ -11,7 +11,9 @@ void LocalSocialSdk::Init(const std::function<void()>& onInitComplete, const std
   if (onInitComplete) onInitComplete();
 }
 
-void LocalSocialSdk::ActivateApp() { AnalyticsEventLog::Instance().Record({kService, "activation", "app_activation", {}}); }
+void LocalSocialSdk::ActivateApp() {
+  AnalyticsEventLog::Instance().Record({kService, "activation", "app_activation", {}});
+}
 
 void LocalSocialSdk::LogAppEvent(const std::string& eventName, const EventData& parameters) {
   AnalyticsEventLog::Instance().Record({kService, "app_event", eventName, parameters});

@@ -34,9 +34,10 @@ void UIManager::InitUiRoot() {
     rootCanvasScaler = canvas->GetSceneObject().GetComponent<CanvasScaler>();
   }
   if (!rootCanvas) Log::Error("UIManager: the UI root has no child \"Canvas\" with a canvas");
-  const std::pair<EUILayer, const char*> layers[] = {
-      {EUILayer::Bottom, "Canvas/Bottom"}, {EUILayer::Normal, "Canvas/Normal"},
-      {EUILayer::Up, "Canvas/Up"}, {EUILayer::Top, "Canvas/Top"}};
+  const std::pair<EUILayer, const char*> layers[] = {{EUILayer::Bottom, "Canvas/Bottom"},
+                                                     {EUILayer::Normal, "Canvas/Normal"},
+                                                     {EUILayer::Up, "Canvas/Up"},
+                                                     {EUILayer::Top, "Canvas/Top"}};
   for (auto [layer, path] : layers) uiLayerDict[layer] = dynamic_cast<RectTransform*>(root.Find(path));
   uiCacheLayer = root.Find("UICache");
 }
@@ -90,7 +91,8 @@ bool UIManager::IsCached(const std::string& uiPath) const {
 // ---- showing ----------------------------------------------------------------------------------
 
 bool UIManager::RestoreFromCache(const Request& request) {
-  auto cached = std::find_if(panelCacheDict.begin(), panelCacheDict.end(), [&](auto& e) { return e.first == request.uiPath; });
+  auto cached =
+      std::find_if(panelCacheDict.begin(), panelCacheDict.end(), [&](auto& e) { return e.first == request.uiPath; });
   if (cached == panelCacheDict.end()) return false;
   PanelBase* panel = cached->second.Get();
   if (!panel || panel->GetSceneObject().IsDestroying()) {
@@ -129,7 +131,8 @@ void UIManager::BeginLoading(const Request& request, Attach attach) {
       });
 }
 
-void UIManager::OnTemplateArrived(const Request& request, const Attach& attach, const std::shared_ptr<Template>& loaded) {
+void UIManager::OnTemplateArrived(const Request& request, const Attach& attach,
+                                  const std::shared_ptr<Template>& loaded) {
   auto entry = FindOpen(request.uiPath);
   bool stillLoading = entry != panelDict.end() && entry->loading;
   SceneObject* object = loaded ? loaded->Instantiate() : nullptr;

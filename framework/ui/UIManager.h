@@ -39,7 +39,8 @@ class UIManager : public BehaviourSingleton<UIManager> {
 
   template <class T>
   void ShowPanel(const std::string& uiPath, EUILayer uiLayer, EUIDestroy uiDestroy, EUIArrange uiArrange,
-                 PanelArgs panelArgs = {}, PanelOpened panelOpenCallback = {}, platform::Action<> panelCloseCallBack = {});
+                 PanelArgs panelArgs = {}, PanelOpened panelOpenCallback = {},
+                 platform::Action<> panelCloseCallBack = {});
   template <class T>
   void ShowPanel(const UIInfo& info, PanelArgs panelArgs = {}, PanelOpened panelOpenCallback = {},
                  platform::Action<> panelCloseCallBack = {}) {
@@ -130,7 +131,12 @@ template <class T>
 void UIManager::ShowPanel(const std::string& uiPath, EUILayer uiLayer, EUIDestroy uiDestroy, EUIArrange uiArrange,
                           PanelArgs panelArgs, PanelOpened panelOpenCallback, platform::Action<> panelCloseCallBack) {
   static_assert(std::is_base_of_v<PanelBase, T>);
-  Request request{uiPath, uiLayer, uiDestroy, uiArrange, std::move(panelArgs), std::move(panelOpenCallback),
+  Request request{uiPath,
+                  uiLayer,
+                  uiDestroy,
+                  uiArrange,
+                  std::move(panelArgs),
+                  std::move(panelOpenCallback),
                   std::move(panelCloseCallBack)};
   if (RestoreFromCache(request)) return;
   BeginLoading(request, [](platform::SceneObject& object) -> PanelBase* { return object.AddComponent<T>(); });

@@ -82,13 +82,19 @@ void ViewBase::AddClickListener(SceneObject& go, Action<SceneObject*> clickListe
 
 void ViewBase::AddMultiLanguageText(Text& text, const std::string& languageKey) {
   for (auto& [t, key] : dictText)
-    if (t.Get() == &text) { key = languageKey; return; }
+    if (t.Get() == &text) {
+      key = languageKey;
+      return;
+    }
   dictText.emplace_back(&text, languageKey);
 }
 
 void ViewBase::AddMultiLanguageImage(Image& image, const std::string& languageKey) {
   for (auto& [i, key] : dictImage)
-    if (i.Get() == &image) { key = languageKey; return; }
+    if (i.Get() == &image) {
+      key = languageKey;
+      return;
+    }
   dictImage.emplace_back(&image, languageKey);
 }
 
@@ -115,10 +121,10 @@ void ViewBase::SetLanguageRes() {
 
 void ViewBase::LoadSprite(const std::string& fullName, Image& image) {
   Ref<Image> target(&image);
-  Res::ResManager::Instance().LoadAsset<Sprite>(
-      fullName, Res::EResType::Icon, [target](const std::string&, std::shared_ptr<Sprite> sprite) {
-        if (Image* i = target.Get()) i->SetSprite(std::move(sprite));
-      });
+  Res::ResManager::Instance().LoadAsset<Sprite>(fullName, Res::EResType::Icon,
+                                                [target](const std::string&, std::shared_ptr<Sprite> sprite) {
+                                                  if (Image* i = target.Get()) i->SetSprite(std::move(sprite));
+                                                });
 }
 
 }  // namespace qlFW

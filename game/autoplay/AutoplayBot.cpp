@@ -51,8 +51,8 @@ bool AutoplayBot::GoOn() {
     if (auto video = screen_.PointOn(EUIName::Win, "VideoBtn")) finger_.Tap(*video);
     return true;
   }
-  for (auto [ready, panel] : {std::pair{screen_.WinContinueReady(), EUIName::Win},
-                              std::pair{screen_.LoseContinueReady(), EUIName::Lose}}) {
+  for (auto [ready, panel] :
+       {std::pair{screen_.WinContinueReady(), EUIName::Win}, std::pair{screen_.LoseContinueReady(), EUIName::Lose}}) {
     if (!ready) continue;
     if (auto button = screen_.PointOn(panel, "NextBtn")) finger_.Tap(*button);
     return true;

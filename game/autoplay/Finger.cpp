@@ -21,8 +21,7 @@ void Finger::Frame() {
       pointer_.Move(move.at);
       at_ = move.at;
       break;
-    case Kind::Hold:
-      break;
+    case Kind::Hold: break;
     case Kind::Release:
       pointer_.Release(at_);
       down_ = false;

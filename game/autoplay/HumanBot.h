@@ -4,10 +4,10 @@
 // "Wrong tool!" line or by its runner standing at the door with the choice still up. Its numbers
 // are HumanPlay's.
 #pragma once
-#include "game/model/HumanPlay.h"
 #include <array>
 #include <optional>
 #include <string>
+#include "game/model/HumanPlay.h"
 
 #include "game/autoplay/Finger.h"
 #include "game/autoplay/HumanOperations.h"

@@ -96,9 +96,7 @@ void HumanGauge::Frame(const ScreenReader& screen, Operation gauge, Finger& fing
 
 // ---- Lock: the arrow turned into the arc drawn on the face, then let go -----------------------
 
-void HumanLock::Begin(Reflexes& reflexes, bool firstMeeting) {
-  readyAt_ = ReadyAt(reflexes, firstMeeting);
-}
+void HumanLock::Begin(Reflexes& reflexes, bool firstMeeting) { readyAt_ = ReadyAt(reflexes, firstMeeting); }
 
 void HumanLock::Frame(const ScreenReader& screen, Finger& finger, Reflexes& reflexes) {
   const float now = Now();
@@ -118,9 +116,7 @@ void HumanLock::Frame(const ScreenReader& screen, Finger& finger, Reflexes& refl
 
 // ---- Dial: held down against its drift, pulled back upright when it leans ---------------------
 
-void HumanDial::Begin(Reflexes& reflexes, bool firstMeeting) {
-  readyAt_ = ReadyAt(reflexes, firstMeeting);
-}
+void HumanDial::Begin(Reflexes& reflexes, bool firstMeeting) { readyAt_ = ReadyAt(reflexes, firstMeeting); }
 
 void HumanDial::Frame(const ScreenReader& screen, Finger& finger, Reflexes& reflexes) {
   const float now = Now();
@@ -156,7 +152,8 @@ void HumanWheels::Begin(Reflexes& reflexes, bool firstMeeting) {
 void HumanWheels::Frame(const ScreenReader& screen, Finger& finger, Reflexes& reflexes) {
   const float now = Now();
   if (finger.Busy() || wheel_ > 2 || now < readyAt_) return;
-  auto centre = screen.PointOn(EUIName::Level, ScreenReader::ChildPath(Operation::Password, "ScrollView" + std::to_string(wheel_)));
+  auto centre = screen.PointOn(EUIName::Level,
+                               ScreenReader::ChildPath(Operation::Password, "ScrollView" + std::to_string(wheel_)));
   const float item = screen.WheelItemPixels(wheel_);
   if (!centre || item <= 0) return;
   if (IsMarkLetter(screen.WheelCentreText(wheel_))) {
@@ -176,5 +173,6 @@ void HumanWheels::Frame(const ScreenReader& screen, Finger& finger, Reflexes& re
   finger.Release();
   // The digit the flick brought is in the window as the finger stops: the eyes judge it while
   // the finger holds the wheel still.
-  readyAt_ = now + HumanPlay::FlickSeconds + std::max(static_cast<float>(kWheelStillFrames) * kFrame, reflexes.Reaction(false));
+  readyAt_ = now + HumanPlay::FlickSeconds +
+             std::max(static_cast<float>(kWheelStillFrames) * kFrame, reflexes.Reaction(false));
 }

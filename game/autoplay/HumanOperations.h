@@ -22,11 +22,11 @@ class HumanGauge {
 
   std::optional<float> last_;  // the needle's angle a frame ago, and when
   float lastAt_ = 0;
-  float direction_ = 0;        // the way it turns: +1 or -1
+  float direction_ = 0;              // the way it turns: +1 or -1
   float swept_ = 0, sweptTime_ = 0;  // recent degrees turned and seconds, for its speed
-  float earliest_ = 0;         // before this the person is still taking the needle in
-  std::optional<float> tapAt_;  // when the planned tap is meant to land
-  bool resting_ = false;       // tapped, and the needle has not set off again
+  float earliest_ = 0;               // before this the person is still taking the needle in
+  std::optional<float> tapAt_;       // when the planned tap is meant to land
+  bool resting_ = false;             // tapped, and the needle has not set off again
   int sinceTap_ = 0;
 };
 

@@ -18,7 +18,9 @@ class Reflexes {
   // A normal draw with this spread, kept within 2.5 spreads of the aim.
   float Error(float spread);
   // A point drawn around `aim` with this spread each way.
-  platform::Vector2 Around(platform::Vector2 aim, float spread) { return {aim.x + Error(spread), aim.y + Error(spread)}; }
+  platform::Vector2 Around(platform::Vector2 aim, float spread) {
+    return {aim.x + Error(spread), aim.y + Error(spread)};
+  }
   bool Chance(float probability) { return random_.Value() < probability; }
   // A whole number in [0, n).
   int Pick(int n) { return random_.Range(0, n); }

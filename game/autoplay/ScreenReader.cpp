@@ -36,7 +36,8 @@ constexpr const char* kAdCardPath = "UIRoot/Canvas/Top/AdCard";
 constexpr int kStillFramesInPlace = 2;
 constexpr float kRaceShotSeconds = 1.5f;
 
-constexpr EUIName kPanels[] = {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM, EUIName::Shop};
+constexpr EUIName kPanels[] = {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win,
+                               EUIName::Lose, EUIName::GM,    EUIName::Shop};
 
 RectTransform* RectOf(SceneObject* object) {
   return object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
@@ -248,15 +249,15 @@ float ScreenReader::DialPointerAngle() const {
 namespace {
 
 platform::LoopListView* Wheel(int wheel) {
-  std::string path = ScreenReader::ViewPath(ScreenReader::Operation::Password) + "/ScrollView" +
-                     std::to_string(wheel);
+  std::string path = ScreenReader::ViewPath(ScreenReader::Operation::Password) + "/ScrollView" + std::to_string(wheel);
   return PanelLookup::Component<platform::LoopListView>(EUIName::Level, path);
 }
 
 platform::LoopListViewItem* CentredItem(platform::LoopListView& list) {
   int centre = list.NearestItemIndex();
   for (int i = 0; i < list.ShownItemCount(); ++i)
-    if (platform::LoopListViewItem* item = list.GetShownItemByIndex(i); item && item->ItemIndex() == centre) return item;
+    if (platform::LoopListViewItem* item = list.GetShownItemByIndex(i); item && item->ItemIndex() == centre)
+      return item;
   return nullptr;
 }
 

@@ -32,7 +32,7 @@ bool ShopVisit::Frame(const ScreenReader& screen, Finger& finger) {
 bool ShopVisit::InShop(const ScreenReader& screen, Finger& finger) {
   auto labels = screen.ShopCardLabels();
   std::optional<int> diamonds = screen.DiamondsShown(EUIName::Shop);
-  if (!labels || !diamonds) return true;  // still coming in
+  if (!labels || !diamonds) return true;        // still coming in
   std::optional<std::pair<int, int>> cheapest;  // card, price
   for (const auto& [card, label] : *labels)
     if (auto price = Price(label); price && (!cheapest || *price < cheapest->second)) cheapest = {{card, *price}};

@@ -20,6 +20,6 @@ class ShopVisit {
   bool InShop(const ScreenReader& screen, Finger& finger);
 
   bool over_ = false;
-  bool seen_ = false;                    // the shop's prices have been seen
-  std::optional<int> cheapestLocked_;    // as last seen; empty when everything is owned
+  bool seen_ = false;                  // the shop's prices have been seen
+  std::optional<int> cheapestLocked_;  // as last seen; empty when everything is owned
 };

@@ -24,8 +24,7 @@ void LevelVCamMgr::OnCreate() {
 Ref<VirtualCamera> LevelVCamMgr::FindChildCamera(const char* childName) {
   platform::Transform* child = GetTransform().Find(childName);
   VirtualCamera* camera = child ? child->GetSceneObject().GetComponent<VirtualCamera>() : nullptr;
-  if (!camera)
-    platform::Log::Error(std::string("LevelVCamMgr: no virtual camera on the child \"") + childName + "\"");
+  if (!camera) platform::Log::Error(std::string("LevelVCamMgr: no virtual camera on the child \"") + childName + "\"");
   return camera;
 }
 

@@ -13,10 +13,10 @@ class SmoothFollow2 : public platform::Component {
   // The rig created last.
   static platform::Ref<SmoothFollow2> Instance;
 
-  platform::Ref<CameraShake> shaker;       // of the child "Main Camera"
+  platform::Ref<CameraShake> shaker;  // of the child "Main Camera"
   platform::Transform* selfTrans = nullptr;
   platform::Ref<platform::Transform> camTrans;  // the child "Main Camera"
-  platform::Vector3 posOffset;              // target position minus rig position
+  platform::Vector3 posOffset;                  // target position minus rig position
   platform::Quaternion orgRotation;
   platform::Ref<platform::Transform> target;
   float posDamping = 5;
@@ -24,7 +24,8 @@ class SmoothFollow2 : public platform::Component {
   bool cancelFollow = false;
   bool moveAndLook = false;
 
-  void SetTarget(platform::Transform* newTarget, platform::Quaternion rotation, platform::Vector3 offset, bool isLookat);
+  void SetTarget(platform::Transform* newTarget, platform::Quaternion rotation, platform::Vector3 offset,
+                 bool isLookat);
   void SetTarget(platform::Transform* newTarget, bool isLookat);
   void SetLookat(bool value) { lookAtTarget = value; }
   void MoveToPos(platform::Vector3 pos, platform::Quaternion rot, float second);

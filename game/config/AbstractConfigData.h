@@ -28,7 +28,9 @@ struct AbstractConfigData {
 
  private:
   static auto Numeric(TKey key) {
-    if constexpr (std::is_enum_v<TKey>) return static_cast<std::underlying_type_t<TKey>>(key);
-    else return key;
+    if constexpr (std::is_enum_v<TKey>)
+      return static_cast<std::underlying_type_t<TKey>>(key);
+    else
+      return key;
   }
 };

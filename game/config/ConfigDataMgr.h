@@ -15,7 +15,7 @@ class ConfigDataMgrBase {
 };
 
 template <ConfigKey TKey, typename TValue>
-  requires IConfigData<TValue, TKey>
+requires IConfigData<TValue, TKey>
 class ConfigDataMgr : public ConfigDataMgrBase {
  public:
   using ValuePtr = std::shared_ptr<const TValue>;

@@ -12,7 +12,7 @@ DamageConfigData::DamageConfigData(EDoorType door, EDamageType damageType, float
       Damages(std::move(damages)) {}
 
 std::shared_ptr<const DamageConfigData> DamageConfigData::Convert(const DamageConfigItem& item) {
-  return std::make_shared<const DamageConfigData>(static_cast<EDoorType>(item.Id),
-                                                  static_cast<EDamageType>(item.DamageType), item.interval,
-                                                  item.DamageValue, ConfigConvert::ConvertToFloatArray(item.OtherDamages));
+  return std::make_shared<const DamageConfigData>(
+      static_cast<EDoorType>(item.Id), static_cast<EDamageType>(item.DamageType), item.interval, item.DamageValue,
+      ConfigConvert::ConvertToFloatArray(item.OtherDamages));
 }

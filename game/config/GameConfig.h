@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 #include <typeindex>
+#include <vector>
 
 #include "game/config/ConfigDataMgr.h"
 

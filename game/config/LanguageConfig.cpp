@@ -9,7 +9,8 @@
 bool LanguageConfig::InitFromTable(std::vector<std::string>* failedFiles) {
   auto table = LanguageMgr::GetData();
   if (!table) {
-    platform::Log::Error("the table " + std::string(LanguageMgr::tableName) + " is not loaded; the texts show their keys");
+    platform::Log::Error("the table " + std::string(LanguageMgr::tableName) +
+                         " is not loaded; the texts show their keys");
     if (failedFiles) failedFiles->push_back(TableTexts::TableFilePath(LanguageMgr::tableName));
     return false;
   }

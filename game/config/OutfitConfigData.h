@@ -1,4 +1,5 @@
-// An outfit: its name in the shop (a key of the text table), the model that dresses the runner and its price in diamonds.
+// An outfit: its name in the shop (a key of the text table), the model that dresses the runner and its price in
+// diamonds.
 #pragma once
 #include <memory>
 #include <string>

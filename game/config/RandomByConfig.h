@@ -15,13 +15,15 @@
 class RandomByConfig {
  public:
   struct IndexAndRate {
-    int index = 0;        // the key returned when this entry is drawn
-    int value = 0;        // its weight
-    float baseRate = 0;   // weight / sum of all weights
-    float sumRate = 0;    // cumulative baseRate from the lightest entry up to this one
-    int fixRate = 0;      // sumRate scaled to an integer bound
+    int index = 0;       // the key returned when this entry is drawn
+    int value = 0;       // its weight
+    float baseRate = 0;  // weight / sum of all weights
+    float sumRate = 0;   // cumulative baseRate from the lightest entry up to this one
+    int fixRate = 0;     // sumRate scaled to an integer bound
 
-    static bool SortByValue(const IndexAndRate& first, const IndexAndRate& second) { return first.value < second.value; }
+    static bool SortByValue(const IndexAndRate& first, const IndexAndRate& second) {
+      return first.value < second.value;
+    }
   };
 
   // Throws std::invalid_argument when the arrays differ in length, are empty, hold a weight

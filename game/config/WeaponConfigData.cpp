@@ -15,6 +15,7 @@ WeaponConfigData::WeaponConfigData(int id, std::string res, std::string icon, ED
       Attack(std::move(attack)) {}
 
 std::shared_ptr<const WeaponConfigData> WeaponConfigData::Convert(const WeaponConfigItem& item) {
-  return std::make_shared<const WeaponConfigData>(item.Id, item.ResName, item.Icon, static_cast<EDoorType>(item.MatchDoor),
-                                                  item.Exclusion, item.Idle, item.Wake, item.Doubt, item.Attack);
+  return std::make_shared<const WeaponConfigData>(item.Id, item.ResName, item.Icon,
+                                                  static_cast<EDoorType>(item.MatchDoor), item.Exclusion, item.Idle,
+                                                  item.Wake, item.Doubt, item.Attack);
 }

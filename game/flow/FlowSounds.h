@@ -1,5 +1,5 @@
-// The sounds of the game's phases: the menu loop under the start panel, the start cue and the race loop on play, and the end's stings, which duck the music
-// (the menu loop, quietly) until they have rung out.
+// The sounds of the game's phases: the menu loop under the start panel, the start cue and the race loop on play, and
+// the end's stings, which duck the music (the menu loop, quietly) until they have rung out.
 #pragma once
 #include "platform/core/Component.h"
 

@@ -3,8 +3,8 @@
 
 #include "framework/sdk/AdSDKManager.h"
 #include "game/camera/CameraAdjust.h"
-#include "game/flow/FlowSounds.h"
 #include "game/flow/AdsInPlay.h"
+#include "game/flow/FlowSounds.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/GameDataRecorder.h"
 #include "game/model/LevelAward.h"
@@ -69,9 +69,8 @@ void GameMain::Win() {
   model.LevelPassed();
   CloseLevelPanel();
   model.SetScore(LevelAward::Score(SimpleConfig::Current(), model.LevelIndex, model.TopResultDoors), 1);
-  UIMaker::Instance().ShowPanel<WinPanel>(EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) {
-    LevelModel::Instance().SaveScore();
-  }));
+  UIMaker::Instance().ShowPanel<WinPanel>(
+      EUIName::Win, {}, qlFW::UIManager::PanelOpened([](qlFW::PanelBase*) { LevelModel::Instance().SaveScore(); }));
   FlowSounds::Sting(SoundNames::WinSting, *this);
 }
 

@@ -24,7 +24,8 @@ std::string GameStart::TablesFailedMessage(const std::vector<std::string>& files
 }
 
 std::string GameStart::SceneFailedMessage(const std::string& scene) {
-  return "The game cannot start.\nThe scene file Scenes/" + scene + ".json is missing or damaged.\nReinstall the game to repair its data.";
+  return "The game cannot start.\nThe scene file Scenes/" + scene +
+         ".json is missing or damaged.\nReinstall the game to repair its data.";
 }
 
 void GameStart::OnCreate() {

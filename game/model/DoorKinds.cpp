@@ -20,8 +20,11 @@ std::vector<DoorKind>& Table() {
   using S = SoundNames;
   static std::vector<DoorKind> table{
       {EDoorType::Wood_Door, "Wood_Door", EOperation::Aligning, {S::WoodIgnite, {S::WoodBurn}, S::WoodFall}},
-      {EDoorType::Glass_Door, "Glass_Door", EOperation::Speed,
-       {nullptr, {S::GlassHit1, S::GlassHit2, S::GlassHit3}, S::GlassShatter}, true},
+      {EDoorType::Glass_Door,
+       "Glass_Door",
+       EOperation::Speed,
+       {nullptr, {S::GlassHit1, S::GlassHit2, S::GlassHit3}, S::GlassShatter},
+       true},
       {EDoorType::Brick_Wall, "Brick_Wall", EOperation::Strength, {nullptr, {S::BrickHit}, S::BrickCrumble}, true},
       {EDoorType::Security_Door, "Security_Door", EOperation::Lock, {nullptr, {}, S::SecurityOpen}},
       {EDoorType::Password_Door, "Password_Door", EOperation::Password, {nullptr, {}, S::PasswordOpen}},

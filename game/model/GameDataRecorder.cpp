@@ -47,7 +47,9 @@ void GameDataRecorder::LevelPass(float value) {
 
 void GameDataRecorder::LevelVictor() { levelPassTimeData.Send(); }
 
-void GameDataRecorder::SendEvent(const std::string& eventName) { qlFW::SDK::SocialSdkHelper::Instance().SendEvent(eventName); }
+void GameDataRecorder::SendEvent(const std::string& eventName) {
+  qlFW::SDK::SocialSdkHelper::Instance().SendEvent(eventName);
+}
 
 void GameDataRecorder::SendEvent(const std::string& eventName, const qlFW::SDK::EventData& eventData) {
   qlFW::SDK::SocialSdkHelper::Instance().SendEvent(eventName, eventData);

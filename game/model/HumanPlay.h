@@ -19,10 +19,10 @@ struct HumanPlay {
   // The chance of taking the win panel's video for three times the award.
   static constexpr float VideoChance = 0.5f;
   // Spreads (standard deviations) of where a move lands around its aim.
-  static constexpr float TapErrorPixels = 10.0f;      // a tap around a button's centre
-  static constexpr float TapTimingSeconds = 0.03f;    // a tap timed on a moving needle
-  static constexpr float TurnErrorDegrees = 4.0f;     // a lock turned to where it should point
-  static constexpr float DialErrorDegrees = 1.5f;     // a dial pulled back upright
+  static constexpr float TapErrorPixels = 10.0f;    // a tap around a button's centre
+  static constexpr float TapTimingSeconds = 0.03f;  // a tap timed on a moving needle
+  static constexpr float TurnErrorDegrees = 4.0f;   // a lock turned to where it should point
+  static constexpr float DialErrorDegrees = 1.5f;   // a dial pulled back upright
   // How long the finger takes for one gesture: a drag turning the lock, a flick moving a wheel
   // by one digit.
   static constexpr float TurnSeconds = 0.3f;

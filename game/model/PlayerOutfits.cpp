@@ -58,7 +58,8 @@ std::shared_ptr<const OutfitConfigData> PlayerOutfits::Selected() {
   if (!outfits) return nullptr;
   const int saved = platform::Prefs::GetInt(SelectedKey, 0);
   if (saved != 0 && Owns(saved)) return outfits->GetConfig(saved);
-  if (saved != 0) platform::Log::Warning("the saved outfit " + std::to_string(saved) + " is not owned; the first is worn");
+  if (saved != 0)
+    platform::Log::Warning("the saved outfit " + std::to_string(saved) + " is not owned; the first is worn");
   return outfits->DefaultOutfit();
 }
 

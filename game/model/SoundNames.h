@@ -53,10 +53,10 @@ struct SoundNames {
 
   // Every effect of the game, the manager's own two included, and the two loops.
   static constexpr std::array kEffects{
-      "UIButton",   "diamond",    MenuOpen,     MenuClose,    SwitchOn,   SwitchOff,    OfferSlide,   ToolPick,
-      WrongTool,    GaugeGood,    GaugeFair,    GaugePoor,    LockClick,  LockOpen,     LockFail,     FlameBurn,
-      FlameHiss,    WheelStep,    WheelLetter,  CodeAccepted, WoodIgnite, WoodBurn,     WoodFall,     GlassHit1,
-      GlassHit2,    GlassHit3,    GlassShatter, BrickHit,     BrickCrumble, SecurityOpen, PasswordOpen, StartCue,
-      Footstep1,    Footstep2,    SpeedBoost,   EndReach,     WinSting,   LoseSting};
+      "UIButton", "diamond", MenuOpen,     MenuClose,    SwitchOn,     SwitchOff,    OfferSlide,   ToolPick,
+      WrongTool,  GaugeGood, GaugeFair,    GaugePoor,    LockClick,    LockOpen,     LockFail,     FlameBurn,
+      FlameHiss,  WheelStep, WheelLetter,  CodeAccepted, WoodIgnite,   WoodBurn,     WoodFall,     GlassHit1,
+      GlassHit2,  GlassHit3, GlassShatter, BrickHit,     BrickCrumble, SecurityOpen, PasswordOpen, StartCue,
+      Footstep1,  Footstep2, SpeedBoost,   EndReach,     WinSting,     LoseSting};
   static constexpr std::array kMusic{MenuMusic, RaceMusic};
 };

@@ -84,15 +84,12 @@ void LevelNpcRoleV2::SetDamage() {
   if (!door || !damage || damage->Damage <= 0) return;
   const int count = static_cast<int>(std::ceil(door->Hp / damage->Damage));
   switch (damage->DamageType) {
-    case EDamageType::FireDot:
-      SetFire(*door, *damage);
-      break;
+    case EDamageType::FireDot: SetFire(*door, *damage); break;
     case EDamageType::SingleBySpeed:
-      StartRoutine(Hits(count, damage->Interval / OperationTimings::RivalTapSpeed, damage->Damage, OperationTimings::RivalTapSpeed));
+      StartRoutine(Hits(count, damage->Interval / OperationTimings::RivalTapSpeed, damage->Damage,
+                        OperationTimings::RivalTapSpeed));
       break;
-    case EDamageType::SignleByStrength:
-      StartRoutine(Hits(count, damage->Interval, damage->Damage, 1));
-      break;
+    case EDamageType::SignleByStrength: StartRoutine(Hits(count, damage->Interval, damage->Damage, 1)); break;
     case EDamageType::WaitForResult:
       Attack();
       StartRoutine(WaitForResult(count, damage->Interval, damage->Damage));

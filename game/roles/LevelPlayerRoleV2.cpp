@@ -15,8 +15,10 @@ using platform::Action;
 
 void LevelPlayerRoleV2::Setup() {
   LevelRoleBaseV2::Setup();
-  if (platform::Transform* query = GetTransform().Find("other/query")) goQuery = &query->GetSceneObject();
-  else platform::Log::Error("player role '" + GetSceneObject().Name() + "' has no 'other/query'");
+  if (platform::Transform* query = GetTransform().Find("other/query"))
+    goQuery = &query->GetSceneObject();
+  else
+    platform::Log::Error("player role '" + GetSceneObject().Name() + "' has no 'other/query'");
   if (PlayerMovePart* mover = movePart.Get()) moveSpeed = mover->MoveSpeed;
   AddComponent<PlayerFootsteps>();
   RegisterEvents();
@@ -38,7 +40,8 @@ void LevelPlayerRoleV2::RegisterEvents() {
   subscriptions.On<SpeedPayload>(EventDefine::LevelOperationSpeedChangeEvent,
                                  Action<SpeedPayload>(this, &LevelPlayerRoleV2::OnLevelOperationSpeedChange));
   subscriptions.On(EventDefine::LevelOperationUnlockEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationUnlock));
-  subscriptions.On(EventDefine::LevelOperationPasswordEvent, Action<>(this, &LevelPlayerRoleV2::OnLevelOperationPassword));
+  subscriptions.On(EventDefine::LevelOperationPasswordEvent,
+                   Action<>(this, &LevelPlayerRoleV2::OnLevelOperationPassword));
 }
 
 // ---- level control -------------------------------------------------------------------------
@@ -82,18 +85,14 @@ void LevelPlayerRoleV2::SetDamage() {
   auto damage = CurrDamage();
   if (!door || !currWeapon || door->doorType != currWeapon->Door || !damage) return;
   switch (damage->DamageType) {
-    case EDamageType::WaitForResult:
-      Attack();
-      break;
+    case EDamageType::WaitForResult: Attack(); break;
     case EDamageType::FireDot:
       SetFire(*door, *damage);
       flameOnTarget = true;
       StartRoutine(FlameSound(damage->Interval, ++flameSoundRun));
       break;
     case EDamageType::SingleBySpeed:
-    case EDamageType::SignleByStrength:
-      Idle();
-      break;
+    case EDamageType::SignleByStrength: Idle(); break;
   }
 }
 

@@ -41,9 +41,9 @@ class LevelPlayerRoleV2 : public LevelRoleBaseV2 {
   void RestoreBaseSpeed();
   platform::Routine FlameSound(float tick, int run);
 
-  float moveSpeed = 0;  // the mover's speed when the role was made; the boost multiplies it
+  float moveSpeed = 0;                           // the mover's speed when the role was made; the boost multiplies it
   platform::Ref<platform::SceneObject> goQuery;  // "other/query"
-  bool flameOnTarget = false;  // the aligning dial holds the flame on the door
-  int flameSoundRun = 0;       // the fire whose roar is playing
+  bool flameOnTarget = false;                    // the aligning dial holds the flame on the door
+  int flameSoundRun = 0;                         // the fire whose roar is playing
   qlFW::EventSubscriptions subscriptions;
 };

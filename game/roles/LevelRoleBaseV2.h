@@ -24,7 +24,7 @@ class LevelRoleBaseV2 : public platform::RoutineHost {
 
   platform::Ref<PlayerMovePart> movePart;
   platform::Ref<RoleAnimator> roleAnimator;
-  platform::Ref<DoorBase> currDoor;                   // empty between doors
+  platform::Ref<DoorBase> currDoor;                    // empty between doors
   std::shared_ptr<const WeaponConfigData> currWeapon;  // empty with nothing in hand
 
   virtual void SetDamage() {}

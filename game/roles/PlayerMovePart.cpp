@@ -99,9 +99,7 @@ void PlayerMovePart::SideStep(Vector3 moveDir) {
   q.x = ClampX(q.x);
   float s = HorMoveSpeed * dt;
   switch (HorMoveMethod) {
-    case PlayerMoveMethod::SetPos:
-      t.SetPosition(q);
-      break;
+    case PlayerMoveMethod::SetPos: t.SetPosition(q); break;
     case PlayerMoveMethod::Translate: {
       t.Translate(delta);
       Vector3 moved = t.Position();
@@ -109,15 +107,9 @@ void PlayerMovePart::SideStep(Vector3 moveDir) {
       t.SetPosition(moved);
       break;
     }
-    case PlayerMoveMethod::Lerp:
-      t.SetPosition(Vector3::Lerp(p, q, s));
-      break;
-    case PlayerMoveMethod::Slerp:
-      t.SetPosition(Slerp(p, q, s));
-      break;
-    case PlayerMoveMethod::MoveTowards:
-      t.SetPosition(Vector3::MoveTowards(p, q, s));
-      break;
+    case PlayerMoveMethod::Lerp: t.SetPosition(Vector3::Lerp(p, q, s)); break;
+    case PlayerMoveMethod::Slerp: t.SetPosition(Slerp(p, q, s)); break;
+    case PlayerMoveMethod::MoveTowards: t.SetPosition(Vector3::MoveTowards(p, q, s)); break;
     case PlayerMoveMethod::SmoothDamp: {
       Vector3 velocity;  // the steering starts from rest on every frame
       t.SetPosition(SmoothDamp(p, q, velocity, dt, HorMoveSpeed, dt));
@@ -130,16 +122,12 @@ void PlayerMovePart::ForwardStep() {
   platform::Transform& t = GetTransform();
   float step = MoveSpeed * platform::Time::DeltaTime();
   switch (VerMoveMethod) {
-    case PlayerMoveMethod::SetPos:
-      t.SetPosition(t.Position() + t.Forward() * step);
-      break;
+    case PlayerMoveMethod::SetPos: t.SetPosition(t.Position() + t.Forward() * step); break;
     case PlayerMoveMethod::Translate:
     case PlayerMoveMethod::Lerp:
     case PlayerMoveMethod::Slerp:
     case PlayerMoveMethod::MoveTowards:
-    case PlayerMoveMethod::SmoothDamp:
-      t.Translate(Vector3::Forward() * step);
-      break;
+    case PlayerMoveMethod::SmoothDamp: t.Translate(Vector3::Forward() * step); break;
   }
 }
 

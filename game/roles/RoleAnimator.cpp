@@ -21,9 +21,12 @@ struct Mount {
   const char* name;
 };
 constexpr Mount kMounts[] = {
-    {EWeaponType::Flamethrower, false, "Flamethrower"}, {EWeaponType::AXE, true, "Axe"},
-    {EWeaponType::Hammer, true, "Hammer"},             {EWeaponType::LockPick, false, "LockPick"},
-    {EWeaponType::IPad, true, "IPad"},                 {EWeaponType::Diamond, false, "钻石"},
+    {EWeaponType::Flamethrower, false, "Flamethrower"},
+    {EWeaponType::AXE, true, "Axe"},
+    {EWeaponType::Hammer, true, "Hammer"},
+    {EWeaponType::LockPick, false, "LockPick"},
+    {EWeaponType::IPad, true, "IPad"},
+    {EWeaponType::Diamond, false, "钻石"},
 };
 
 void SetShown(const platform::Ref<SceneObject>& part, bool shown) {

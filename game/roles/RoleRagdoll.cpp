@@ -69,5 +69,6 @@ void RoleRagdoll::Kick(platform::Transform& target) {
 
 void RoleRagdoll::ThrowUp() {
   for (auto& limb : ragdollRigidbodys)
-    if (Rigidbody* body = limb.Get()) body->AddForce(platform::Vector3::Up() * kThrowUp, platform::ForceMode::Acceleration);
+    if (Rigidbody* body = limb.Get())
+      body->AddForce(platform::Vector3::Up() * kThrowUp, platform::ForceMode::Acceleration);
 }

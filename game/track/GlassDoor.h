@@ -15,9 +15,9 @@ class Texture;
 class GlassDoor : public DoorBase {
  public:
   std::vector<std::shared_ptr<platform::Texture>> brokeTexture;  // template setting
-  platform::Ref<platform::SceneObject> goBroke;      // "broke", the crack overlay
-  platform::Ref<platform::SceneObject> goEffect;     // "Effect", the shatter
-  platform::Ref<platform::SceneObject> goHitEffect;  // "HitEffect", one hit
+  platform::Ref<platform::SceneObject> goBroke;                  // "broke", the crack overlay
+  platform::Ref<platform::SceneObject> goEffect;                 // "Effect", the shatter
+  platform::Ref<platform::SceneObject> goHitEffect;              // "HitEffect", one hit
 
   void SetSingleHurt(float delay, float damage) override;
   void ForceOpenDoor() override;

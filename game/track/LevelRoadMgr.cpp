@@ -88,8 +88,8 @@ void LevelRoadMgr::CreateDoors() {
   float z = 0;
   for (size_t i = 0; i < level->Doors.size(); ++i) {
     const int id = level->Doors[i];
-    const std::string where = "level " + std::to_string(level->Id) + ", door " + std::to_string(i + 1) + " (type " +
-                              std::to_string(id) + ")";
+    const std::string where =
+        "level " + std::to_string(level->Id) + ", door " + std::to_string(i + 1) + " (type " + std::to_string(id) + ")";
     auto cfg = doorConfigs ? doorConfigs->GetConfig(id) : nullptr;
     if (!cfg) {
       platform::Log::Error(where + ": no door config; the door is left out");

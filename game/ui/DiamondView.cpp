@@ -1,8 +1,8 @@
 // Counting, sizing and placing the diamond counter.
 #include "game/ui/DiamondView.h"
 
-#include "platform/ui/TweenShortcuts.h"
 #include "platform/ui/CanvasSpace.h"
+#include "platform/ui/TweenShortcuts.h"
 
 using namespace platform;
 

@@ -24,7 +24,8 @@ void FoldMenuView::Fold() {
   for (size_t i = 0; i < subRectList.size(); ++i)
     if (RectTransform* entry = subRectList[i].Get())
       s.Insert(static_cast<float>(i) * 0.05f, TweenScale(*entry, 0.0f, 0.2f).SetEase(Ease::InOutCubic));
-  s.Insert(static_cast<float>(subRectList.size()) * 0.025f, TweenSizeDelta(*rectBg, miniSize, 0.2f).SetEase(Ease::InOutCubic));
+  s.Insert(static_cast<float>(subRectList.size()) * 0.025f,
+           TweenSizeDelta(*rectBg, miniSize, 0.2f).SetEase(Ease::InOutCubic));
   s.SetUpdate(true).SetTarget(GetSceneObject());
 }
 

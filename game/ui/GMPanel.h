@@ -4,5 +4,7 @@
 
 class GMPanel : public qlFW::PanelBase {
  protected:
-  void Init() override { FindButton("CloseBtn", [this] { Close(); }); }
+  void Init() override {
+    FindButton("CloseBtn", [this] { Close(); });
+  }
 };

@@ -25,10 +25,11 @@ void LevelOperationView::Init() {
   aligningOperation = AddSubView<AligningOperation>(ViewOf(EOperation::Aligning));
   lockOperation = AddSubView<LockOperation>(ViewOf(EOperation::Lock));
   passwordOperation = AddSubView<PasswordOperation2>(ViewOf(EOperation::Password));
-  const std::map<EOperation, BaseOperation*> byOperation{
-      {EOperation::Speed, speedOperation.Get()},       {EOperation::Strength, strengthOperation.Get()},
-      {EOperation::Aligning, aligningOperation.Get()}, {EOperation::Lock, lockOperation.Get()},
-      {EOperation::Password, passwordOperation.Get()}};
+  const std::map<EOperation, BaseOperation*> byOperation{{EOperation::Speed, speedOperation.Get()},
+                                                         {EOperation::Strength, strengthOperation.Get()},
+                                                         {EOperation::Aligning, aligningOperation.Get()},
+                                                         {EOperation::Lock, lockOperation.Get()},
+                                                         {EOperation::Password, passwordOperation.Get()}};
   for (const auto& entry : byOperation) operations.push_back(entry.second);
   for (const DoorKind& kind : DoorKinds::All()) operationDict[kind.door] = byOperation.at(kind.operation);
 
@@ -70,7 +71,8 @@ void LevelOperationView::ShowOperation(EDoorType doorType) {
     return;
   }
   if (!config)
-    Log::Warning("LevelOperationView: no damage config for the door type " + std::to_string(static_cast<int>(doorType)));
+    Log::Warning("LevelOperationView: no damage config for the door type " +
+                 std::to_string(static_cast<int>(doorType)));
   currOperation = operation;
   operation->interval = config ? config->Interval : 0;
   operation->SlideShow();

@@ -48,7 +48,8 @@ void LevelPanel::RegisterEvent() {
   EventSystem::Current().AddKeyHandler(*this);
   subscriptions.On<ProgressPayload>(EventDefine::LevelGrameProgressEvent,
                                     Action<ProgressPayload>(this, &LevelPanel::OnLevelGrameProgress));
-  subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
+  subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent,
+                                   Action<HitDoorPayload>(this, &LevelPanel::OnLevelHitDoor));
   subscriptions.On(EventDefine::LevelBreakDoorEvent, Action<>(this, &LevelPanel::OnLevelBreakDoor));
   subscriptions.On<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
                                         Action<WeaponChangePayload>(this, &LevelPanel::OnLevelWeaponChange));

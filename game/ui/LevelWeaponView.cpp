@@ -32,7 +32,8 @@ void LevelWeaponView::Init() {
 
 void LevelWeaponView::RegisterEvent() {
   BaseOperation::RegisterEvent();
-  subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent, Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
+  subscriptions.On<HitDoorPayload>(EventDefine::LevelHitDoorEvent,
+                                   Action<HitDoorPayload>(this, &LevelWeaponView::OnLevelHitDoor));
 }
 
 void LevelWeaponView::UnregisterEvent() {

@@ -54,7 +54,8 @@ void LoadPanel::ShowError(const std::string& message) {
     return;
   }
   text->SetFontSize(kErrorFontSize);
-  if (auto* rect = dynamic_cast<platform::RectTransform*>(&text->GetTransform())) rect->SetSizeDelta({kErrorWidth, kErrorHeight});
+  if (auto* rect = dynamic_cast<platform::RectTransform*>(&text->GetTransform()))
+    rect->SetSizeDelta({kErrorWidth, kErrorHeight});
   text->SetText(message);
 }
 

@@ -17,7 +17,8 @@ void PasswordOperation2::Init() {
     wheel->OnPickNum.Add([this, index](int v) { ScrollSelectNum(index, v); });
     wheel->OnOneStep.Add([this, i] { OnOneStep(i); });
     numScrolls[i] = wheel;
-    if (Transform* hint = FindTransform("Hint" + std::to_string(i))) hints[i] = hint->GetSceneObject().GetComponent<Text>();
+    if (Transform* hint = FindTransform("Hint" + std::to_string(i)))
+      hints[i] = hint->GetSceneObject().GetComponent<Text>();
   }
 }
 

@@ -2,8 +2,8 @@
 // per outfit with its picture and name. A locked outfit's button shows its price; one the
 // diamonds do not reach is greyed, and a press on it shakes it and says that the diamonds do not
 // reach, for a moment. A press on an affordable price buys the outfit and puts it on; an owned
-// one's button puts it on, the worn one's says so. The outfits' names are keys of the text table. The runner behind the shop changes at
-// once; the close button goes back to the start panel.
+// one's button puts it on, the worn one's says so. The outfits' names are keys of the text table. The runner behind the
+// shop changes at once; the close button goes back to the start panel.
 #pragma once
 #include <array>
 #include <memory>

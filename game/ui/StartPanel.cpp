@@ -20,7 +20,8 @@ void StartPanel::Init() {
   imgBtnPlay = Find<Image>("PlayBtn/Image");
   txtNextLevel = Find<Text>("NextLevel");
   Find<Image>("Other")->SetEnabled(false);
-  AddTouchListener(*FindSceneObject("PlayBtn"), EventTriggerType::PointerDown, [this](PointerEventData&) { OnBtnPlay(); });
+  AddTouchListener(*FindSceneObject("PlayBtn"), EventTriggerType::PointerDown,
+                   [this](PointerEventData&) { OnBtnPlay(); });
   FindButton("SkinsBtn", Action<>(this, &StartPanel::OnBtnSkins));
   btnPlay = FindButton("PlayBtn", Action<>(this, &StartPanel::OnBtnPlay));
 }

@@ -54,7 +54,9 @@ const UIInfo& UIMaker::GetInfo(EUIName uiName) const {
 
 UIInfo UIMaker::GetInfo(const std::string& uiPath) { return GetInfo(GetUIName(uiPath)); }
 
-bool UIMaker::IsExistPanel(EUIName uiName) const { return UIManager::Instance().IsExistPanel(GetInfo(uiName).uiResPath); }
+bool UIMaker::IsExistPanel(EUIName uiName) const {
+  return UIManager::Instance().IsExistPanel(GetInfo(uiName).uiResPath);
+}
 
 bool UIMaker::TryGetExistPanel(EUIName uiName, PanelBase*& panel) const {
   panel = UIManager::Instance().GetExistPanel(GetInfo(uiName).uiResPath);
@@ -88,11 +90,13 @@ void UIMaker::GetUIImage(const std::string& uiPath, const std::string& spriteNam
 }
 
 void UIMaker::GetIcon(EIconType iconType, const std::string& name, SpriteLoaded OnLoadCompleted) {
-  Res::ResManager::Instance().LoadAsset<Sprite>(iconDict.at(iconType) + name, Res::EResType::Icon, std::move(OnLoadCompleted));
+  Res::ResManager::Instance().LoadAsset<Sprite>(iconDict.at(iconType) + name, Res::EResType::Icon,
+                                                std::move(OnLoadCompleted));
 }
 
 void UIMaker::GetIcon(EIconType iconType, const std::string& name, Image& image, bool fixSize) {
-  Res::ResManager::Instance().LoadAsset<Sprite>(iconDict.at(iconType) + name, Res::EResType::Icon, ShowIn(image, fixSize));
+  Res::ResManager::Instance().LoadAsset<Sprite>(iconDict.at(iconType) + name, Res::EResType::Icon,
+                                                ShowIn(image, fixSize));
 }
 
 void UIMaker::GetCommonSprite(const std::string& spriteName, Image& image, bool fixSize) {

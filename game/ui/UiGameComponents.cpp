@@ -14,10 +14,11 @@ using platform::FieldReader;
 void RegisterUiGameComponents() {
   // The guides find their "Hand" (and "Bg") by name; only the slide lengths are values.
   ComponentRegistry::Register<OperationClickGuide>("OperationClickGuide");
-  ComponentRegistry::Register<OperationSlideGuide>("OperationSlideGuide", [](OperationSlideGuide& g, const FieldReader& f) {
-    f.Read("startXPos", g.startXPos);
-    f.Read("endXPos", g.endXPos);
-  });
+  ComponentRegistry::Register<OperationSlideGuide>("OperationSlideGuide",
+                                                   [](OperationSlideGuide& g, const FieldReader& f) {
+                                                     f.Read("startXPos", g.startXPos);
+                                                     f.Read("endXPos", g.endXPos);
+                                                   });
   ComponentRegistry::Register<OperationSlideUpGuide>("OperationSlideUpGuide",
                                                      [](OperationSlideUpGuide& g, const FieldReader& f) {
                                                        f.Read("startYPos", g.startYPos);

@@ -113,7 +113,8 @@ std::shared_ptr<AnimatorController> ReadController(const Json& j) {
   }
   size_t defaultState = 0;
   if (j.contains("defaultState")) {
-    auto it = std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return j["defaultState"] == s.name; });
+    auto it =
+        std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return j["defaultState"] == s.name; });
     if (it == states.end()) Fail("defaultState", "names no state");
     defaultState = static_cast<size_t>(it - states.begin());
   }

@@ -23,7 +23,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     std::shared_ptr<const AnimationClip> clip = s.clip;
     if (!clip && !s.clipPath.empty()) {
       clip = ResourceStore::Current().Load<AnimationClip>(s.clipPath);
-      if (!clip) Log::Error("Animator on '" + GetSceneObject().Name() + "': state '" + s.name + "' has no clip at '" + s.clipPath + "'");
+      if (!clip)
+        Log::Error("Animator on '" + GetSceneObject().Name() + "': state '" + s.name + "' has no clip at '" +
+                   s.clipPath + "'");
     }
     clips_.push_back(std::move(clip));
   }

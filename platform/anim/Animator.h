@@ -51,7 +51,7 @@ class Animator : public Component {
   struct Binding {
     Ref<Transform> target;
     const AnimationTrack* track;
-    Vector3 fromVector;      // the pose when a cross-fade began
+    Vector3 fromVector;  // the pose when a cross-fade began
     Quaternion fromRotation;
   };
 

@@ -11,8 +11,8 @@ namespace platform {
 
 struct AnimatorState {
   std::string name;
-  std::string clipPath;                          // a clip asset ("Anim/Role/Walk"), or
-  std::shared_ptr<const AnimationClip> clip;     // the clip written inside the controller
+  std::string clipPath;                       // a clip asset ("Anim/Role/Walk"), or
+  std::shared_ptr<const AnimationClip> clip;  // the clip written inside the controller
   float speed = 1.0f;
 };
 

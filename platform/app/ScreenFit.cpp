@@ -20,7 +20,8 @@ Size WindowSize(Size design, Size usableDisplay) {
   if (design.width <= 0 || design.height <= 0) return {1, 1};
   if (usableDisplay.width <= 0 || usableDisplay.height <= 0) return design;
   double room = 0.9;
-  double scale = std::min({1.0, room * usableDisplay.width / design.width, room * usableDisplay.height / design.height});
+  double scale =
+      std::min({1.0, room * usableDisplay.width / design.width, room * usableDisplay.height / design.height});
   return {std::max(1, static_cast<int>(std::lround(design.width * scale))),
           std::max(1, static_cast<int>(std::lround(design.height * scale)))};
 }

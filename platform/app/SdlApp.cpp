@@ -144,8 +144,11 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
 }
 
 SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
-    : sdl_(std::move(sdl)), design_(options.design), fixedStep_(options.fixedStep),
-      placementFile_(options.placementFile), reportFocusLoss_(options.reportFocusLoss) {
+    : sdl_(std::move(sdl)),
+      design_(options.design),
+      fixedStep_(options.fixedStep),
+      placementFile_(options.placementFile),
+      reportFocusLoss_(options.reportFocusLoss) {
   engine_ = std::make_unique<Engine>();
   InstallRooms(*engine_);
   auto backend = std::make_unique<GlBackend>();
@@ -155,7 +158,8 @@ SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
 }
 
 SdlApp::~SdlApp() {
-  if (!placementFile_.empty()) WindowPlacementFile::Write(placementFile_, Fullscreen() ? windowed_ : CurrentPlacement());
+  if (!placementFile_.empty())
+    WindowPlacementFile::Write(placementFile_, Fullscreen() ? windowed_ : CurrentPlacement());
   engine_.reset();  // with the context still current: GPU copies go, the preferences are written
   sdl_.reset();
 }

@@ -17,7 +17,8 @@ SdlGamepad::~SdlGamepad() {
 std::optional<Key> SdlGamepad::KeyOf(int button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
-    case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
     case SDL_CONTROLLER_BUTTON_X: return Key::Digit1;
     case SDL_CONTROLLER_BUTTON_Y: return Key::Digit2;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Digit3;
@@ -94,8 +95,7 @@ bool SdlGamepad::Handle(const SDL_Event& e, Input& input) {
       if (it != pads_.end() && axis >= 0) MoveStick(it->second, axis, e.caxis.value, input);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -9,11 +9,15 @@ namespace platform::SdlKeys {
 
 std::optional<Key> KeyOf(int code) {
   switch (code) {
-    case SDLK_1: case SDLK_KP_1: return Key::Digit1;
-    case SDLK_2: case SDLK_KP_2: return Key::Digit2;
-    case SDLK_3: case SDLK_KP_3: return Key::Digit3;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Digit1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Digit2;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::Digit3;
     case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_TAB: return Key::Tab;
     case SDLK_LEFT: return Key::Left;

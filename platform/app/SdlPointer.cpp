@@ -44,7 +44,8 @@ bool SdlPointer::Handle(const SDL_Event& e, Input& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      Vector2 p = FromWindowPoint(e.tfinger.x * static_cast<float>(windowWidth_), e.tfinger.y * static_cast<float>(windowHeight_));
+      Vector2 p = FromWindowPoint(e.tfinger.x * static_cast<float>(windowWidth_),
+                                  e.tfinger.y * static_cast<float>(windowHeight_));
       bool isPointer = pointerFinger_ == e.tfinger.fingerId;
       if (e.type == SDL_FINGERDOWN) {
         fingers_.insert(e.tfinger.fingerId);
@@ -64,8 +65,7 @@ bool SdlPointer::Handle(const SDL_Event& e, Input& input) {
       input.PushTouchCount(static_cast<int>(fingers_.size()));
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -60,17 +60,16 @@ template <class C>
 void ComponentRegistry::Register(std::string className, std::function<void(C&, const FieldReader&)> read) {
   static_assert(std::is_base_of_v<Component, C>);
   Reader reader;
-  if (read)
-    reader = [read = std::move(read)](Component& c, const FieldReader& f) { read(static_cast<C&>(c), f); };
-  RegisterEntry({std::move(className), [](SceneObject& o) -> Component* { return o.AddComponent<C>(); },
-                 std::move(reader)});
+  if (read) reader = [read = std::move(read)](Component& c, const FieldReader& f) { read(static_cast<C&>(c), f); };
+  RegisterEntry(
+      {std::move(className), [](SceneObject& o) -> Component* { return o.AddComponent<C>(); }, std::move(reader)});
 }
 
 template <class C>
 void ComponentRegistry::Register(std::string className) {
-  if constexpr (requires(C& c, const FieldReader& f) { c.ReadFields(f); })
-    Register<C>(std::move(className), std::function<void(C&, const FieldReader&)>(
-                                          [](C& c, const FieldReader& f) { c.ReadFields(f); }));
+  if constexpr (requires(C & c, const FieldReader& f) { c.ReadFields(f); })
+    Register<C>(std::move(className),
+                std::function<void(C&, const FieldReader&)>([](C& c, const FieldReader& f) { c.ReadFields(f); }));
   else
     Register<C>(std::move(className), std::function<void(C&, const FieldReader&)>());
 }
@@ -79,13 +78,11 @@ template <class TT>
 void ComponentRegistry::RegisterTransform(std::string className, std::function<void(TT&, const FieldReader&)> read) {
   static_assert(std::is_base_of_v<Transform, TT>);
   TransformReader reader;
-  if (read)
-    reader = [read = std::move(read)](Transform& t, const FieldReader& f) { read(static_cast<TT&>(t), f); };
-  RegisterTransformEntry({std::move(className),
-                          [](std::string name, Transform* parent) {
-                            return SceneObject::CreateWith<TT>(std::move(name), parent);
-                          },
-                          std::move(reader)});
+  if (read) reader = [read = std::move(read)](Transform& t, const FieldReader& f) { read(static_cast<TT&>(t), f); };
+  RegisterTransformEntry(
+      {std::move(className),
+       [](std::string name, Transform* parent) { return SceneObject::CreateWith<TT>(std::move(name), parent); },
+       std::move(reader)});
 }
 
 }  // namespace platform

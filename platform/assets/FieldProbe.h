@@ -46,10 +46,7 @@ std::string FieldText(const Quaternion& v);
 std::string FieldTextOfObject(const Object* object);
 
 template <class E>
-  requires std::is_enum_v<E>
-std::string FieldText(E v) {
-  return FieldText(static_cast<int>(v));
-}
+requires std::is_enum_v<E> std::string FieldText(E v) { return FieldText(static_cast<int>(v)); }
 template <class T>
 std::string FieldText(const std::shared_ptr<T>& asset) {
   if (!asset) return "none";

@@ -57,7 +57,7 @@ class FieldValue {
   bool Read(Color& out) const;
   bool Read(Quaternion& out) const;
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   bool Read(E& out) const;
   template <class T>
   bool Read(std::shared_ptr<T>& asset) const;
@@ -131,7 +131,7 @@ class FieldReader {
 // ---- templates -----------------------------------------------------------------------------
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool FieldValue::Read(E& out) const {
   int number = 0;
   if (!Read(number)) return false;

@@ -111,7 +111,9 @@ std::string JsonScanner::ReadString() {
     if (at_ >= text_.size()) Fail("a string is not closed");
     char e = text_[at_++];
     switch (e) {
-      case '"': case '\\': case '/': out += e; break;
+      case '"':
+      case '\\':
+      case '/': out += e; break;
       case 'b': out += '\b'; break;
       case 'f': out += '\f'; break;
       case 'n': out += '\n'; break;

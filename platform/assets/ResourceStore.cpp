@@ -152,7 +152,8 @@ std::shared_ptr<void> ResourceStore::LoadUntyped(std::type_index type, const std
   return state_->Keep(key, FindAndDecode(Root(), type, path));
 }
 
-void ResourceStore::StartAsync(std::type_index type, const std::string& path, std::shared_ptr<AssetRequestBase> request) {
+void ResourceStore::StartAsync(std::type_index type, const std::string& path,
+                               std::shared_ptr<AssetRequestBase> request) {
   request->path_ = path;
   MainThreadQueue::Poster post = MainThreadQueue::CurrentPoster();
   CacheKey key{type, path};

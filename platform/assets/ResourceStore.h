@@ -59,10 +59,11 @@ class ResourceStore : public EngineService {
   // extensions takes the first one that has a file, in registration order.
   template <class T>
   static void RegisterDecoder(std::string extension, Decoder<T> decoder) {
-    RegisterErased(typeid(T), std::move(extension),
-                   [decoder = std::move(decoder)](const Bytes& bytes, const std::string& file) -> std::shared_ptr<void> {
-                     return decoder(bytes, file);
-                   });
+    RegisterErased(
+        typeid(T), std::move(extension),
+        [decoder = std::move(decoder)](const Bytes& bytes, const std::string& file) -> std::shared_ptr<void> {
+          return decoder(bytes, file);
+        });
   }
 
   // The folder asset paths are read from: the data folder's Resources/ unless set.
@@ -83,7 +84,9 @@ class ResourceStore : public EngineService {
                                              std::function<void(std::shared_ptr<T>)> callback = {}) {
     auto request = std::make_shared<AssetRequest<T>>();
     if (callback)
-      request->callback_ = [cb = std::move(callback)](const std::shared_ptr<void>& a) { cb(std::static_pointer_cast<T>(a)); };
+      request->callback_ = [cb = std::move(callback)](const std::shared_ptr<void>& a) {
+        cb(std::static_pointer_cast<T>(a));
+      };
     StartAsync(typeid(T), path, request);
     return request;
   }

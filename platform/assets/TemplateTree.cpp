@@ -153,7 +153,8 @@ std::shared_ptr<const TemplateTree> TemplateTree::ParseTemplate(const std::vecto
   });
 }
 
-std::shared_ptr<const TemplateTree> TemplateTree::ParseScene(const std::vector<uint8_t>& bytes, const std::string& source) {
+std::shared_ptr<const TemplateTree> TemplateTree::ParseScene(const std::vector<uint8_t>& bytes,
+                                                             const std::string& source) {
   return ParseWith(bytes, source, [](TemplateTree& tree) {
     tree.scene = true;
     auto objects = tree.document.is_object() ? tree.document.find("objects") : tree.document.end();
@@ -277,7 +278,8 @@ class TreeBuild : public FieldContext {
     made_[index] = root;
     if (!node.name.empty()) root->SetName(node.name);
     if (!node.tag.empty()) root->SetTag(node.tag);
-    ReadTransform(node.transform, ComponentRegistry::FindTransform(nested->nodes[nested->roots.front()].transformKind).get(),
+    ReadTransform(node.transform,
+                  ComponentRegistry::FindTransform(nested->nodes[nested->roots.front()].transformKind).get(),
                   root->GetTransform());
     activeOf_ = node.activeGiven ? node.active : active.front();
     return root;

@@ -21,9 +21,9 @@ struct TemplateNode {
   std::string name;  // for a placed template: empty keeps its root's own name
   std::string tag;   // empty: left as the engine's default (or the placed root's tag)
   bool active = true;
-  bool activeGiven = false;     // a placed template keeps its root's flag unless the node sets one
-  std::string placedTemplate;   // the asset path of a template placed here, or empty
-  std::string transformKind;                          // empty: the plain Transform
+  bool activeGiven = false;    // a placed template keeps its root's flag unless the node sets one
+  std::string placedTemplate;  // the asset path of a template placed here, or empty
+  std::string transformKind;   // empty: the plain Transform
   const nlohmann::ordered_json* transform = nullptr;  // the "transform" object, if any
   std::vector<ComponentPart> components;
   std::vector<size_t> children;  // indexes into TemplateTree::nodes
@@ -31,15 +31,16 @@ struct TemplateNode {
 };
 
 struct TemplateTree {
-  std::string name;    // the file's name without folders and extension
-  std::string source;  // the file, for messages
-  nlohmann::ordered_json document;   // what the nodes point into; never moved after parsing
+  std::string name;                 // the file's name without folders and extension
+  std::string source;               // the file, for messages
+  nlohmann::ordered_json document;  // what the nodes point into; never moved after parsing
   std::vector<TemplateNode> nodes;
   std::vector<size_t> roots;
   bool scene = false;  // a scene's references start at a root's name, a template's below its root
 
   // A template file: one object tree. Empty, with a logged error, when damaged.
-  static std::shared_ptr<const TemplateTree> ParseTemplate(const std::vector<uint8_t>& bytes, const std::string& source);
+  static std::shared_ptr<const TemplateTree> ParseTemplate(const std::vector<uint8_t>& bytes,
+                                                           const std::string& source);
   // A scene file: {"objects": [trees...]}.
   static std::shared_ptr<const TemplateTree> ParseScene(const std::vector<uint8_t>& bytes, const std::string& source);
 

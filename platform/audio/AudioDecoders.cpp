@@ -43,13 +43,14 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::vector<uint8_t>& bytes, const st
   std::optional<std::pair<int, int>> format = VorbisFormat(bytes);
   if (!format) return DamagedClip(filePath, "not an Ogg Vorbis stream");
   const int channels = format->first, rate = format->second;
-  if (channels <= 0 || channels > kMaxClipChannels || rate <= 0) return DamagedClip(filePath, "unsupported channel layout");
+  if (channels <= 0 || channels > kMaxClipChannels || rate <= 0)
+    return DamagedClip(filePath, "unsupported channel layout");
   auto data = std::make_shared<const std::vector<uint8_t>>(bytes);
   return AudioClip::Decoding(ClipName(filePath), channels, rate, [data, filePath, channels, rate] {
     int decodedChannels = 0, decodedRate = 0;
     short* output = nullptr;
-    int frames = stb_vorbis_decode_memory(data->data(), static_cast<int>(data->size()), &decodedChannels, &decodedRate,
-                                          &output);
+    int frames =
+        stb_vorbis_decode_memory(data->data(), static_cast<int>(data->size()), &decodedChannels, &decodedRate, &output);
     std::unique_ptr<short, decltype(&free)> owned(output, &free);
     if (frames < 0 || !output || decodedChannels != channels || decodedRate != rate) {
       DamagedClip(filePath, "the stream breaks off");

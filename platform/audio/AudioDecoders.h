@@ -1,6 +1,6 @@
 // Decoders of sound files into clips: WAV (on the desktop through SDL2's reader, any of its
-// sample formats converted to 16-bit; in the web build integer PCM), Ogg Vorbis through stb_vorbis. Both run on worker threads and need no
-// audio device. A damaged file logs what is wrong and gives no clip.
+// sample formats converted to 16-bit; in the web build integer PCM), Ogg Vorbis through stb_vorbis. Both run on worker
+// threads and need no audio device. A damaged file logs what is wrong and gives no clip.
 #pragma once
 #include <cstdint>
 #include <memory>

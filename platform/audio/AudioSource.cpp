@@ -49,7 +49,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   if (!oneShot) return;
   AudioBackend& backend = AudioSystem::Current().Backend();
   std::erase_if(oneShots_, [&](const OneShot& s) { return !backend.IsPlaying(s.voice); });
-  if (VoiceId voice = backend.Start(oneShot, false, Loudness(volumeScale), pan)) oneShots_.push_back({voice, volumeScale});
+  if (VoiceId voice = backend.Start(oneShot, false, Loudness(volumeScale), pan))
+    oneShots_.push_back({voice, volumeScale});
 }
 
 bool AudioSource::IsPlaying() const {

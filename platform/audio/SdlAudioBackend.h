@@ -30,7 +30,7 @@ class SdlAudioBackend : public AudioBackend {
   bool ownsSubsystem_;
   SDL_AudioSpec format_;  // what the device plays, the mixer writes and clips are converted to
   SDL_AudioDeviceID device_ = 0;
-  VoiceMixer mixer_;  // under the device's lock
+  VoiceMixer mixer_;               // under the device's lock
   std::shared_ptr<MixSink> sink_;  // written on the audio thread only
   VoiceId next_ = 1;
 };

@@ -9,7 +9,8 @@
 namespace platform {
 
 void VoiceMixer::Add(VoiceId id, std::shared_ptr<const DeviceSamples> samples, bool loop, float volume, float pan) {
-  voices_.push_back(Voice{id, std::move(samples), 0, loop, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f)});
+  voices_.push_back(
+      Voice{id, std::move(samples), 0, loop, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f)});
 }
 
 void VoiceMixer::Remove(VoiceId id) {
@@ -52,7 +53,8 @@ bool VoiceMixer::MixInto(Voice& voice, std::vector<float>& sum) {
 void VoiceMixer::Mix(int16_t* out, size_t count) {
   sum_.assign(count, 0.0f);
   std::erase_if(voices_, [this](Voice& v) { return !MixInto(v, sum_); });
-  for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(sum_[i], -32768.0f, 32767.0f)));
+  for (size_t i = 0; i < count; ++i)
+    out[i] = static_cast<int16_t>(std::lround(std::clamp(sum_[i], -32768.0f, 32767.0f)));
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ namespace {
 // Any SDL sample format to interleaved 16-bit at the same rate and channel count.
 bool ConvertToS16(const SDL_AudioSpec& layout, const Uint8* data, Uint32 length, std::vector<int16_t>& out) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, layout.channels, layout.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, layout.channels, layout.freq) <
+      0)
     return false;
   std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
   std::memcpy(buffer.data(), data, length);

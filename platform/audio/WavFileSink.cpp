@@ -42,7 +42,8 @@ WavFileSink::~WavFileSink() {
 
 // A WAV's sizes are 32-bit: past 4 GB (over six hours of mix) the file keeps growing but says 4 GB.
 void WavFileSink::WriteHeader() {
-  auto data = static_cast<uint32_t>(std::min<uint64_t>(dataBytes_, std::numeric_limits<uint32_t>::max() - kHeaderBytes));
+  auto data =
+      static_cast<uint32_t>(std::min<uint64_t>(dataBytes_, std::numeric_limits<uint32_t>::max() - kHeaderBytes));
   std::vector<uint8_t> header;
   PutTag(header, "RIFF");
   PutLe(header, kHeaderBytes - 8 + data, 4);

@@ -15,9 +15,7 @@ Component::~Component() {
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 const std::string& Component::Name() const { return owner_->Name(); }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -121,9 +121,9 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;       // OnFirstFrame ran
   bool destroying_ = false;
-  bool destroyed_ = false;     // OnDestroy ran
+  bool destroyed_ = false;  // OnDestroy ran
   uint32_t deactivations_ = 0;
-  int liveIndex_ = -1;         // slot in the engine's list of enabled components
+  int liveIndex_ = -1;  // slot in the engine's list of enabled components
 };
 
 // The engine rooms call hooks through this, so that game code cannot.

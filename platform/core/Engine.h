@@ -109,11 +109,14 @@ class Engine {
   std::vector<std::pair<FrameStage, StageEntry>> pendingStages_;
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
   std::vector<std::unique_ptr<EngineService>> services_;  // in creation order
-  std::vector<Component*> live_;   // enabled components, nullptr where one left
+  std::vector<Component*> live_;                          // enabled components, nullptr where one left
   size_t liveHoles_ = 0;
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<Object>> destroyQueue_;
-  struct TimedDestroy { Ref<Object> target; double at; };
+  struct TimedDestroy {
+    Ref<Object> target;
+    double at;
+  };
   std::vector<TimedDestroy> timedDestroys_;
   double physicsAccumulator_ = 0;
   int hookDepth_ = 0;

@@ -67,7 +67,8 @@ std::string CurrentStack(int skip) {
 
 // Kept out of spdlog's registry, so a second call with the same path replaces the first.
 std::shared_ptr<spdlog::logger> OpenFileLogger(const std::string& path) {
-  auto file = std::make_shared<spdlog::logger>("doorrace-file", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+  auto file = std::make_shared<spdlog::logger>("doorrace-file",
+                                               std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
   file->set_pattern("[%H:%M:%S.%e] [%l] %v");
   return file;
 }
@@ -159,9 +160,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return e.level == level && e.text.find(text) != std::string::npos;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const LogEntry& e) { return e.level == level && e.text.find(text) != std::string::npos; });
 }
 
 size_t LogCapture::Count(LogLevel level) const {

@@ -48,11 +48,10 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit like a null pointer
+  Ref(std::nullptr_t) {}                                                      // NOLINT: implicit like a null pointer
   Ref(T* target) : life_(target ? target->Life() : nullptr), ptr_(target) {}  // NOLINT: implicit by design
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : life_(other.Life()), ptr_(other.Raw()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : life_(other.Life()), ptr_(other.Raw()) {}  // NOLINT
 
   T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   T* operator->() const {
@@ -65,7 +64,10 @@ class Ref {
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
   bool operator==(const T* p) const { return Get() == p; }
-  void Reset() { life_.reset(); ptr_ = nullptr; }
+  void Reset() {
+    life_.reset();
+    ptr_ = nullptr;
+  }
 
   // For conversions between handle types; not for use as a pointer.
   const std::shared_ptr<ObjectLife>& Life() const { return life_; }

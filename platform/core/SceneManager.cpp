@@ -28,7 +28,9 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
   return out;
 }
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 
 void SceneManager::SetSceneSource(std::function<std::optional<ScenePreparation>(const std::string&)> source) {
   source_ = std::move(source);
@@ -163,9 +165,11 @@ SceneObject* SceneManager::Find(std::string_view nameOrPath) const {
     return nullptr;
   }
   SceneObject* found = nullptr;
-  ForEachObject([&](SceneObject& o) {
-    if (!found && o.Name() == path && (!rooted || !o.Parent())) found = &o;
-  }, false);
+  ForEachObject(
+      [&](SceneObject& o) {
+        if (!found && o.Name() == path && (!rooted || !o.Parent())) found = &o;
+      },
+      false);
   return found;
 }
 

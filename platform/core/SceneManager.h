@@ -100,21 +100,28 @@ class SceneManager {
 template <class T>
 T* SceneManager::FindObjectOfType(bool includeInactive) const {
   T* found = nullptr;
-  ForEachObject([&](SceneObject& o) {
-    if (found) return;
-    for (T* t : o.GetComponents<T>())
-      if (includeInactive || t->IsActiveAndEnabled()) { found = t; return; }
-  }, includeInactive);
+  ForEachObject(
+      [&](SceneObject& o) {
+        if (found) return;
+        for (T* t : o.GetComponents<T>())
+          if (includeInactive || t->IsActiveAndEnabled()) {
+            found = t;
+            return;
+          }
+      },
+      includeInactive);
   return found;
 }
 
 template <class T>
 std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  ForEachObject([&](SceneObject& o) {
-    for (T* t : o.GetComponents<T>())
-      if (includeInactive || t->IsActiveAndEnabled()) out.push_back(t);
-  }, includeInactive);
+  ForEachObject(
+      [&](SceneObject& o) {
+        for (T* t : o.GetComponents<T>())
+          if (includeInactive || t->IsActiveAndEnabled()) out.push_back(t);
+      },
+      includeInactive);
   return out;
 }
 

@@ -108,7 +108,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPos);
     Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
     auto div = [](float v, float s) { return s == 0 ? v : v / s; };
-    localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+    localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                   div(worldScale.z, parentScale.z)};
   }
   OnParentChanged();
   Changed();
@@ -132,7 +133,10 @@ Transform* Transform::Find(std::string_view path) const {
     if (step.empty()) continue;
     const Transform* next = nullptr;
     for (auto& child : at->GetSceneObject().children_)
-      if (child->Name() == step && !child->IsDestroying()) { next = child->transform_; break; }
+      if (child->Name() == step && !child->IsDestroying()) {
+        next = child->transform_;
+        break;
+      }
     if (!next) return nullptr;
     at = next;
   }

@@ -15,13 +15,22 @@ enum class Space { Self, World };
 class Transform : public Component {
  public:
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); Changed(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    Changed();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Changed();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -30,7 +39,10 @@ class Transform : public Component {
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   Vector3 LossyScale() const;
-  void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+  void SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
 
   Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
   Vector3 Right() const { return Rotation() * Vector3::Right(); }

@@ -3,9 +3,9 @@
 #include "platform/debugview/DebugView.h"
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/app/SdlApp.h"
 #include "platform/core/SceneObject.h"
@@ -49,7 +49,9 @@ void DebugView::SetOpen(bool open) {
   if (!open_) engine_.Service<Renderer>().Backend().SetProfiling(false);
 }
 
-void DebugView::AddPage(std::string name, std::function<void()> draw) { pages_.push_back({std::move(name), std::move(draw)}); }
+void DebugView::AddPage(std::string name, std::function<void()> draw) {
+  pages_.push_back({std::move(name), std::move(draw)});
+}
 
 void DebugView::EnsureContext() {
   if (contextMade_) return;

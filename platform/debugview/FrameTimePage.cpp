@@ -9,10 +9,10 @@
 namespace platform {
 namespace {
 
-constexpr ImU32 kStageColours[StageClock::kStages] = {
-    IM_COL32(90, 170, 250, 255),  IM_COL32(250, 150, 60, 255), IM_COL32(120, 210, 110, 255),
-    IM_COL32(230, 210, 80, 255),  IM_COL32(200, 120, 220, 255), IM_COL32(240, 90, 90, 255),
-    IM_COL32(150, 150, 150, 255)};
+constexpr ImU32 kStageColours[StageClock::kStages] = {IM_COL32(90, 170, 250, 255),  IM_COL32(250, 150, 60, 255),
+                                                      IM_COL32(120, 210, 110, 255), IM_COL32(230, 210, 80, 255),
+                                                      IM_COL32(200, 120, 220, 255), IM_COL32(240, 90, 90, 255),
+                                                      IM_COL32(150, 150, 150, 255)};
 
 }  // namespace
 
@@ -63,7 +63,8 @@ void DrawFrameTimePage(const FrameHistory& history) {
     for (int k = 0; k < StageClock::kStages; ++k) {
       ImGui::TableNextRow();
       ImGui::TableSetColumnIndex(0);
-      ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(kStageColours[k]), "%s", ClockStageName(static_cast<ClockStage>(k)));
+      ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(kStageColours[k]), "%s",
+                         ClockStageName(static_cast<ClockStage>(k)));
       ImGui::TableSetColumnIndex(1);
       ImGui::Text("%.3f ms", static_cast<double>(sum[k] / history.Size()));
       ImGui::TableSetColumnIndex(2);

@@ -16,8 +16,7 @@ double PerPixel(uint64_t fragments, uint64_t pixels) {
   return pixels ? static_cast<double>(fragments) / static_cast<double>(pixels) : 0.0;
 }
 
-void Row(const char* pass, const char* label, uint64_t draws, uint64_t triangles, uint64_t fragments,
-         uint64_t pixels) {
+void Row(const char* pass, const char* label, uint64_t draws, uint64_t triangles, uint64_t fragments, uint64_t pixels) {
   ImGui::TableNextRow();
   ImGui::TableSetColumnIndex(0);
   ImGui::TextUnformatted(pass);
@@ -44,7 +43,8 @@ void DrawPixelsPage(Engine& engine) {
               static_cast<unsigned long long>(profile.screenPixels));
   std::vector<const DrawCost*> rows;
   for (const DrawCost& row : profile.rows) rows.push_back(&row);
-  std::stable_sort(rows.begin(), rows.end(), [](const DrawCost* a, const DrawCost* b) { return a->fragments > b->fragments; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const DrawCost* a, const DrawCost* b) { return a->fragments > b->fragments; });
   ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_ScrollY;
   if (!ImGui::BeginTable("draws", 5, flags, ImVec2(0, ImGui::GetContentRegionAvail().y))) return;
   ImGui::TableSetupScrollFreeze(0, 1);

@@ -95,7 +95,9 @@ void DrawComponent(Component& c) {
 void DrawInspector(SceneObject& o) {
   ImGui::Text("%s", o.Name().c_str());
   ImGui::TextDisabled("tag '%s', %s", o.Tag().c_str(),
-                      o.ActiveInHierarchy() ? "active" : o.ActiveSelf() ? "inactive above" : "inactive");
+                      o.ActiveInHierarchy() ? "active"
+                      : o.ActiveSelf()      ? "inactive above"
+                                            : "inactive");
   const Transform& t = o.GetTransform();
   if (ImGui::BeginTable("transform", 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
     Row("local position", FieldText(t.LocalPosition()));

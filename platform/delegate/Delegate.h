@@ -24,11 +24,11 @@ class Delegate<R(Args...)> {
   // A method on a target, also one the target's class inherits. The target must outlive the
   // delegate (components use Ref guards).
   template <class T, class C>
-    requires std::is_base_of_v<C, T>
-  Delegate(T* target, R (C::*method)(Args...)) : Delegate(static_cast<C*>(target), method, 0) {}
+  requires std::is_base_of_v<C, T> Delegate(T* target, R (C::*method)(Args...))
+      : Delegate(static_cast<C*>(target), method, 0) {}
   template <class T, class C>
-    requires std::is_base_of_v<C, T>
-  Delegate(const T* target, R (C::*method)(Args...) const) : Delegate(static_cast<const C*>(target), method, 0) {}
+  requires std::is_base_of_v<C, T> Delegate(const T* target, R (C::*method)(Args...) const)
+      : Delegate(static_cast<const C*>(target), method, 0) {}
 
   // A free function: its address is its identity.
   Delegate(R (*function)(Args...)) : fn_(function) {  // NOLINT: implicit like a function name
@@ -37,9 +37,9 @@ class Delegate<R(Args...)> {
 
   // Any other callable: a fresh identity.
   template <class F>
-    requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-             !std::is_pointer_v<std::decay_t<F>>)
-  Delegate(F&& f) : fn_(std::forward<F>(f)) {  // NOLINT: implicit so lambdas pass where a delegate goes
+  requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+           !std::is_pointer_v<std::decay_t<F>>) Delegate(F&& f)
+      : fn_(std::forward<F>(f)) {  // NOLINT: implicit so lambdas pass where a delegate goes
     uint64_t id = NextId();
     std::memcpy(key_.data(), &id, sizeof(id));
     lambda_ = true;

@@ -39,8 +39,14 @@ class MulticastAction {
     for (auto& e : snapshot) e(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
-  MulticastAction& operator+=(Action<Args...> a) { Add(std::move(a)); return *this; }
-  MulticastAction& operator-=(const Action<Args...>& a) { Remove(a); return *this; }
+  MulticastAction& operator+=(Action<Args...> a) {
+    Add(std::move(a));
+    return *this;
+  }
+  MulticastAction& operator-=(const Action<Args...>& a) {
+    Remove(a);
+    return *this;
+  }
 
  private:
   std::vector<Action<Args...>> entries_;

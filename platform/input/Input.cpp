@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Input::Input(Engine& engine) { engine.AddStage(FrameStage::Input, kStageOrder, [this] { Poll(); }); }
+Input::Input(Engine& engine) {
+  engine.AddStage(FrameStage::Input, kStageOrder, [this] { Poll(); });
+}
 
 Input& Input::Get() { return Engine::Current().Service<Input>(); }
 
@@ -44,9 +46,7 @@ void Input::Poll() {
         held_ = true;
         position_ = e.position;
         break;
-      case Kind::Move:
-        position_ = e.position;
-        break;
+      case Kind::Move: position_ = e.position; break;
       case Kind::Release:
         up_ = held_ || up_;
         held_ = false;
@@ -66,9 +66,7 @@ void Input::Poll() {
         keysHeld_.reset();
         break;
       case Kind::KeyDown:
-      case Kind::KeyUp:
-        PollKey(e);
-        break;
+      case Kind::KeyUp: PollKey(e); break;
     }
   }
   pending_.clear();

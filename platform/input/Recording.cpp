@@ -240,8 +240,8 @@ void RecordingWriter::Add(const RecordedFrame& frame) {
   for (const std::string& note : frame.notes) WriteBlock(kNoteBlock, std::vector<uint8_t>(note.begin(), note.end()));
   frameBytes_.clear();
   bool stepChanged = frame.step != lastStep_;
-  PutVarint(frameBytes_, (static_cast<uint64_t>(frame.events.size()) << 2) | (frame.handBacks ? 2 : 0) |
-                             (stepChanged ? 1 : 0));
+  PutVarint(frameBytes_,
+            (static_cast<uint64_t>(frame.events.size()) << 2) | (frame.handBacks ? 2 : 0) | (stepChanged ? 1 : 0));
   if (stepChanged) PutFloat(frameBytes_, frame.step);
   if (frame.handBacks) PutVarint(frameBytes_, frame.handBacks);
   lastStep_ = frame.step;
@@ -329,12 +329,14 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
   size_t at = sizeof kMagic + 2;
   while (at < bytes.size() && !ended) {
     // A killed run leaves the rest of its reserved space zero.
-    if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), [](uint8_t b) { return b == 0; })) break;
+    if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), [](uint8_t b) { return b == 0; }))
+      break;
     if (bytes.size() - at < 9) break;  // cut inside a block
     ByteReader head(bytes.data() + at, 5);
     uint8_t kind = head.Byte();
     uint32_t length = static_cast<uint32_t>(head.Fixed(4));
-    if (length > kMaxBlockBytes) return fail("damaged (a block of impossible length at byte " + std::to_string(at) + ")");
+    if (length > kMaxBlockBytes)
+      return fail("damaged (a block of impossible length at byte " + std::to_string(at) + ")");
     if (bytes.size() - at < 9 + static_cast<size_t>(length)) break;  // cut inside a block
     const uint8_t* body = bytes.data() + at + 5;
     ByteReader tail(body + length, 4);
@@ -348,7 +350,8 @@ std::optional<Recording> ReadRecording(const std::string& path, std::string* err
       notes.emplace_back(reinterpret_cast<const char*>(body), length);
     } else if (kind == kFrameBlock && haveHeader) {
       const size_t first = rec.frames.size();
-      if (!ParseFrames(r, rec.frames, step)) return fail("damaged (unreadable frame at byte " + std::to_string(at) + ")");
+      if (!ParseFrames(r, rec.frames, step))
+        return fail("damaged (unreadable frame at byte " + std::to_string(at) + ")");
       if (!notes.empty() && first < rec.frames.size()) rec.frames[first].notes = std::move(notes);
       notes.clear();
     } else if (kind == kEndBlock && haveHeader) {

@@ -5,9 +5,9 @@
 //
 // Layout: "DRREC" 0, a format number, the header block, then blocks of frames, each block
 // (kind, length, bytes, CRC-32); a frame's notes (Input::PushNote) come in blocks of their own
-// just before it (format 2; a file of format 1 has none). The file is mapped into memory with its space reserved ahead, so
-// a frame's block is in the system's hands the moment it is copied in, with no call per frame: a
-// run killed at any moment leaves every frame before its last (and zeros in the reserve). A closed recording ends with an end block. A
+// just before it (format 2; a file of format 1 has none). The file is mapped into memory with its space reserved ahead,
+// so a frame's block is in the system's hands the moment it is copied in, with no call per frame: a run killed at any
+// moment leaves every frame before its last (and zeros in the reserve). A closed recording ends with an end block. A
 // block whose CRC does not match, an unknown block or a header from another format is damage:
 // the whole file is refused. A file that stops inside a block, or without the end block, was
 // cut off: its whole blocks replay.
@@ -34,7 +34,7 @@ struct RecordingHeader {
 struct RecordedFrame {
   float step = 0;
   std::vector<Input::Event> events;
-  uint32_t handBacks = 0;  // posts of worker threads the frame ran (MainThreadQueue)
+  uint32_t handBacks = 0;          // posts of worker threads the frame ran (MainThreadQueue)
   std::vector<std::string> notes;  // what the runner changed before the frame (Input::PushNote)
 };
 

@@ -30,9 +30,7 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 
   static constexpr Color LerpUnclamped(Color x, Color y, float t) { return x + (y - x) * t; }
-  static constexpr Color Lerp(Color x, Color y, float t) {
-    return LerpUnclamped(x, y, t < 0 ? 0 : (t > 1 ? 1 : t));
-  }
+  static constexpr Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, t < 0 ? 0 : (t > 1 ? 1 : t)); }
 };
 
 }  // namespace platform

@@ -18,9 +18,8 @@ constexpr double kTanPiOver12 = 0.26794919243112270647;
 double SinReduced(double r) {
   const double z = r * r;
   // Horner over 1/n! with alternating signs, written out so every build folds the same constants.
-  const double c3 = -1.0 / 6.0, c5 = 1.0 / 120.0, c7 = -1.0 / 5040.0, c9 = 1.0 / 362880.0,
-               c11 = -1.0 / 39916800.0, c13 = 1.0 / 6227020800.0, c15 = -1.0 / 1307674368000.0,
-               c17 = 1.0 / 355687428096000.0;
+  const double c3 = -1.0 / 6.0, c5 = 1.0 / 120.0, c7 = -1.0 / 5040.0, c9 = 1.0 / 362880.0, c11 = -1.0 / 39916800.0,
+               c13 = 1.0 / 6227020800.0, c15 = -1.0 / 1307674368000.0, c17 = 1.0 / 355687428096000.0;
   return r + r * z * (c3 + z * (c5 + z * (c7 + z * (c9 + z * (c11 + z * (c13 + z * (c15 + z * c17)))))));
 }
 
@@ -75,7 +74,8 @@ double Cos(double x) { return SinQuarters(x, 1); }
 
 double Atan2(double y, double x) {
   if (std::isnan(x) || std::isnan(y)) return x + y;
-  if (x == 0) return y == 0 ? (std::signbit(x) ? std::copysign(kPi, y) : std::copysign(0.0, y)) : std::copysign(kPi / 2, y);
+  if (x == 0)
+    return y == 0 ? (std::signbit(x) ? std::copysign(kPi, y) : std::copysign(0.0, y)) : std::copysign(kPi / 2, y);
   if (std::isinf(x) || std::isinf(y)) return std::atan2(y, x);  // exact answers, alike everywhere
   const double a = Atan(y / x);
   if (x > 0) return a;

@@ -53,9 +53,7 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
   return FromGlm(glm::normalize(glm::slerp(qa, qb, t)));
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-  return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 // From the relative rotation's half-angle by atan2: acos of the dot product loses everything under
 // about 0.04 degrees in float.

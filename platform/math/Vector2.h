@@ -18,14 +18,29 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
 
   float Magnitude() const { return std::sqrt(x * x + y * y); }
   constexpr float SqrMagnitude() const { return x * x + y * y; }
-  Vector2 Normalized() const { float m = Magnitude(); return m > 1e-9f ? *this / m : Vector2{}; }
+  Vector2 Normalized() const {
+    float m = Magnitude();
+    return m > 1e-9f ? *this / m : Vector2{};
+  }
   static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
   static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }

@@ -27,15 +27,33 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  constexpr Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  constexpr Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector3&) const = default;
   constexpr explicit operator Vector2() const { return {x, y}; }
 
   float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
-  Vector3 Normalized() const { float m = Magnitude(); return m > 1e-9f ? *this / m : Vector3{}; }
+  Vector3 Normalized() const {
+    float m = Magnitude();
+    return m > 1e-9f ? *this / m : Vector3{};
+  }
 
   static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static constexpr Vector3 Cross(Vector3 a, Vector3 b) {

@@ -36,7 +36,8 @@ class Http {
   static size_t MaxAnswerBytes();
 
   // Main thread. With a requester, the callback is skipped once the requester is gone.
-  static std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback done = {}, const Object* requester = nullptr);
+  static std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback done = {},
+                                             const Object* requester = nullptr);
   static std::shared_ptr<HttpOperation> Get(std::string url, Callback done = {}, const Object* requester = nullptr);
   static std::shared_ptr<HttpOperation> Post(std::string url, std::string body, std::string headerName,
                                              std::string headerValue, Callback done = {},

@@ -44,12 +44,10 @@ void ReadEmission(const FieldReader& f, EmissionModule& e) {
   f.Read("enabled", e.enabled);
   f.Read("rateOverTime", e.rateOverTimeMultiplier);
   f.Read("rateOverTimeMultiplier", e.rateOverTimeMultiplier);
-  if (FieldValue curve = f.Field("rateCurve")) ReadPairs(curve, e.rateCurve, [](const FieldValue& p, Vector2& k) {
-      return p.Read(k);
-    });
-  if (FieldValue bursts = f.Field("bursts")) ReadPairs(bursts, e.bursts, [](const FieldValue& p, Burst& b) {
-      return p[0].Read(b.time) && p[1].Read(b.count);
-    });
+  if (FieldValue curve = f.Field("rateCurve"))
+    ReadPairs(curve, e.rateCurve, [](const FieldValue& p, Vector2& k) { return p.Read(k); });
+  if (FieldValue bursts = f.Field("bursts"))
+    ReadPairs(bursts, e.bursts, [](const FieldValue& p, Burst& b) { return p[0].Read(b.time) && p[1].Read(b.count); });
 }
 
 void ReadShape(const FieldReader& f, ShapeModule& s) {
@@ -76,7 +74,8 @@ void ParticleSystem::ReadFields(const FieldReader& f) {
   f.Read("startColor", startColor);
   f.Read("gravityModifier", gravityModifier);
   f.Read("maxParticles", maxParticles);
-  f.ReadNamed("simulationSpace", simulationSpace, {{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}});
+  f.ReadNamed("simulationSpace", simulationSpace,
+              {{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}});
   f.Read("useUnscaledTime", useUnscaledTime);
   f.Read("useAutoRandomSeed", useAutoRandomSeed);
   if (int seed = 0; f.Read("randomSeed", seed)) randomSeed = static_cast<uint32_t>(seed);

@@ -27,8 +27,9 @@ auto Piecewise(const std::vector<Key>& keys, float point, TimeOf timeOf, ValueOf
 
 float EmissionModule::RateAt(float point) const {
   if (rateCurve.empty()) return rateOverTimeMultiplier;
-  return rateOverTimeMultiplier * Piecewise(rateCurve, point, [](const Vector2& k) { return k.x; },
-                                            [](const Vector2& k) { return k.y; });
+  return rateOverTimeMultiplier *
+         Piecewise(
+             rateCurve, point, [](const Vector2& k) { return k.x; }, [](const Vector2& k) { return k.y; });
 }
 
 void ShapeModule::Pick(RandomSource& random, Vector3& position, Vector3& direction) const {
@@ -52,7 +53,8 @@ void ShapeModule::Pick(RandomSource& random, Vector3& position, Vector3& directi
 
 Color ColorOverLifetimeModule::Evaluate(float point) const {
   if (!enabled || keys.empty()) return Color::White();
-  return Piecewise(keys, point, [](const ColorKey& k) { return k.time; }, [](const ColorKey& k) { return k.color; });
+  return Piecewise(
+      keys, point, [](const ColorKey& k) { return k.time; }, [](const ColorKey& k) { return k.color; });
 }
 
 }  // namespace platform

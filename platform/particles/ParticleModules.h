@@ -41,8 +41,8 @@ enum class ParticleShapeType { Box, Cone };
 struct ShapeModule {
   bool enabled = true;
   ParticleShapeType shapeType = ParticleShapeType::Cone;
-  float angle = 25;    // cone: half-angle of the spread about the system's forward axis, degrees
-  float radius = 1;    // cone: radius of the disc particles start on
+  float angle = 25;        // cone: half-angle of the spread about the system's forward axis, degrees
+  float radius = 1;        // cone: radius of the disc particles start on
   Vector3 scale{1, 1, 1};  // stretches the shape: box size, or the cone's disc and spread
 
   // A start position and unit direction in the system's own space.

@@ -54,7 +54,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitParticles(int count) {
-  Matrix4 toSpace = simulationSpace == SimulationSpace::World ? GetTransform().LocalToWorldMatrix() : Matrix4::Identity();
+  Matrix4 toSpace =
+      simulationSpace == SimulationSpace::World ? GetTransform().LocalToWorldMatrix() : Matrix4::Identity();
   Quaternion rotation = simulationSpace == SimulationSpace::World ? GetTransform().Rotation() : Quaternion::Identity();
   for (int i = 0; i < count; ++i) EmitOne(toSpace, rotation);
 }

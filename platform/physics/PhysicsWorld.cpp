@@ -136,7 +136,8 @@ namespace {
 void NotifySide(Collider& self, const Ref<Collider>& other) {
   SceneObject& object = self.GetSceneObject();
   std::vector<Ref<Component>> components;
-  for (size_t i = 1; i < object.ComponentCount(); ++i) components.emplace_back(object.ComponentAt(i));  // 0: the transform
+  for (size_t i = 1; i < object.ComponentCount(); ++i)
+    components.emplace_back(object.ComponentAt(i));  // 0: the transform
   for (const Ref<Component>& ref : components) {
     Component* c = ref.Get();
     Collider* o = other.Get();

@@ -53,7 +53,9 @@ class PhysicsWorld : public EngineService {
     bool operator==(const PairKey&) const = default;
   };
   struct PairHash {
-    size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    size_t operator()(const PairKey& k) const {
+      return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
   };
   struct NewContact {
     size_t first, second;  // indices into colliders_ at detection

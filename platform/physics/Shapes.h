@@ -10,7 +10,7 @@ namespace platform {
 struct OrientedBox {
   Vector3 center;
   Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // unit length
-  Vector3 halfExtents;  // along each axis
+  Vector3 halfExtents;                                                      // along each axis
 };
 
 struct Sphere {

@@ -110,7 +110,8 @@ void Camera::ReadFields(const FieldReader& f) {
   f.Read("farClipPlane", farClipPlane);
   f.Read("backgroundColor", backgroundColor);
   f.ReadNamed("clearFlags", clearFlags,
-              {{"SolidColor", CameraClearFlags::SolidColor}, {"Depth", CameraClearFlags::Depth},
+              {{"SolidColor", CameraClearFlags::SolidColor},
+               {"Depth", CameraClearFlags::Depth},
                {"Nothing", CameraClearFlags::Nothing}});
   f.Read("depth", depth);
   if (int mask = 0; f.Read("cullingMask", mask)) cullingMask = static_cast<uint32_t>(mask);

@@ -148,7 +148,8 @@ GlBackend::Impl::Impl(RenderStats& s) : stats(s) {
   glGenBuffers(1, &instanceBuffer);
   glGenBuffers(1, &quadIndices);
   SetupVertexArray(billboardVao, billboardVertices, sizeof(BillboardVertex),
-                   {{3, offsetof(BillboardVertex, position)}, {2, offsetof(BillboardVertex, uv)},
+                   {{3, offsetof(BillboardVertex, position)},
+                    {2, offsetof(BillboardVertex, uv)},
                     {4, offsetof(BillboardVertex, color)}});
   SetupVertexArray(quadVao, quadVertices, sizeof(QuadVertex),
                    {{2, offsetof(QuadVertex, x)}, {2, offsetof(QuadVertex, u)}, {4, offsetof(QuadVertex, color)}});
@@ -305,7 +306,8 @@ void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
     SetColor(billboardProgram.Uniform("uColor"), material ? material->GetColor() : Color::White());
     glUniform1i(billboardProgram.Uniform("uHasTexture"), texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
-    BlendMode blend = material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
+    BlendMode blend =
+        material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
     SetBlend(blend);
     SetOverlay(billboardProgram, blend);
     EnsureQuadIndices(batch.billboards.size());

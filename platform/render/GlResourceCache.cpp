@@ -72,8 +72,10 @@ GLuint GlResourceCache::TextureFor(const Texture* texture) {
     entry.owner = texture->weak_from_this();
     glGenTextures(1, &entry.name);
   }
-  if (entry.pixelsRevision != texture->PixelsRevision()) Upload(*texture, entry);
-  else if (entry.revision != texture->Revision()) SetSampling(*texture, entry);
+  if (entry.pixelsRevision != texture->PixelsRevision())
+    Upload(*texture, entry);
+  else if (entry.revision != texture->Revision())
+    SetSampling(*texture, entry);
   return entry.name;
 }
 

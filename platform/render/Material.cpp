@@ -25,7 +25,8 @@ struct FileError {
 };
 
 Color ColorFromJson(const nlohmann::json& v, const std::string& key) {
-  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw FileError{"\"" + key + "\" is not [r, g, b] or [r, g, b, a]"};
+  if (!v.is_array() || (v.size() != 3 && v.size() != 4))
+    throw FileError{"\"" + key + "\" is not [r, g, b] or [r, g, b, a]"};
   float c[4] = {0, 0, 0, 1};
   for (size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_number()) throw FileError{"\"" + key + "\" holds something that is not a number"};
@@ -54,7 +55,8 @@ std::shared_ptr<Material> ParseMaterialFile(const std::vector<uint8_t>& bytes, c
   std::shared_ptr<Material> m = Material::Create();
   m->SetName(doc.value("name", std::filesystem::path(path).stem().string()));
   if (doc.contains("blend")) {
-    std::optional<BlendMode> blend = doc["blend"].is_string() ? BlendFromName(doc["blend"].get<std::string>()) : std::nullopt;
+    std::optional<BlendMode> blend =
+        doc["blend"].is_string() ? BlendFromName(doc["blend"].get<std::string>()) : std::nullopt;
     if (!blend) throw FileError{"\"blend\" is not one of Opaque, Transparent, Additive"};
     m->SetBlend(*blend);
   }

@@ -68,13 +68,20 @@ MeshLists ReadMeshLists(const std::vector<uint8_t>& bytes) {
   MeshLists lists;
   in.BeginObject();
   for (std::string key; in.NextKey(key);) {
-    if (key == "name" && in.Next() == JsonScanner::Kind::String) lists.name = in.ReadString();
-    else if (key == "positions") lists.positions = ReadFloats(in, key);
-    else if (key == "normals") lists.normals = ReadFloats(in, key);
-    else if (key == "uvs") lists.uvs = ReadFloats(in, key);
-    else if (key == "colors") lists.colors = ReadFloats(in, key);
-    else if (key == "indices") lists.indices = ReadIndices(in);
-    else in.SkipValue();
+    if (key == "name" && in.Next() == JsonScanner::Kind::String)
+      lists.name = in.ReadString();
+    else if (key == "positions")
+      lists.positions = ReadFloats(in, key);
+    else if (key == "normals")
+      lists.normals = ReadFloats(in, key);
+    else if (key == "uvs")
+      lists.uvs = ReadFloats(in, key);
+    else if (key == "colors")
+      lists.colors = ReadFloats(in, key);
+    else if (key == "indices")
+      lists.indices = ReadIndices(in);
+    else
+      in.SkipValue();
   }
   in.ExpectEnd();
   return lists;
@@ -83,7 +90,8 @@ MeshLists ReadMeshLists(const std::vector<uint8_t>& bytes) {
 // A list the file leaves out reads as empty.
 std::vector<float> Checked(std::optional<std::vector<float>> values, const char* key, size_t group, size_t wantGroups) {
   if (!values) return {};
-  if (values->size() % group != 0) throw FileError{std::string("\"") + key + "\" is not in groups of " + std::to_string(group)};
+  if (values->size() % group != 0)
+    throw FileError{std::string("\"") + key + "\" is not in groups of " + std::to_string(group)};
   if (wantGroups && values->size() / group != wantGroups)
     throw FileError{std::string("\"") + key + "\" does not have one entry per position"};
   return std::move(*values);
@@ -121,7 +129,8 @@ std::shared_ptr<Mesh> ParseMeshFile(const std::vector<uint8_t>& bytes, const std
     if (!c.empty()) v.color = {c[i * 4], c[i * 4 + 1], c[i * 4 + 2], c[i * 4 + 3]};
   }
   std::vector<uint32_t> indices;
-  if (lists.indices) indices = std::move(*lists.indices);
+  if (lists.indices)
+    indices = std::move(*lists.indices);
   else
     for (uint32_t i = 0; i < count; ++i) indices.push_back(i);
   if (std::string problem = CheckIndices(vertices, indices); !problem.empty()) throw FileError{problem};

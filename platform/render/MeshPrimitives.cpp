@@ -152,8 +152,8 @@ std::shared_ptr<const Mesh> Capsule() {
 std::shared_ptr<const Mesh> Get(std::string_view name) {
   using MakeFn = std::shared_ptr<const Mesh> (*)();
   static const std::map<std::string, MakeFn, std::less<>> makers = {
-      {"Cube", Cube},         {"Plane", Plane},   {"Quad", Quad},       {"Cylinder", Cylinder},
-      {"Cone", Cone},         {"Sphere", Sphere}, {"Capsule", Capsule},
+      {"Cube", Cube}, {"Plane", Plane},   {"Quad", Quad},       {"Cylinder", Cylinder},
+      {"Cone", Cone}, {"Sphere", Sphere}, {"Capsule", Capsule},
   };
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> made;

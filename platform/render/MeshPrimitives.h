@@ -13,6 +13,6 @@ class Mesh;
 namespace MeshPrimitives {
 // Empty for a name that is not one of the above.
 std::shared_ptr<const Mesh> Get(std::string_view name);
-}
+}  // namespace MeshPrimitives
 
 }  // namespace platform

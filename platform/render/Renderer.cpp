@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/device/Device.h"
-#include "platform/render/Frustum.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"

@@ -16,9 +16,7 @@ void Renderer2D::Submit(const Quad2D& quad) {
   ++submitted_;
 }
 
-const std::string* Renderer2D::Label(std::string_view name) {
-  return &*labels_.emplace(name).first;
-}
+const std::string* Renderer2D::Label(std::string_view name) { return &*labels_.emplace(name).first; }
 
 bool Renderer2D::Labelling() const { return Renderer::Get().Backend().Profiling(); }
 

@@ -41,9 +41,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   FilterMode Filter() const { return filter_; }
-  void SetFilter(FilterMode mode) { filter_ = mode; ++revision_; }
+  void SetFilter(FilterMode mode) {
+    filter_ = mode;
+    ++revision_;
+  }
   WrapMode Wrap() const { return wrap_; }
-  void SetWrap(WrapMode mode) { wrap_ = mode; ++revision_; }
+  void SetWrap(WrapMode mode) {
+    wrap_ = mode;
+    ++revision_;
+  }
 
   // Bumped by every change, so a backend knows its uploaded copy is stale; the pixels' own
   // revision only by new pixels.

@@ -164,14 +164,9 @@ void RoutineScheduler::RunPass(std::vector<Entry>& list) {
       continue;
     }
     switch (CheckWait(entry.index)) {
-      case Check::Waiting:
-        kept_.push_back(entry);
-        break;
-      case Check::Due:
-        Resume(entry.index);
-        break;
-      case Check::Gone:
-        break;
+      case Check::Waiting: kept_.push_back(entry); break;
+      case Check::Due: Resume(entry.index); break;
+      case Check::Gone: break;
     }
   }
   passing_.clear();
@@ -189,10 +184,8 @@ RoutineScheduler::Check RoutineScheduler::CheckWait(uint32_t index) {
       return clock.time + kTimeTolerance >= slot.wakeAt ? Check::Due : Check::Waiting;
     case RoutineWaitKind::RealSeconds:
       return clock.realtimeSinceStartup + kTimeTolerance >= slot.wakeAt ? Check::Due : Check::Waiting;
-    case RoutineWaitKind::Condition:
-      return CheckCondition(index);
-    default:
-      return Check::Due;
+    case RoutineWaitKind::Condition: return CheckCondition(index);
+    default: return Check::Due;
   }
 }
 

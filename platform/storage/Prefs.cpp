@@ -55,8 +55,7 @@ std::string Shown(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-Prefs::Prefs(Engine& engine)
-    : writer_((fs::path(Paths::PersistentFolder()) / kFileName).string(), "Preference store") {
+Prefs::Prefs(Engine& engine) : writer_((fs::path(Paths::PersistentFolder()) / kFileName).string(), "Preference store") {
   Load();
   engine.AddStage(FrameStage::EndOfFrame, 1000, [this] { HandOver(); });
 }
@@ -196,7 +195,7 @@ std::vector<std::pair<std::string, std::string>> Prefs::Entries() const {
   std::vector<std::pair<std::string, std::string>> entries;
   for (const auto& [key, value] : values_)
     entries.emplace_back(key, std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))
-                                                                  : "\"" + std::get<std::string>(value) + "\"");
+                                                                 : "\"" + std::get<std::string>(value) + "\"");
   return entries;
 }
 

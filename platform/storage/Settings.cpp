@@ -22,9 +22,9 @@ using Json = nlohmann::json;
 
 struct SettingsState {
   std::mutex mutex;
-  std::optional<Json> document;  // empty until first use
-  std::string folder;            // the data folder it was read from
-  std::string userFolder;        // the user's config folder laid over it
+  std::optional<Json> document;                     // empty until first use
+  std::string folder;                               // the data folder it was read from
+  std::string userFolder;                           // the user's config folder laid over it
   std::set<std::string, std::less<>> reportedKeys;  // mistyped keys already logged
 };
 
@@ -103,8 +103,7 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 
 int Settings::GetInt(std::string_view key, int fallback) {
   return Lookup<int>(
-      key, fallback, "a whole number in the Int32 range",
-      [](const Json& v) { return IsInt32(v); },
+      key, fallback, "a whole number in the Int32 range", [](const Json& v) { return IsInt32(v); },
       [](const Json& v) { return static_cast<int>(v.get<int64_t>()); });
 }
 

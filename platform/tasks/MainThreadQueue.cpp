@@ -17,7 +17,9 @@ MainThreadQueue::~MainThreadQueue() {
   if (Task::LockedToFrames()) Task::ReleaseSleepers();
 }
 
-MainThreadQueue::Poster MainThreadQueue::CurrentPoster() { return Engine::Current().Service<MainThreadQueue>().GetPoster(); }
+MainThreadQueue::Poster MainThreadQueue::CurrentPoster() {
+  return Engine::Current().Service<MainThreadQueue>().GetPoster();
+}
 
 MainThreadQueue::Poster MainThreadQueue::GetPoster() const {
   Poster p;

@@ -215,7 +215,8 @@ void Task::SettleFrame(double seconds) {
       ++f.active;
     }
   f.changed.notify_all();
-  bool settled = f.changed.wait_for(lock, std::chrono::duration<double>(kSettleLimitSeconds), [&] { return f.active == 0; });
+  bool settled =
+      f.changed.wait_for(lock, std::chrono::duration<double>(kSettleLimitSeconds), [&] { return f.active == 0; });
   if (!settled && !f.warned) {
     f.warned = true;
     Log::Warning("worker tasks still busy after " + std::to_string(kSettleLimitSeconds) +

@@ -22,32 +22,19 @@ float InOutPower(float t, int n) { return t < 0.5f ? Power(2, n - 1) * Power(t, 
 float ApplyEase(Ease ease, float t) {
   t = Mathf::Clamp01(t);
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InSine:
-      return 1 - std::cos(t * Mathf::PI / 2);
-    case Ease::OutSine:
-      return std::sin(t * Mathf::PI / 2);
-    case Ease::InOutSine:
-      return -(std::cos(Mathf::PI * t) - 1) / 2;
-    case Ease::InQuad:
-      return InPower(t, 2);
-    case Ease::OutQuad:
-      return OutPower(t, 2);
-    case Ease::InOutQuad:
-      return InOutPower(t, 2);
-    case Ease::InCubic:
-      return InPower(t, 3);
-    case Ease::OutCubic:
-      return OutPower(t, 3);
-    case Ease::InOutCubic:
-      return InOutPower(t, 3);
-    case Ease::InQuint:
-      return InPower(t, 5);
-    case Ease::OutQuint:
-      return OutPower(t, 5);
-    case Ease::InOutQuint:
-      return InOutPower(t, 5);
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1 - std::cos(t * Mathf::PI / 2);
+    case Ease::OutSine: return std::sin(t * Mathf::PI / 2);
+    case Ease::InOutSine: return -(std::cos(Mathf::PI * t) - 1) / 2;
+    case Ease::InQuad: return InPower(t, 2);
+    case Ease::OutQuad: return OutPower(t, 2);
+    case Ease::InOutQuad: return InOutPower(t, 2);
+    case Ease::InCubic: return InPower(t, 3);
+    case Ease::OutCubic: return OutPower(t, 3);
+    case Ease::InOutCubic: return InOutPower(t, 3);
+    case Ease::InQuint: return InPower(t, 5);
+    case Ease::OutQuint: return OutPower(t, 5);
+    case Ease::InOutQuint: return InOutPower(t, 5);
   }
   return t;
 }

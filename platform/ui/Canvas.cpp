@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "platform/assets/FieldReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasSystem.h"
-#include "platform/assets/FieldReader.h"
 
 namespace platform {
 
@@ -17,9 +17,7 @@ RectTransform& Canvas::Rectangle() const { return static_cast<RectTransform&>(Ge
 
 void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera; }
 
-Camera* Canvas::EventCamera() const {
-  return renderMode_ == RenderMode::ScreenSpaceCamera ? camera_.Get() : nullptr;
-}
+Camera* Canvas::EventCamera() const { return renderMode_ == RenderMode::ScreenSpaceCamera ? camera_.Get() : nullptr; }
 
 void Canvas::OnEnable() { Engine::Current().Service<CanvasSystem>().Add(*this); }
 
@@ -53,8 +51,8 @@ void Canvas::PlaceInWorld() {
   if (Camera* camera = EventCamera()) {
     Transform& eye = camera->GetTransform();
     float viewHeight = camera->orthographic
-        ? 2 * camera->orthographicSize
-        : 2 * planeDistance_ * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+                           ? 2 * camera->orthographicSize
+                           : 2 * planeDistance_ * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
     worldPerPixel = pixelRect_.height > 0 ? viewHeight / pixelRect_.height : 1;
     position = eye.Position() + eye.Forward() * planeDistance_;
     rotation = eye.Rotation();
@@ -70,8 +68,9 @@ void Canvas::PlaceInWorld() {
 }
 
 void Canvas::ReadFields(const FieldReader& f) {
-  f.ReadNamed("renderMode", renderMode_,
-              {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
+  f.ReadNamed(
+      "renderMode", renderMode_,
+      {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
   Camera* camera = nullptr;
   if (f.Read("worldCamera", camera)) camera_ = camera;
   f.Read("planeDistance", planeDistance_);

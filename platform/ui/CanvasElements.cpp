@@ -23,8 +23,10 @@ Vector2 ToScreen(const Canvas& canvas, const Matrix4& toCanvas, Vector2 p) {
 Rect Bounds(const std::array<Vector2, 4>& corners) {
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
   for (Vector2 c : corners) {
-    x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -23,7 +23,7 @@ struct CanvasElement {
   Ref<Graphic> graphic;  // a handle: lists outlive the frame they were built in
   Matrix4 toCanvas;
   std::array<Vector2, 4> screenCorners;
-  std::optional<Rect> clip;  // screen pixels
+  std::optional<Rect> clip;            // screen pixels
   const std::string* label = nullptr;  // the panel it belongs to, when the list was built with labels
 };
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/math/Mathf.h"
 #include "platform/assets/FieldReader.h"
+#include "platform/math/Mathf.h"
 
 namespace platform {
 
@@ -18,19 +18,20 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
   switch (matchMode_) {
     case ScreenMatchMode::Expand: return std::min(wr, hr);
     case ScreenMatchMode::Shrink: return std::max(wr, hr);
-    case ScreenMatchMode::MatchWidthOrHeight:
-      break;
+    case ScreenMatchMode::MatchWidthOrHeight: break;
   }
   float logScale = Mathf::Lerp(std::log2(wr), std::log2(hr), match_);
   return std::exp2(logScale);
 }
 
 void CanvasScaler::ReadFields(const FieldReader& f) {
-  f.ReadNamed("uiScaleMode", scaleMode_,
-              {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+  f.ReadNamed(
+      "uiScaleMode", scaleMode_,
+      {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
   f.Read("referenceResolution", referenceResolution_);
   f.ReadNamed("screenMatchMode", matchMode_,
-              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight}, {"Expand", ScreenMatchMode::Expand},
+              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+               {"Expand", ScreenMatchMode::Expand},
                {"Shrink", ScreenMatchMode::Shrink}});
   f.Read("matchWidthOrHeight", match_);
   f.Read("scaleFactor", constantScale_);

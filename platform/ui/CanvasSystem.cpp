@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/device/Device.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderer2D.h"
-#include "platform/ui/ScreenCoverFold.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenCoverFold.h"
 
 namespace platform {
 

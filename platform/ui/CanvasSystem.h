@@ -14,7 +14,7 @@ class Canvas;
 
 class CanvasSystem : public EngineService {
  public:
-  static constexpr int kLayoutOrder = -10;  // in the UI events stage, before the event system
+  static constexpr int kLayoutOrder = -10;   // in the UI events stage, before the event system
   static constexpr int kPrepareOrder = -50;  // in the render stage, before the 3D scene
   static constexpr int kDrawOrder = 50;      // in the render stage, after the 3D scene
 

@@ -118,12 +118,14 @@ void EventSystem::Press(SceneObject* hit) {
   data_.dragging = false;
   data_.eligibleForClick = true;
   SetSelected(HandlerInHierarchy<ISelectHandler>(hit));
-  SceneObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+  SceneObject* press =
+      ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
   if (!press) press = HandlerInHierarchy<IPointerClickHandler>(hit);
   data_.pointerPress = press;
   SceneObject* drag = HandlerInHierarchy<IDragHandler>(hit);
   data_.pointerDrag = drag;
-  Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
+  Execute<IInitializePotentialDragHandler>(
+      drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
   lastDragPosition_ = data_.position;
 }
 

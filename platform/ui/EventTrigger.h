@@ -11,14 +11,32 @@
 namespace platform {
 
 enum class EventTriggerType {
-  PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag, BeginDrag, Drag,
-  EndDrag, Select, Deselect, UpdateSelected
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  InitializePotentialDrag,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Select,
+  Deselect,
+  UpdateSelected
 };
 
-class EventTrigger : public Component, public IPointerEnterHandler, public IPointerExitHandler,
-                     public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                     public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler,
-                     public IEndDragHandler, public ISelectHandler, public IDeselectHandler,
+class EventTrigger : public Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler,
                      public IUpdateSelectedHandler {
  public:
   struct Entry {
@@ -35,7 +53,9 @@ class EventTrigger : public Component, public IPointerEnterHandler, public IPoin
   void OnPointerDown(PointerEventData& e) override { Execute(EventTriggerType::PointerDown, e); }
   void OnPointerUp(PointerEventData& e) override { Execute(EventTriggerType::PointerUp, e); }
   void OnPointerClick(PointerEventData& e) override { Execute(EventTriggerType::PointerClick, e); }
-  void OnInitializePotentialDrag(PointerEventData& e) override { Execute(EventTriggerType::InitializePotentialDrag, e); }
+  void OnInitializePotentialDrag(PointerEventData& e) override {
+    Execute(EventTriggerType::InitializePotentialDrag, e);
+  }
   void OnBeginDrag(PointerEventData& e) override { Execute(EventTriggerType::BeginDrag, e); }
   void OnDrag(PointerEventData& e) override { Execute(EventTriggerType::Drag, e); }
   void OnEndDrag(PointerEventData& e) override { Execute(EventTriggerType::EndDrag, e); }

@@ -18,8 +18,8 @@ class Texture;
 class Font {
  public:
   struct Glyph {
-    Rect atlasArea;   // pixels in the atlas; empty for glyphs without ink (a space)
-    Vector2 offset;   // from the pen on the baseline to the bitmap's bottom-left, pixels, y up
+    Rect atlasArea;  // pixels in the atlas; empty for glyphs without ink (a space)
+    Vector2 offset;  // from the pen on the baseline to the bitmap's bottom-left, pixels, y up
   };
 
   // Empty, with the fault logged, when the bytes hold no usable font.

@@ -35,7 +35,8 @@ std::optional<Rect> GlyphAtlas::Add(int width, int height, const uint8_t* covera
     const uint8_t* src = coverage + static_cast<ptrdiff_t>(row) * stride;
     for (int x = 0; x < width; ++x) dst[x * 4 + 3] = src[x];
   }
-  Rect area{static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(width), static_cast<float>(height)};
+  Rect area{static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(width),
+            static_cast<float>(height)};
   shelfX_ += width + 1;
   shelfHeight_ = std::max(shelfHeight_, height);
   ++version_;

@@ -1,9 +1,9 @@
 // Graphic lookups.
 #include "platform/ui/Graphic.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/assets/FieldReader.h"
 
 namespace platform {
 

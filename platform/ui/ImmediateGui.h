@@ -17,7 +17,7 @@ class Font;
 class ImmediateGui : public EngineService {
  public:
   static constexpr int kOpenOrder = Engine::kImmediateGuiOrder - 1;  // just before the hooks
-  static constexpr int kDrawOrder = Engine::kImmediateGuiOrder;     // just after them
+  static constexpr int kDrawOrder = Engine::kImmediateGuiOrder;      // just after them
 
   explicit ImmediateGui(Engine& engine);
 

@@ -20,7 +20,9 @@ namespace {
 // Controls whose centres lie closer than this in height read as one row.
 constexpr float kRowPixels = 24;
 
-RectTransform* RectOf(Selectable& control) { return dynamic_cast<RectTransform*>(&control.GetSceneObject().GetTransform()); }
+RectTransform* RectOf(Selectable& control) {
+  return dynamic_cast<RectTransform*>(&control.GetSceneObject().GetTransform());
+}
 
 Vector2 CentreOf(Selectable& control) {
   const RectTransform& rect = *RectOf(control);

@@ -111,7 +111,8 @@ void LoopListView::OnBeginDrag(PointerEventData&) {
 
 void LoopListView::OnDrag(PointerEventData& e) {
   Canvas* canvas = CanvasSpace::CanvasOf(GetTransform());
-  float scale = canvas ? canvas->ScaleFactor() * GetTransform().LossyScale().y / canvas->GetTransform().LossyScale().y : 1;
+  float scale =
+      canvas ? canvas->ScaleFactor() * GetTransform().LossyScale().y / canvas->GetTransform().LossyScale().y : 1;
   float dy = e.delta.y / (scale > 0 ? scale : 1);
   offset_ = ClampOffset(offset_ + dy);
   float dt = Time::UnscaledDeltaTime();

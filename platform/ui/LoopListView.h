@@ -21,8 +21,12 @@ namespace platform {
 class FieldReader;
 class RectTransform;
 
-class LoopListView : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                     public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class LoopListView : public Component,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IScrollHandler {
  public:
   using ItemProvider = std::function<LoopListViewItem*(LoopListView& view, int index)>;
   using ItemCallback = std::function<void(LoopListView& view, LoopListViewItem& item)>;
@@ -83,8 +87,8 @@ class LoopListView : public Component, public IInitializePotentialDragHandler, p
   bool inited_ = false;
   float itemSize_ = 100;
   float padding_ = 0;
-  float offset_ = 0;       // how far the list has scrolled up, in its own units
-  float velocity_ = 0;     // units per second
+  float offset_ = 0;    // how far the list has scrolled up, in its own units
+  float velocity_ = 0;  // units per second
   bool dragging_ = false;
   bool draggedThisFrame_ = false;
   bool snapping_ = false;

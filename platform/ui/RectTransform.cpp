@@ -53,14 +53,35 @@ void RectTransform::OnTransformChanged() {
 
 void RectTransform::OnParentChanged() { Relayout(); }
 
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; Relayout(); }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; Relayout(); }
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; Relayout(); }
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; Relayout(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; Relayout(); }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; Relayout(); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+  anchorMin_ = v;
+  Relayout();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  anchorMax_ = v;
+  Relayout();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Relayout();
+}
+void RectTransform::SetPivot(Vector2 v) {
+  pivot_ = v;
+  Relayout();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  anchoredPosition_ = v;
+  Relayout();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+  sizeDelta_ = v;
+  Relayout();
+}
 
-Vector3 RectTransform::AnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, LocalPosition().z}; }
+Vector3 RectTransform::AnchoredPosition3D() const {
+  return {anchoredPosition_.x, anchoredPosition_.y, LocalPosition().z};
+}
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
   anchoredPosition_ = {v.x, v.y};

@@ -13,7 +13,7 @@
 namespace platform {
 
 struct ScreenCoverFold {
-  size_t firstDrawn = 0;  // the quads before this one are folded into the overlay or hidden
+  size_t firstDrawn = 0;      // the quads before this one are folded into the overlay or hidden
   Color overlay{0, 0, 0, 0};  // premultiplied: the scene becomes scene * (1 - a) + rgb
 };
 

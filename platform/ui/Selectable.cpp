@@ -1,8 +1,8 @@
 // Press state and tint of a selectable.
 #include "platform/ui/Selectable.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/assets/FieldReader.h"
+#include "platform/core/SceneObject.h"
 
 namespace platform {
 

@@ -10,23 +10,41 @@ namespace platform {
 
 class FieldReader;
 
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
  public:
   void ReadFields(const FieldReader& fields);
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool v) { interactable_ = v; ApplyTint(); }
+  void SetInteractable(bool v) {
+    interactable_ = v;
+    ApplyTint();
+  }
   // Active, enabled and interactable.
   bool IsInteractable() const { return interactable_ && IsActiveAndEnabled(); }
 
   Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
-  void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; ApplyTint(); }
+  void SetTargetGraphic(Graphic* g) {
+    targetGraphic_ = g;
+    ApplyTint();
+  }
   Color NormalColor() const { return normalColor_; }
-  void SetNormalColor(Color c) { normalColor_ = c; ApplyTint(); }
+  void SetNormalColor(Color c) {
+    normalColor_ = c;
+    ApplyTint();
+  }
   Color PressedColor() const { return pressedColor_; }
-  void SetPressedColor(Color c) { pressedColor_ = c; ApplyTint(); }
+  void SetPressedColor(Color c) {
+    pressedColor_ = c;
+    ApplyTint();
+  }
   Color DisabledColor() const { return disabledColor_; }
-  void SetDisabledColor(Color c) { disabledColor_ = c; ApplyTint(); }
+  void SetDisabledColor(Color c) {
+    disabledColor_ = c;
+    ApplyTint();
+  }
   bool IsPressed() const { return pressed_ && inside_; }
 
   void OnPointerDown(PointerEventData& e) override;

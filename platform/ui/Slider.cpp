@@ -3,16 +3,20 @@
 
 #include <cmath>
 
+#include "platform/assets/FieldReader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/CanvasSpace.h"
-#include "platform/assets/FieldReader.h"
 
 namespace platform {
 
 namespace {
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-bool Vertical(Slider::Direction d) { return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom; }
+bool Reversed(Slider::Direction d) {
+  return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+bool Vertical(Slider::Direction d) {
+  return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom;
+}
 }  // namespace
 
 void Slider::OnCreate() {
@@ -50,7 +54,10 @@ void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(min_, max_, t));
 void Slider::UpdateVisuals() {
   float t = NormalizedValue();
   int axis = Vertical(direction_) ? 1 : 0;
-  auto along = [&](Vector2 v, float value) { (axis ? v.y : v.x) = value; return v; };
+  auto along = [&](Vector2 v, float value) {
+    (axis ? v.y : v.x) = value;
+    return v;
+  };
   if (RectTransform* fill = fillRect_.Get()) {
     Vector2 min{0, 0}, max{1, 1};
     if (Reversed(direction_))
@@ -93,8 +100,10 @@ void Slider::ReadFields(const FieldReader& f) {
   f.Read("maxValue", max_);
   f.Read("wholeNumbers", wholeNumbers_);
   f.ReadNamed("direction", direction_,
-              {{"LeftToRight", Direction::LeftToRight}, {"RightToLeft", Direction::RightToLeft},
-               {"BottomToTop", Direction::BottomToTop}, {"TopToBottom", Direction::TopToBottom}});
+              {{"LeftToRight", Direction::LeftToRight},
+               {"RightToLeft", Direction::RightToLeft},
+               {"BottomToTop", Direction::BottomToTop},
+               {"TopToBottom", Direction::TopToBottom}});
   RectTransform* fill = nullptr;
   if (f.Read("fillRect", fill)) fillRect_ = fill;
   RectTransform* handle = nullptr;

@@ -22,16 +22,28 @@ class Slider : public Selectable, public IDragHandler {
   float MaxValue() const { return max_; }
   void SetRange(float min, float max);
   bool WholeNumbers() const { return wholeNumbers_; }
-  void SetWholeNumbers(bool v) { wholeNumbers_ = v; SetValue(value_); }
+  void SetWholeNumbers(bool v) {
+    wholeNumbers_ = v;
+    SetValue(value_);
+  }
   Direction GetDirection() const { return direction_; }
-  void SetDirection(Direction d) { direction_ = d; UpdateVisuals(); }
+  void SetDirection(Direction d) {
+    direction_ = d;
+    UpdateVisuals();
+  }
   float NormalizedValue() const;
   void SetNormalizedValue(float t);
 
   RectTransform* FillRect() const { return fillRect_.Get(); }
-  void SetFillRect(RectTransform* r) { fillRect_ = r; UpdateVisuals(); }
+  void SetFillRect(RectTransform* r) {
+    fillRect_ = r;
+    UpdateVisuals();
+  }
   RectTransform* HandleRect() const { return handleRect_.Get(); }
-  void SetHandleRect(RectTransform* r) { handleRect_ = r; UpdateVisuals(); }
+  void SetHandleRect(RectTransform* r) {
+    handleRect_ = r;
+    UpdateVisuals();
+  }
   MulticastAction<float>& OnValueChanged() { return onValueChanged_; }
 
   void OnPointerDown(PointerEventData& e) override;

@@ -11,8 +11,8 @@
 
 namespace platform {
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& description, std::shared_ptr<Texture> texture,
-                                                const std::string& source) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& description,
+                                                std::shared_ptr<Texture> texture, const std::string& source) {
   if (!texture) {
     Log::Error("Sprite atlas '" + source + "': its picture is missing or damaged");
     return nullptr;
@@ -36,7 +36,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& desc
       Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' needs numbers x, y, w and h");
       return nullptr;
     }
-    float x = area["x"].get<float>(), y = area["y"].get<float>(), w = area["w"].get<float>(), h = area["h"].get<float>();
+    float x = area["x"].get<float>(), y = area["y"].get<float>(), w = area["w"].get<float>(),
+          h = area["h"].get<float>();
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > size.x || y + h > size.y) {
       Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' lies outside the picture");
       return nullptr;
@@ -44,10 +45,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::vector<uint8_t>& desc
     SpriteBorder border;
     if (area.contains("border")) {
       const auto& b = area["border"];
-      const bool numbers = b.is_array() && b.size() == 4 &&
-                           std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); });
+      const bool numbers =
+          b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); });
       if (!numbers) {
-        Log::Error("Sprite atlas '" + source + "': sprite '" + name + "' needs its border as [left, bottom, right, top]");
+        Log::Error("Sprite atlas '" + source + "': sprite '" + name +
+                   "' needs its border as [left, bottom, right, top]");
         return nullptr;
       }
       border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};

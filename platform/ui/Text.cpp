@@ -56,10 +56,14 @@ void Text::ReadFields(const FieldReader& f) {
   f.Read("font", font_);
   f.Read("fontSize", fontSize_);
   f.ReadNamed("alignment", alignment_,
-              {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-               {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-               {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-               {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+              {{"UpperLeft", TextAnchor::UpperLeft},
+               {"UpperCenter", TextAnchor::UpperCenter},
+               {"UpperRight", TextAnchor::UpperRight},
+               {"MiddleLeft", TextAnchor::MiddleLeft},
+               {"MiddleCenter", TextAnchor::MiddleCenter},
+               {"MiddleRight", TextAnchor::MiddleRight},
+               {"LowerLeft", TextAnchor::LowerLeft},
+               {"LowerCenter", TextAnchor::LowerCenter},
                {"LowerRight", TextAnchor::LowerRight}});
   f.Read("lineSpacing", lineSpacing_);
 }

@@ -34,7 +34,8 @@ float LineWidth(const Font& font, const Line& line, float size) {
 }
 
 float BlockHeight(const Font& font, size_t lines, const TextSettings& s) {
-  return font.Ascent(s.size) - font.Descent(s.size) + static_cast<float>(lines - 1) * font.LineHeight(s.size) * s.lineSpacing;
+  return font.Ascent(s.size) - font.Descent(s.size) +
+         static_cast<float>(lines - 1) * font.LineHeight(s.size) * s.lineSpacing;
 }
 
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
@@ -59,16 +60,16 @@ void AppendQuads(Font& font, const std::string& text, const TextSettings& s, con
   std::vector<Line> lines = SplitLines(text);
   float step = font.LineHeight(s.size) * s.lineSpacing;
   float blockHeight = BlockHeight(font, lines.size(), s);
-  float top = Row(s.alignment) == 0 ? area.YMax()
-            : Row(s.alignment) == 1 ? area.Center().y + blockHeight * 0.5f
-                                    : area.YMin() + blockHeight;
+  float top = Row(s.alignment) == 0   ? area.YMax()
+              : Row(s.alignment) == 1 ? area.Center().y + blockHeight * 0.5f
+                                      : area.YMin() + blockHeight;
   float baseline = top - font.Ascent(s.size);
   size_t first = out.size();
   for (const Line& line : lines) {
     float width = LineWidth(font, line, s.size);
-    float pen = Column(s.alignment) == 0 ? area.XMin()
-              : Column(s.alignment) == 1 ? area.Center().x - width * 0.5f
-                                         : area.XMax() - width;
+    float pen = Column(s.alignment) == 0   ? area.XMin()
+                : Column(s.alignment) == 1 ? area.Center().x - width * 0.5f
+                                           : area.XMax() - width;
     for (size_t i = 0; i < line.size(); ++i) {
       const Font::Glyph& glyph = font.GlyphAt(line[i], pixelSize);
       if (glyph.atlasArea.width > 0) {

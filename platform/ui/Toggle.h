@@ -17,7 +17,10 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void SetIsOnWithoutNotify(bool on);
   MulticastAction<bool>& OnValueChanged() { return onValueChanged_; }
   Graphic* CheckGraphic() const { return graphic_.Get(); }
-  void SetCheckGraphic(Graphic* g) { graphic_ = g; ShowCheck(); }
+  void SetCheckGraphic(Graphic* g) {
+    graphic_ = g;
+    ShowCheck();
+  }
 
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit() override;

@@ -255,21 +255,12 @@ void CheckCharacterMap(const Table& cmap) {
   cmap.Need(chosen, 0);
   const Table map = cmap.Part(chosen, cmap.Size() - chosen, "cmap");
   switch (const uint16_t format = map.U16(0)) {
-    case 0:
-      map.Need(6, std::max(map.U16(2), uint16_t{6}) - 6u);
-      break;
-    case 4:
-      CheckSegmentMap(map);
-      break;
-    case 6:
-      map.Need(10, 2ull * map.U16(8));
-      break;
+    case 0: map.Need(6, std::max(map.U16(2), uint16_t{6}) - 6u); break;
+    case 4: CheckSegmentMap(map); break;
+    case 6: map.Need(10, 2ull * map.U16(8)); break;
     case 12:
-    case 13:
-      map.Need(16, 12ull * map.U32(12));
-      break;
-    default:
-      Fail("the character map's format " + std::to_string(format) + " is not one the reader knows");
+    case 13: map.Need(16, 12ull * map.U32(12)); break;
+    default: Fail("the character map's format " + std::to_string(format) + " is not one the reader knows");
   }
 }
 
@@ -364,7 +355,8 @@ void CheckFont(std::span<const uint8_t> bytes) {
 
   head.Need(0, 54);
   const uint16_t unitsPerEm = head.U16(18);
-  if (unitsPerEm < 16 || unitsPerEm > 16384) Fail("its em square of " + std::to_string(unitsPerEm) + " units is not 16 to 16384");
+  if (unitsPerEm < 16 || unitsPerEm > 16384)
+    Fail("its em square of " + std::to_string(unitsPerEm) + " units is not 16 to 16384");
   const int16_t locaFormat = head.S16(50);
   if (locaFormat != 0 && locaFormat != 1) Fail("its 'loca' format " + std::to_string(locaFormat) + " is unknown");
 
@@ -372,7 +364,8 @@ void CheckFont(std::span<const uint8_t> bytes) {
   if (glyphs == 0) Fail("it has no glyphs");
   const uint16_t longMetrics = hhea.U16(34);
   if (longMetrics == 0 || longMetrics > glyphs)
-    Fail("its " + std::to_string(longMetrics) + " horizontal metrics do not fit its " + std::to_string(glyphs) + " glyphs");
+    Fail("its " + std::to_string(longMetrics) + " horizontal metrics do not fit its " + std::to_string(glyphs) +
+         " glyphs");
   hmtx.Need(0, 4ull * longMetrics + 2ull * (glyphs - longMetrics));
 
   GlyphCheck(loca, glyf, glyphs, locaFormat == 1).CheckAll();

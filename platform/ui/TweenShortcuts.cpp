@@ -30,19 +30,25 @@ Tween TweenAnchorPos3D(RectTransform& rect, Vector3 end, float duration) {
 Tween TweenAnchorPosX(RectTransform& rect, float end, float duration) {
   return Linked(
       rect, [](RectTransform& r) { return r.AnchoredPosition().x; },
-      [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); }, end, duration);
+      [](RectTransform& r, float x) {
+        r.SetAnchoredPosition({x, r.AnchoredPosition().y});
+      },
+      end, duration);
 }
 
 Tween TweenAnchorPosY(RectTransform& rect, float end, float duration) {
   return Linked(
       rect, [](RectTransform& r) { return r.AnchoredPosition().y; },
-      [](RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, end, duration);
+      [](RectTransform& r, float y) {
+        r.SetAnchoredPosition({r.AnchoredPosition().x, y});
+      },
+      end, duration);
 }
 
 Tween TweenSizeDelta(RectTransform& rect, Vector2 end, float duration) {
   return Linked(
-      rect, [](RectTransform& r) { return r.SizeDelta(); }, [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); },
-      end, duration);
+      rect, [](RectTransform& r) { return r.SizeDelta(); }, [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); }, end,
+      duration);
 }
 
 Tween TweenColor(Graphic& graphic, Color end, float duration) {

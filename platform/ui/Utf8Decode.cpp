@@ -8,10 +8,22 @@ constexpr uint32_t kReplacement = 0xFFFD;
 
 // Length of the sequence a lead byte starts, and the bits it carries; 0 for a stray byte.
 int SequenceLength(unsigned char lead, uint32_t& bits) {
-  if (lead < 0x80) { bits = lead; return 1; }
-  if ((lead & 0xE0) == 0xC0) { bits = lead & 0x1F; return 2; }
-  if ((lead & 0xF0) == 0xE0) { bits = lead & 0x0F; return 3; }
-  if ((lead & 0xF8) == 0xF0) { bits = lead & 0x07; return 4; }
+  if (lead < 0x80) {
+    bits = lead;
+    return 1;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    bits = lead & 0x1F;
+    return 2;
+  }
+  if ((lead & 0xF0) == 0xE0) {
+    bits = lead & 0x0F;
+    return 3;
+  }
+  if ((lead & 0xF8) == 0xF0) {
+    bits = lead & 0x07;
+    return 4;
+  }
   return 0;
 }
 
@@ -28,7 +40,11 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
   while (i < text.size()) {
     uint32_t cp = 0;
     int length = SequenceLength(static_cast<unsigned char>(text[i]), cp);
-    if (length == 0) { out.push_back(kReplacement); ++i; continue; }
+    if (length == 0) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
     int taken = 1;
     for (; taken < length && i + taken < text.size(); ++taken) {
       auto c = static_cast<unsigned char>(text[i + taken]);

@@ -32,7 +32,8 @@ TEST(AudioOut, ASeededHeadlessRunWritesTheSameSoundEachTime) {
   EXPECT_TRUE(first == second) << "the same seed gave another mix";
   std::vector<int16_t> samples((first.size() - kWavHeader) / 2);
   std::memcpy(samples.data(), first.data() + kWavHeader, samples.size() * 2);
-  size_t sounding = static_cast<size_t>(std::count_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }));
+  size_t sounding =
+      static_cast<size_t>(std::count_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }));
   EXPECT_GT(sounding, samples.size() / 2) << "the music and the effects play through the level";
 }
 

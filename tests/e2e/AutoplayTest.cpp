@@ -1,13 +1,13 @@
 // Whole games of the real doorrace binary with the bot: forty levels through the cycle with their
-// diamonds, ads and outfits, a person taking the video on about half of the wins, an idle player losing and replaying, a person's first five levels mostly won,
-// progress kept across runs and across a kill in the middle of a level, a run that could save
-// nothing, and a second game on the same save folder.
+// diamonds, ads and outfits, a person taking the video on about half of the wins, an idle player losing and replaying,
+// a person's first five levels mostly won, progress kept across runs and across a kill in the middle of a level, a run
+// that could save nothing, and a second game on the same save folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,8 +36,7 @@ std::vector<LevelLine> LevelLines(const std::string& out) {
   std::vector<LevelLine> lines;
   for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3], m[4], std::stof(m[5]), std::stof(m[6]),
-                     std::stoi(m[7])});
+    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3], m[4], std::stof(m[5]), std::stof(m[6]), std::stoi(m[7])});
   }
   return lines;
 }
@@ -249,7 +248,8 @@ TEST(Autoplay, AKillInTheMiddleOfALevelLosesNoSavedProgress) {
   int saved = SavedLevelIndex(save);
   EXPECT_GE(saved, promised) << "the line of level " << last.index << " was printed before its progress was on disk";
   // What the shop took on the start panel after that line is spent, not lost.
-  const auto won = std::count_if(printed.begin(), printed.end(), [](const LevelLine& l) { return l.winner == "player"; });
+  const auto won =
+      std::count_if(printed.begin(), printed.end(), [](const LevelLine& l) { return l.winner == "player"; });
   int victories = 0, spentSince = 0;
   for (const LoggedEvent& event : LoggedEvents(save)) {
     victories += event.name == "level_victor";

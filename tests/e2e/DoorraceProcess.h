@@ -9,9 +9,9 @@
 namespace e2e {
 
 struct Finished {
-  int status = -1;        // the exit status; -1 when it did not exit by itself
-  int signal = 0;         // the signal that ended it, if one did
-  std::string out, err;   // what it wrote
+  int status = -1;       // the exit status; -1 when it did not exit by itself
+  int signal = 0;        // the signal that ended it, if one did
+  std::string out, err;  // what it wrote
 };
 
 class DoorraceProcess {

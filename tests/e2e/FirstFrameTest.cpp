@@ -3,10 +3,10 @@
 // The game runs in its own window (a display is needed, as for the window suites).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
-#include <csignal>
-#include <chrono>
 #include <set>
 #include <thread>
 

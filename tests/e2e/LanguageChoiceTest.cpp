@@ -87,7 +87,8 @@ TEST(LanguageChoice, AnUnknownTagIsRefusedWithTheListOfTags) {
   LocaleEnvironment locale;
   testsupport::TempFolder config, save;
   locale.Set({{"XDG_CONFIG_HOME", config.Path()}});
-  e2e::Finished flag = e2e::RunDoorrace({"--headless", "--exit-when-ready", "--save-dir", save.Path(), "--lang", "xx"}, 30);
+  e2e::Finished flag =
+      e2e::RunDoorrace({"--headless", "--exit-when-ready", "--save-dir", save.Path(), "--lang", "xx"}, 30);
   EXPECT_EQ(flag.status, 2);
   EXPECT_NE(flag.err.find("'xx' is no language of the game; " + std::string(kList)), std::string::npos) << flag.err;
   config.Write("doorrace/settings.json", R"({"language": "klingon"})");

@@ -28,9 +28,10 @@ TEST(RelativePaths, ARunFromTheProjectRootTakesEveryPathFromThere) {
   const std::string there = fs::relative(temp.Path(), root).string();
   ASSERT_FALSE(fs::path(there).is_absolute());
 
-  Finished run = RunDoorrace({"--headless", "--autoplay", "--levels", "1", "--seed", "3", "--data", "data", "--save-dir",
-                              there + "/save", "--log", there + "/run.log", "--record", there + "/run.rec"},
-                             120, root);
+  Finished run =
+      RunDoorrace({"--headless", "--autoplay", "--levels", "1", "--seed", "3", "--data", "data", "--save-dir",
+                   there + "/save", "--log", there + "/run.log", "--record", there + "/run.rec"},
+                  120, root);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("done 1 levels 1 won"), std::string::npos) << run.out;
   for (const char* made : {"save/prefs.json", "save/analytics/events.jsonl", "run.log", "run.rec"}) {

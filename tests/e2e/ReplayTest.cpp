@@ -69,8 +69,9 @@ TEST(Replay, SeededHeadlessRunsRepeatThemselvesWhileSharingTheMachine) {
   testsupport::TempFolder temp;
   std::vector<std::unique_ptr<e2e::DoorraceProcess>> runs;
   for (int i = 0; i < 3; ++i)
-    runs.push_back(std::make_unique<e2e::DoorraceProcess>(std::vector<std::string>{
-        "--headless", "--autoplay", "--levels", "4", "--seed", "17", "--save-dir", temp / ("run" + std::to_string(i))}));
+    runs.push_back(std::make_unique<e2e::DoorraceProcess>(
+        std::vector<std::string>{"--headless", "--autoplay", "--levels", "4", "--seed", "17", "--save-dir",
+                                 temp / ("run" + std::to_string(i))}));
   std::vector<Finished> done;
   for (auto& run : runs) done.push_back(run->Wait(300));
   ASSERT_EQ(done[0].status, 0) << done[0].err;
@@ -87,8 +88,8 @@ TEST(Replay, AReplayStartsFromTheRecordedPreferencesAndLeavesThePlayersOwnAlone)
   fs::create_directories(temp / "player");
   const std::string before = "{\n \"Level_Index_Key\": 4,\n \"Level_Diamond_Key\": 70\n}";
   std::ofstream(temp / "player/prefs.json") << before;
-  Finished recorded = RunDoorrace(
-      {"--headless", "--frames", "240", "--record", temp / "run.rec", "--save-dir", temp / "player"}, 60);
+  Finished recorded =
+      RunDoorrace({"--headless", "--frames", "240", "--record", temp / "run.rec", "--save-dir", temp / "player"}, 60);
   ASSERT_EQ(recorded.status, 0) << recorded.err;
   const std::string after = ReadText(temp / "player/prefs.json");
   Finished replayed = RunDoorrace({"--headless", "--replay", temp / "run.rec", "--save-dir", temp / "replay"}, 60);
@@ -110,7 +111,8 @@ TEST(Replay, AReplayStartsFromTheRecordedPreferencesAndLeavesThePlayersOwnAlone)
 // goes on, so it ends elsewhere than the same frames without keys.
 TEST(Replay, ARunDrivenByKeysAndTheWheelIsKeptAndReplaysToTheSameState) {
   testsupport::TempFolder temp;
-  Finished plain = RunDoorrace({"--headless", "--frames", "900", "--record", temp / "plain.rec", "--save-dir", temp / "plain"}, 60);
+  Finished plain =
+      RunDoorrace({"--headless", "--frames", "900", "--record", temp / "plain.rec", "--save-dir", temp / "plain"}, 60);
   ASSERT_EQ(plain.status, 0) << plain.err;
   std::string error;
   std::optional<platform::Recording> run = platform::ReadRecording(temp / "plain.rec", &error);
@@ -119,7 +121,8 @@ TEST(Replay, ARunDrivenByKeysAndTheWheelIsKeptAndReplaysToTheSameState) {
   using platform::Key;
   auto key = [](Input::Kind kind, Key k) { return Input::Event{kind, {}, 0, k}; };
   const std::pair<size_t, std::vector<Input::Event>> typed[] = {
-      {300, {key(Input::Kind::KeyDown, Key::Enter)}}, {301, {key(Input::Kind::KeyUp, Key::Enter)}},
+      {300, {key(Input::Kind::KeyDown, Key::Enter)}},
+      {301, {key(Input::Kind::KeyUp, Key::Enter)}},
       {420, {key(Input::Kind::KeyDown, Key::Digit1), key(Input::Kind::KeyUp, Key::Digit1)}},
       {500, {key(Input::Kind::KeyDown, Key::Escape), key(Input::Kind::KeyUp, Key::Escape)}},
       {600, {{Input::Kind::Wheel, {375, 500}, -2}, {Input::Kind::FocusLost, {}, 0}}},
@@ -171,7 +174,10 @@ std::string DataWithOtherTable(const testsupport::TempFolder& temp) {
 
 TEST(Replay, AForeignDamagedOrMismatchedRecordingIsRefusedWithTwo) {
   testsupport::TempFolder temp;
-  ASSERT_EQ(RunDoorrace({"--headless", "--frames", "120", "--record", temp / "good.rec", "--save-dir", temp / "save"}, 60).status, 0);
+  ASSERT_EQ(
+      RunDoorrace({"--headless", "--frames", "120", "--record", temp / "good.rec", "--save-dir", temp / "save"}, 60)
+          .status,
+      0);
   std::string good = ReadText(temp / "good.rec");
 
   std::ofstream(temp / "foreign.rec") << "level 1 config 1 doors wood winner player\n";

@@ -46,8 +46,9 @@ TEST(RunnerAnswers, BadOrUnknownFlagsExitWithTwoAndSayWhatWasExpected) {
 TEST(RunnerAnswers, HelpNamesEveryFlagAndExitsWithZero) {
   Finished f = RunDoorrace({"--help"}, 20);
   EXPECT_EQ(f.status, 0);
-  for (const char* flag : {"--headless", "--autoplay", "--levels", "--seed", "--bot", "--data", "--save-dir", "--screen",
-                           "--frames", "--screenshot", "--shoot", "--exit-when-ready", "--log", "--audio-out"})
+  for (const char* flag :
+       {"--headless", "--autoplay", "--levels", "--seed", "--bot", "--data", "--save-dir", "--screen", "--frames",
+        "--screenshot", "--shoot", "--exit-when-ready", "--log", "--audio-out"})
     EXPECT_NE(f.out.find(flag), std::string::npos) << flag;
 }
 
@@ -59,7 +60,8 @@ TEST(RunnerAnswers, LogIntoAMissingFolderIsRefusedAndMakesNoFolder) {
   EXPECT_NE(f.err.find("does not exist"), std::string::npos) << f.err;
   EXPECT_FALSE(std::filesystem::exists(missing));
 
-  Finished ok = RunDoorrace({"--headless", "--frames", "2", "--log", temp / "run.log", "--save-dir", temp / "save"}, 20);
+  Finished ok =
+      RunDoorrace({"--headless", "--frames", "2", "--log", temp / "run.log", "--save-dir", temp / "save"}, 20);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_TRUE(std::filesystem::exists(temp / "run.log"));
 }
@@ -101,8 +103,8 @@ TEST(RunnerAnswers, DataThatCannotBeLoadedEndsAHeadlessRunWithTwoAndItsMessage) 
   for (const BadFile& c : cases) {
     testsupport::TempFolder temp;
     std::string save = temp / "save";
-    Finished f = RunDoorrace({"--headless", "--exit-when-ready", "--data", DataWith(temp, c.file, c.content),
-                              "--save-dir", save}, 30);
+    Finished f = RunDoorrace(
+        {"--headless", "--exit-when-ready", "--data", DataWith(temp, c.file, c.content), "--save-dir", save}, 30);
     EXPECT_EQ(f.status, 2) << c.file << ": " << f.out << f.err;
     EXPECT_NE(f.err.find(c.says), std::string::npos) << c.file << ": " << f.err;
     EXPECT_EQ(f.out.find("ready"), std::string::npos) << c.file;
@@ -144,8 +146,8 @@ TEST(RunnerAnswers, ATableWithABrokenValueEndsAHeadlessRunWithTwoNamingItsRowAnd
   std::string table((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
   // The glass door's hit points (after its name and its wait) set to 0.
   table.replace(table.find("GlassDoor") + 9 + 4, 4, std::string(4, '\0'));
-  Finished f = RunDoorrace({"--headless", "--exit-when-ready", "--data", DataWith(temp, "Config/DoorConfig.bytes", table),
-                            "--save-dir", temp / "save"},
+  Finished f = RunDoorrace({"--headless", "--exit-when-ready", "--data",
+                            DataWith(temp, "Config/DoorConfig.bytes", table), "--save-dir", temp / "save"},
                            30);
   EXPECT_EQ(f.status, 2) << f.out << f.err;
   EXPECT_NE(f.err.find("Config/DoorConfig.bytes"), std::string::npos) << f.err;

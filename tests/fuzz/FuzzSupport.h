@@ -29,9 +29,9 @@ inline const std::string& ScratchFolder() {
   }();
   static const bool removeAtExit = [] {
     return std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    }) == 0;
+             std::error_code ec;
+             std::filesystem::remove_all(folder, ec);
+           }) == 0;
   }();
   (void)removeAtExit;
   return folder;

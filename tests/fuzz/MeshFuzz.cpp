@@ -24,19 +24,14 @@ void Walk(JsonScanner& in) {
       in.BeginArray();
       while (in.NextElement()) Walk(in);
       break;
-    case JsonScanner::Kind::String:
-      in.ReadString();
-      break;
+    case JsonScanner::Kind::String: in.ReadString(); break;
     case JsonScanner::Kind::Number: {
       uint64_t whole = 0;
       if (!in.ReadWholeNumber(whole)) in.ReadNumber();
       break;
     }
-    case JsonScanner::Kind::Literal:
-      in.SkipValue();
-      break;
-    case JsonScanner::Kind::End:
-      break;
+    case JsonScanner::Kind::Literal: in.SkipValue(); break;
+    case JsonScanner::Kind::End: break;
   }
 }
 

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::shared_ptr<platform::Texture> texture = platform::PngCodec::Decode(std::vector<uint8_t>(data, data + size), "fuzz.png");
+  std::shared_ptr<platform::Texture> texture =
+      platform::PngCodec::Decode(std::vector<uint8_t>(data, data + size), "fuzz.png");
   if (!texture) return 0;
   const std::vector<uint8_t>& pixels = texture->Pixels();
   if (pixels.size() != static_cast<size_t>(texture->Width()) * texture->Height() * 4) __builtin_trap();

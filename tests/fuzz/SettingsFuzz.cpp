@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string file = (std::filesystem::path(fuzzsupport::ScratchFolder()) / platform::Settings::kFileName).string();
+  const std::string file =
+      (std::filesystem::path(fuzzsupport::ScratchFolder()) / platform::Settings::kFileName).string();
   fuzzsupport::WriteFile(file, data, size);
   platform::Settings::Reload();
   for (const char* key : {"adConfig.server", "adConfig.aesKey", "ads.appId", "analytics.collector", "social.failInit",

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/qlFWStart.h"
 #include "framework/lang/LanguageManager.h"
 #include "framework/lang/SystemLanguageNames.h"
+#include "framework/qlFWStart.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Utf8Decode.h"
 #include "tests/lang/ShippedTexts.h"
@@ -29,7 +29,8 @@ std::shared_ptr<platform::Font> ShippedFont(const std::string& assetPath) {
 
 TEST(Fonts, TheCjkSubsetIsWhatTheGeneratorMakesOfTheTable) {
   testsupport::TempFolder temp;
-  const std::string command = "cd '" + kSourceDir.string() + "' && data-src/fonts/make_fonts.py --out '" + temp.Path() + "'";
+  const std::string command =
+      "cd '" + kSourceDir.string() + "' && data-src/fonts/make_fonts.py --out '" + temp.Path() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << "make_fonts.py failed: it needs python3-fonttools and fonts-noto-cjk "
                                                 "(scripts/deps.sh)";
   for (const char* file : {"NotoSansCJK-Subset.ttf", "NotoSansCJK-Subset.LICENSE.txt"})
@@ -52,8 +53,8 @@ TEST(Fonts, EveryCharacterOfEveryTextIsInItsLanguagesFont) {
             const auto& font = qlFW::LanguageManager::UsesCjkFont(*language) ? cjk : other;
             // The digits a {0} is filled with are drawn too.
             for (uint32_t c : platform::DecodeUtf8(row.*(field.member) + "0123456789")) {
-              EXPECT_TRUE(font->HasGlyph(c)) << font->Name() << " lacks U+" << std::hex << c << " of '" << row.Id
-                                             << "' in " << field.name;
+              EXPECT_TRUE(font->HasGlyph(c))
+                  << font->Name() << " lacks U+" << std::hex << c << " of '" << row.Id << "' in " << field.name;
               ++checked;
             }
           };

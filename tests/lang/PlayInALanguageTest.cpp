@@ -55,7 +55,8 @@ TEST(PlayInALanguage, TheStartTheRaceAndTheWinSpeakTheDevicesLanguage) {
     DeviceLocale locale(c.locale);
     BotPlay play(1, 0);
     const std::string hint = std::string(kStartPanel) + "/Hint/Text";
-    ASSERT_TRUE(play.world.StepUntilAnswered([] { return qlFW::LanguageManager::Instance().CurrentFont() != nullptr; }));
+    ASSERT_TRUE(
+        play.world.StepUntilAnswered([] { return qlFW::LanguageManager::Instance().CurrentFont() != nullptr; }));
     EXPECT_EQ(TextOf(hint), c.tapToPlay);
     EXPECT_NE(FontOf(hint).find(c.font), std::string::npos) << FontOf(hint);
     EXPECT_EQ(TextOf(std::string(kStartPanel) + "/NextLevel"), c.level);

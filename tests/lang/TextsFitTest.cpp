@@ -65,7 +65,8 @@ TEST(TextsFit, EveryTextInEveryLanguageFitsItsBox) {
     auto* level = world.Open<LevelPanel>(EUIName::Level);
     ASSERT_TRUE(level);
     SetFixedTexts(level->GetSceneObject());
-    Text* wrong = level->GetSceneObject().GetTransform().Find("LevelWeaponView/Wrong")->GetSceneObject().GetComponent<Text>();
+    Text* wrong =
+        level->GetSceneObject().GetTransform().Find("LevelWeaponView/Wrong")->GetSceneObject().GetComponent<Text>();
     qlFW::LanguageManager::Instance().SetText(*wrong, WrongToolCue::kTextKey, true);
     measured += ExpectEveryTextFits(level->GetSceneObject(), language, faults);
     UIMaker::Instance().ClosePanel(EUIName::Level, false);

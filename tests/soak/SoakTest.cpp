@@ -12,11 +12,12 @@
 TEST(Soak, TwoHundredLevelsWonWithoutALeakOrAnError) {
   testsupport::TempFolder temp;
   std::string log = temp / "run.log";
-  e2e::Finished f = e2e::RunDoorrace({"--headless", "--autoplay", "--levels", "200", "--seed", "11", "--save-dir",
-                                      temp / "save", "--log", log},
-                                     3 * 3600);
+  e2e::Finished f = e2e::RunDoorrace(
+      {"--headless", "--autoplay", "--levels", "200", "--seed", "11", "--save-dir", temp / "save", "--log", log},
+      3 * 3600);
   EXPECT_EQ(f.status, 0) << f.err.substr(0, 4000);
-  EXPECT_NE(f.out.find("done 200 levels 200 won"), std::string::npos) << f.out.substr(f.out.size() > 2000 ? f.out.size() - 2000 : 0);
+  EXPECT_NE(f.out.find("done 200 levels 200 won"), std::string::npos)
+      << f.out.substr(f.out.size() > 2000 ? f.out.size() - 2000 : 0);
   std::ifstream in(log);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.find("[error]"), std::string::npos) << text.substr(0, 4000);

@@ -13,10 +13,13 @@ namespace testsupport {
 
 class DataFolderTest : public ::testing::Test {
  protected:
-  explicit DataFolderTest(const std::string& prefix = "doorrace-data-") : folder_(prefix), world_(Options(folder_.Path())) {}
+  explicit DataFolderTest(const std::string& prefix = "doorrace-data-")
+      : folder_(prefix), world_(Options(folder_.Path())) {}
 
   // Writes a file under the data folder ("Config/LevelConfig.bytes"); answers its full path.
-  std::string Write(const std::string& relative, const std::string& content) const { return folder_.Write(relative, content); }
+  std::string Write(const std::string& relative, const std::string& content) const {
+    return folder_.Write(relative, content);
+  }
   // The same under Resources/ ("UI/Panel.json").
   std::string WriteResource(const std::string& relative, const std::string& content) const {
     return Write("Resources/" + relative, content);

@@ -17,13 +17,17 @@ namespace testsupport {
 
 class MixCapture : public platform::MixSink {
  public:
-  void Write(const int16_t* samples, size_t count) override { samples_.insert(samples_.end(), samples, samples + count); }
+  void Write(const int16_t* samples, size_t count) override {
+    samples_.insert(samples_.end(), samples, samples + count);
+  }
 
   const std::vector<int16_t>& Samples() const { return samples_; }
   size_t Frames() const { return samples_.size() / platform::kMixChannels; }
   static size_t FrameAt(double seconds) { return static_cast<size_t>(std::llround(seconds * platform::kMixFrequency)); }
   // One channel's sample of a frame (0 left, 1 right).
-  int Sample(size_t frame, int channel) const { return samples_[frame * platform::kMixChannels + static_cast<size_t>(channel)]; }
+  int Sample(size_t frame, int channel) const {
+    return samples_[frame * platform::kMixChannels + static_cast<size_t>(channel)];
+  }
 
   // The root mean square of both channels over frames [from, to), 0 where nothing was mixed.
   double Rms(size_t from, size_t to) const {
@@ -46,7 +50,8 @@ inline std::vector<float> MixedClip(const std::string& name) {
   auto samples = clip ? platform::MixSamplesFor(*clip) : nullptr;
   std::vector<float> mono;
   if (samples)
-    for (size_t i = 0; i + 1 < samples->size(); i += platform::kMixChannels) mono.push_back(float((*samples)[i]) + float((*samples)[i + 1]));
+    for (size_t i = 0; i + 1 < samples->size(); i += platform::kMixChannels)
+      mono.push_back(float((*samples)[i]) + float((*samples)[i + 1]));
   return mono;
 }
 

@@ -50,7 +50,8 @@ void UiPointer::Hold(Vector2 at, float seconds) {
 
 void UiPointer::Drag(Vector2 from, Vector2 to, int steps) {
   Press(from);
-  for (int i = 1; i <= steps; ++i) MoveTo(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 1; i <= steps; ++i)
+    MoveTo(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)));
   Release(to);
 }
 

@@ -26,7 +26,9 @@ class VirtualPad {
 
   // Empty when the pad is attached; SDL's reason otherwise.
   const std::string& Error() const { return error_; }
-  void Button(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
+  void Button(SDL_GameControllerButton button, bool down) {
+    SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+  }
   void Axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
   void Unplug() {
     if (joystick_) SDL_JoystickClose(joystick_);

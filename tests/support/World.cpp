@@ -29,11 +29,12 @@ std::string MakeTempFolder(const std::string& prefix) {
 
 World::World() : World(Options{}) {}
 
-World::World(uint64_t seed) : World([seed] {
-  Options o;
-  o.seed = seed;
-  return o;
-}()) {}
+World::World(uint64_t seed)
+    : World([seed] {
+        Options o;
+        o.seed = seed;
+        return o;
+      }()) {}
 
 World::World(Options options) {
   platform::Log::SetConsole(false);

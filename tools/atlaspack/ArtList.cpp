@@ -36,7 +36,8 @@ bool ReadNumbers(const std::string& word, char separator, size_t count, std::vec
   while (true) {
     const size_t end = word.find(separator, start);
     int n = 0;
-    if (!ReadNumber(std::string_view(word).substr(start, end == std::string::npos ? end : end - start), n)) return false;
+    if (!ReadNumber(std::string_view(word).substr(start, end == std::string::npos ? end : end - start), n))
+      return false;
     out.push_back(n);
     if (end == std::string::npos) break;
     start = end + 1;

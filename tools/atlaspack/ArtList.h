@@ -30,7 +30,7 @@ struct SpriteSource {
   std::string svg;  // relative to the list's folder
   std::map<std::string, std::string> params;
   int line = 0;
-  int width = 0, height = 0;  // from size=WxH; 0 when the line gives none
+  int width = 0, height = 0;                 // from size=WxH; 0 when the line gives none
   std::optional<std::array<int, 4>> border;  // left, bottom, right, top
 };
 

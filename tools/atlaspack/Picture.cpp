@@ -46,18 +46,14 @@ namespace {
 // PNG's five row filters predict a byte from its left (a), upper (b) and upper-left (c) neighbours.
 int Predict(uint8_t type, int a, int b, int c) {
   switch (type) {
-    case 1:
-      return a;
-    case 2:
-      return b;
-    case 3:
-      return (a + b) / 2;
+    case 1: return a;
+    case 2: return b;
+    case 3: return (a + b) / 2;
     case 4: {
       const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
       return (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -156,7 +156,8 @@ class Outputs {
       return Fail(label + source.svg + " is drawn " + drawn + ", the list says size=" + std::to_string(source.width) +
                   "x" + std::to_string(source.height));
     }
-    if (const auto& b = source.border; b && (b->at(0) + b->at(2) > picture.width || b->at(1) + b->at(3) > picture.height)) {
+    if (const auto& b = source.border;
+        b && (b->at(0) + b->at(2) > picture.width || b->at(1) + b->at(3) > picture.height)) {
       return Fail(label + "its border does not fit the " + drawn + " picture");
     }
     return true;

@@ -51,11 +51,13 @@ Pose ClipSet::ResolvePose(const std::string& name) const {
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (const auto& [node, value] : (*it)->items())
-      if (node != "base") pose[node] = ReadNodePose(value, origin_.at("pose " + name) + ": pose '" + name + "', " + node);
+      if (node != "base")
+        pose[node] = ReadNodePose(value, origin_.at("pose " + name) + ": pose '" + name + "', " + node);
   return pose;
 }
 
-std::vector<ClipSet::Key> ClipSet::Keys(const std::string& clip, std::string* overlay, float* length, bool* loop) const {
+std::vector<ClipSet::Key> ClipSet::Keys(const std::string& clip, std::string* overlay, float* length,
+                                        bool* loop) const {
   auto it = clips_.find(clip);
   if (it == clips_.end()) throw std::runtime_error("no clip named '" + clip + "'");
   const Json& c = it->second;
@@ -90,7 +92,9 @@ std::vector<std::pair<std::string, Json>> ClipSet::Build(const std::map<std::str
       if (!overlay.empty())
         for (auto& [node, p] : ResolvePose(overlay)) pose[node] = p;
       for (const auto& [node, p] : pose) {
-        if (!rests.count(node)) throw std::runtime_error(origin_.at("clip " + name) + ": clip '" + name + "' moves '" + node + "', which the model lacks");
+        if (!rests.count(node))
+          throw std::runtime_error(origin_.at("clip " + name) + ": clip '" + name + "' moves '" + node +
+                                   "', which the model lacks");
         moved[node].first |= p.turns;
         moved[node].second |= p.moves;
       }

@@ -92,7 +92,8 @@ class Run {
         Json animator = description.value("animator", Json());
         std::string controller = outFolder + "/Anim/" + name;
         if (animator.is_object()) description["animator"] = controller;
-        ModelContext context{out_, report_.models, outFolder + "/Meshes", name, ReadPalette(description, where), Describer()};
+        ModelContext context{out_,       report_.models, outFolder + "/Meshes", name, ReadPalette(description, where),
+                             Describer()};
         BuiltModel model = BuildModel(description, context);
         if (animator.is_object()) {
           ClipSet clips;
@@ -144,13 +145,15 @@ class Run {
     if (!accessories.is_array()) accessories = Json::array();
     for (const Json& piece : Member(character, "wear")) {
       const std::string name = piece.get<std::string>();
-      if (!pieces_.contains(name)) throw std::runtime_error("wears '" + name + "', which roles/pieces.json does not describe");
+      if (!pieces_.contains(name))
+        throw std::runtime_error("wears '" + name + "', which roles/pieces.json does not describe");
       accessories.push_back(pieces_[name]);
     }
     return accessories;
   }
 
-  void Character(const std::string& name, const std::string& path, const fs::path& file, const std::function<Json()>& read) {
+  void Character(const std::string& name, const std::string& path, const fs::path& file,
+                 const std::function<Json()>& read) {
     const std::string controller = "Roles/Anim/Role";
     std::string where = file.string();
     try {
@@ -170,7 +173,8 @@ class Run {
       }
       for (size_t i = 0; i < built.size(); ++i)
         if (std::string track = DifferingTrack(built[i].second, shared_[i].second); !track.empty())
-          throw std::runtime_error("the shared clips key '" + track + "', which rests elsewhere on this character than on the first");
+          throw std::runtime_error("the shared clips key '" + track +
+                                   "', which rests elsewhere on this character than on the first");
       Record(path, model);
       report_.characters.push_back(path);
     } catch (const std::exception& e) {

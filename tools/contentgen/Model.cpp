@@ -44,7 +44,8 @@ class Builder {
     if (desc.contains("template")) return Placed(desc, node, at, euler, scale, where);
     if (desc.contains("tag")) node["tag"] = desc["tag"];
     if (desc.contains("active")) node["active"] = desc["active"];
-    if (at != Vector3{} || euler != Vector3{} || scale != Vector3{1, 1, 1}) node["transform"] = TransformJson(at, euler, scale);
+    if (at != Vector3{} || euler != Vector3{} || scale != Vector3{1, 1, 1})
+      node["transform"] = TransformJson(at, euler, scale);
 
     Json components = Json::array();
     AddMesh(desc, name, components, where);
@@ -62,9 +63,7 @@ class Builder {
   BuiltModel Take() { return std::move(built_); }
 
  private:
-  std::string Where(const std::string& path) const {
-    return context_.templateName + (path.empty() ? "" : "/" + path);
-  }
+  std::string Where(const std::string& path) const { return context_.templateName + (path.empty() ? "" : "/" + path); }
 
   Json Used(const Json& desc) const {
     std::string path = desc["use"].get<std::string>();
@@ -81,7 +80,8 @@ class Builder {
   Json Placed(const Json& desc, Json node, Vector3 at, Vector3 euler, Vector3 scale, const std::string& where) {
     std::string templatePath = desc["template"].get<std::string>();
     auto it = context_.placed.find(templatePath);
-    if (it == context_.placed.end()) throw std::runtime_error(where + ": places '" + templatePath + "', which no description makes");
+    if (it == context_.placed.end())
+      throw std::runtime_error(where + ": places '" + templatePath + "', which no description makes");
     built_.stats.triangles += it->second.triangles;
     built_.stats.parts += it->second.parts;
     built_.stats.objects += it->second.objects - 1;
@@ -114,7 +114,8 @@ class Builder {
         AddShape(mesh, *shape, context_.palette, stretch, where);
     }
     std::string file = context_.templateName + "_" + FileSafe(name);
-    for (int n = 2; usedMeshes_.count(file); ++n) file = context_.templateName + "_" + FileSafe(name) + std::to_string(n);
+    for (int n = 2; usedMeshes_.count(file); ++n)
+      file = context_.templateName + "_" + FileSafe(name) + std::to_string(n);
     usedMeshes_.insert(file);
     std::string asset = context_.meshFolder + "/" + file;
     context_.out.AddJson(asset + ".mesh", mesh.ToJson(file));

@@ -18,7 +18,8 @@ void Output::Add(const std::string& path, std::string bytes) {
 }
 
 void Output::AddPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-  fs::path temp = fs::temp_directory_path() / ("contentgen-" + std::to_string(getpid()) + "-" + std::to_string(files_.size()) + ".png");
+  fs::path temp = fs::temp_directory_path() /
+                  ("contentgen-" + std::to_string(getpid()) + "-" + std::to_string(files_.size()) + ".png");
   if (!platform::PngCodec::Write(temp.string(), width, height, rgba)) throw std::runtime_error("cannot encode " + path);
   std::ifstream in(temp, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

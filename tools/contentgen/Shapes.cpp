@@ -37,7 +37,9 @@ Solid Box(Vector3 s, float bevel) {
   for (int axis = 0; axis < 3; ++axis) {
     int bit = 1 << axis;
     int a1 = 1 << ((axis + 1) % 3), a2 = 1 << ((axis + 2) % 3);
-    for (int side : {0, bit}) b.faces.push_back({index(side, axis), index(side | a1, axis), index(side | a1 | a2, axis), index(side | a2, axis)});
+    for (int side : {0, bit})
+      b.faces.push_back(
+          {index(side, axis), index(side | a1, axis), index(side | a1 | a2, axis), index(side | a2, axis)});
   }
   // The twelve edge strips and the eight corner triangles.
   for (int i = 0; i < 8; ++i) {
@@ -96,7 +98,8 @@ Solid Ball(Vector3 size, int sides) {
   for (int i = 0; i < sides; ++i) {
     s.faces.push_back({0, at(1, i), at(1, i + 1)});
     s.faces.push_back({top, at(rings - 1, i), at(rings - 1, i + 1)});
-    for (int ring = 1; ring + 1 < rings; ++ring) s.faces.push_back({at(ring, i), at(ring, i + 1), at(ring + 1, i + 1), at(ring + 1, i)});
+    for (int ring = 1; ring + 1 < rings; ++ring)
+      s.faces.push_back({at(ring, i), at(ring, i + 1), at(ring + 1, i + 1), at(ring + 1, i)});
   }
   return s;
 }
@@ -129,12 +132,15 @@ Solid Gem(float diameter, float height, int sides) {
 
 // A wall of boxes in staggered rows (every other row shifted by half a brick, its ends cut), the
 // colours taken in turn so neighbours differ.
-void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where);
+void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place,
+               const std::string& where);
 // A board of cells in two colours, lying flat (x by z).
-void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where);
+void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place,
+                const std::string& where);
 
 float Number(const Json& v, size_t i, const std::string& where) {
-  if (!v.is_array() || v.size() <= i || !v[i].is_number()) throw std::runtime_error(where + ": expected a list of numbers");
+  if (!v.is_array() || v.size() <= i || !v[i].is_number())
+    throw std::runtime_error(where + ": expected a list of numbers");
   return v[i].get<float>();
 }
 
@@ -147,7 +153,8 @@ Vector3 ReadVector(const Json& value, Vector3 fallback) {
 
 Color ParseColor(const Json& value, const Palette& palette, const std::string& where) {
   if (value.is_array() && value.size() >= 3)
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value.size() > 3 ? value[3].get<float>() : 1.0f};
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+            value.size() > 3 ? value[3].get<float>() : 1.0f};
   if (!value.is_string()) throw std::runtime_error(where + ": expected a colour");
   std::string text = value.get<std::string>();
   if (auto it = palette.find(text); it != palette.end()) return it->second;
@@ -209,7 +216,8 @@ void AddBlock(MeshData& mesh, Vector3 min, Vector3 max, Color color, const Place
   mesh.AddConvex(box.corners, box.faces, {}, color, at);
 }
 
-void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where) {
+void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place,
+               const std::string& where) {
   Vector3 size = ReadVector(desc.at("size"), {});
   int rows = desc.at("rows").get<int>(), cols = desc.at("cols").get<int>();
   float gap = desc.value("gap", 0.03f);
@@ -218,7 +226,8 @@ void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const P
   for (int r = 0; r < rows; ++r) {
     float shift = (r % 2) ? w / 2 : 0;
     for (int c = 0; c <= cols; ++c) {
-      float x0 = std::max(0.0f, static_cast<float>(c) * w - shift), x1 = std::min(size.x, static_cast<float>(c + 1) * w - shift);
+      float x0 = std::max(0.0f, static_cast<float>(c) * w - shift),
+            x1 = std::min(size.x, static_cast<float>(c + 1) * w - shift);
       if (x1 - x0 < w * 0.25f) continue;
       Vector3 min{x0 - size.x / 2 + gap / 2, static_cast<float>(r) * h - size.y / 2 + gap / 2, -size.z / 2};
       Vector3 max{x1 - size.x / 2 - gap / 2, static_cast<float>(r + 1) * h - size.y / 2 - gap / 2, size.z / 2};
@@ -227,7 +236,8 @@ void AddBricks(MeshData& mesh, const Json& desc, const Palette& palette, const P
   }
 }
 
-void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place, const std::string& where) {
+void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const Placement& place,
+                const std::string& where) {
   Vector3 size = ReadVector(desc.at("size"), {});
   int nx = desc.at("cells").at(0).get<int>(), nz = desc.at("cells").at(1).get<int>();
   std::vector<Color> colors = Colors(desc, palette, where);
@@ -242,4 +252,3 @@ void AddChecker(MeshData& mesh, const Json& desc, const Palette& palette, const 
 }  // namespace
 
 }  // namespace contentgen
-

@@ -89,7 +89,8 @@ std::vector<Crack> GrowCracks(platform::RandomSource& random, int size, int stag
   Vector2 origin{size * random.Range(0.4f, 0.6f), size * random.Range(0.42f, 0.62f)};
   int rays = 9;
   std::vector<float> angles;
-  for (int i = 0; i < rays; ++i) angles.push_back(2 * kPi * (static_cast<float>(i) + random.Range(-0.3f, 0.3f)) / static_cast<float>(rays));
+  for (int i = 0; i < rays; ++i)
+    angles.push_back(2 * kPi * (static_cast<float>(i) + random.Range(-0.3f, 0.3f)) / static_cast<float>(rays));
   std::vector<std::vector<Vector2>> rayPoints;
   for (int i = 0; i < rays; ++i) {
     Crack c;

@@ -9,7 +9,8 @@ namespace gallery {
 
 class Sheet {
  public:
-  Sheet(int columns, int tileWidth, int tileHeight) : columns_(columns), tileWidth_(tileWidth), tileHeight_(tileHeight) {}
+  Sheet(int columns, int tileWidth, int tileHeight)
+      : columns_(columns), tileWidth_(tileWidth), tileHeight_(tileHeight) {}
   void Add(const platform::FrameImage& tile) { tiles_.push_back(tile); }
   size_t Count() const { return tiles_.size(); }
   // Answers false when the file cannot be written.

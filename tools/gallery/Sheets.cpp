@@ -55,8 +55,11 @@ struct Collector {
 
 // The tool a state's name starts with, as the character carries it.
 const std::map<std::string, std::string>& ToolOfState() {
-  static const std::map<std::string, std::string> tools{
-      {"flamethrower", "Flamethrower"}, {"axe", "Axe"}, {"hammer", "Hammer"}, {"lockpick", "LockPick"}, {"tablet", "IPad"}};
+  static const std::map<std::string, std::string> tools{{"flamethrower", "Flamethrower"},
+                                                        {"axe", "Axe"},
+                                                        {"hammer", "Hammer"},
+                                                        {"lockpick", "LockPick"},
+                                                        {"tablet", "IPad"}};
   return tools;
 }
 
@@ -83,7 +86,8 @@ Shot Figure(const std::string& character, const std::string& state, float moment
   shot.captionSize = 13;
   shot.setup = [state, moment, carry](SceneObject& model) {
     auto prefix = state.substr(0, state.find('_'));
-    if (auto tool = ToolOfState().find(prefix); tool != ToolOfState().end() && state != prefix) Show(model, tool->second, true);
+    if (auto tool = ToolOfState().find(prefix); tool != ToolOfState().end() && state != prefix)
+      Show(model, tool->second, true);
     if (state == "flamethrower_attack") Show(model, "Effects_fire1", true);
     if (carry) Show(model, "钻石", true);
     // Held still, so the tile shows the moment asked for whatever the frames take.
@@ -199,31 +203,42 @@ int DoorSheet(Stage& stage, const std::string& file) {
     c.Take(shot);
   };
   door("WoodDoor", "WoodDoor", nullptr);
-  door("WoodDoor", "burning", [](SceneObject& d) { Show(d, "Effect", true); }, 1.0f);
-  door("WoodDoor", "burning hard", [](SceneObject& d) {
-    Show(d, "Effect", true);
-    if (auto* fire = FindDeep(d, "Effects_fire2")->GetComponent<platform::ParticleSystem>()) {
-      fire->shape.scale = {7, 9, 1};
-      fire->emission.rateOverTimeMultiplier = 300;
-    }
-  }, 1.0f);
-  door("WoodDoor", "small fire", [](SceneObject& d) {
-    Show(d, "Effect", true);
-    Show(d, "Effects_fire2", false);
-    Show(d, "Effects_fire2_1", true);
-  }, 1.0f);
+  door(
+      "WoodDoor", "burning", [](SceneObject& d) { Show(d, "Effect", true); }, 1.0f);
+  door(
+      "WoodDoor", "burning hard",
+      [](SceneObject& d) {
+        Show(d, "Effect", true);
+        if (auto* fire = FindDeep(d, "Effects_fire2")->GetComponent<platform::ParticleSystem>()) {
+          fire->shape.scale = {7, 9, 1};
+          fire->emission.rateOverTimeMultiplier = 300;
+        }
+      },
+      1.0f);
+  door(
+      "WoodDoor", "small fire",
+      [](SceneObject& d) {
+        Show(d, "Effect", true);
+        Show(d, "Effects_fire2", false);
+        Show(d, "Effects_fire2_1", true);
+      },
+      1.0f);
   door("WoodDoor", "burnt down", [](SceneObject& d) { Show(d, "Door_Wood_002", false); });
   for (const char* name : {"GlassDoor", "BrickWall"}) {
     std::string crack = std::string("Doors/Cracks/") + (std::string(name) == "GlassDoor" ? "GlassCrack" : "BrickCrack");
     std::string body = std::string(name) == "GlassDoor" ? "Door_Glass_002" : "Door_Brick_002";
     door(name, name, nullptr);
     for (int stage = 1; stage <= 4; ++stage)
-      door(name, "crack " + std::to_string(stage), [crack, stage](SceneObject& d) { Crack(d, crack + std::to_string(stage)); });
-    door(name, "shattered", [body](SceneObject& d) {
-      Show(d, body, false);
-      Show(d, "broke", false);
-      Show(d, "Effect", true);
-    }, 0.35f);
+      door(name, "crack " + std::to_string(stage),
+           [crack, stage](SceneObject& d) { Crack(d, crack + std::to_string(stage)); });
+    door(
+        name, "shattered",
+        [body](SceneObject& d) {
+          Show(d, body, false);
+          Show(d, "broke", false);
+          Show(d, "Effect", true);
+        },
+        0.35f);
   }
   for (const char* name : {"SecurityDoor", "PasswordDoor"}) {
     door(name, name, nullptr);
@@ -245,9 +260,7 @@ int TrackSheet(Stage& stage, const std::string& file) {
   start.setup = [](SceneObject& s) { s.GetTransform().SetLocalScale({1, 1, 16}); };
   c.Take(start);
   Shot main = Still("Track/RoadMain", "RoadMain, 30 long", {12, 9, -20}, look, 40);
-  main.setup = [](SceneObject& s) {
-    Stretch(s, 30);
-  };
+  main.setup = [](SceneObject& s) { Stretch(s, 30); };
   c.Take(main);
   Shot end = Still("Track/RoadEnd", "RoadEnd, 12 long", {8, 6, -12}, look, 40);
   end.setup = [](SceneObject& s) {
@@ -271,8 +284,10 @@ int TrackSheet(Stage& stage, const std::string& file) {
     Place(main, "Track/EndPlatform", {-4, 0, length / 2 + 6}, {1, 1, 1});
     const char* doors[] = {"WoodDoor", "GlassDoor", "BrickWall", "SecurityDoor", "PasswordDoor"};
     for (int i = 0; i < 5; ++i) {
-      Place(main, std::string("Doors/") + doors[i], {0, 0, -length / 2 + spacing * static_cast<float>(i + 1) - 2}, {1, 1, 1});
-      Place(main, std::string("Doors/") + doors[4 - i], {-8, 0, -length / 2 + spacing * static_cast<float>(i + 1) - 2}, {1, 1, 1});
+      Place(main, std::string("Doors/") + doors[i], {0, 0, -length / 2 + spacing * static_cast<float>(i + 1) - 2},
+            {1, 1, 1});
+      Place(main, std::string("Doors/") + doors[4 - i], {-8, 0, -length / 2 + spacing * static_cast<float>(i + 1) - 2},
+            {1, 1, 1});
     }
     Place(main, "Roles/Player", {0, 0, -length / 2}, {1, 1, 1});
     Place(main, "Roles/Rival2", {-8, 0, -length / 2 + 3}, {1, 1, 1});

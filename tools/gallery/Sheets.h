@@ -1,6 +1,6 @@
 // What each contact sheet shows: every character in every state at three moments of its clip,
-// every outfit of the player, every tool and flame, every door intact, cracked or burning and broken or open, and the track
-// pieces stretched as a level stretches them.
+// every outfit of the player, every tool and flame, every door intact, cracked or burning and broken or open, and the
+// track pieces stretched as a level stretches them.
 #pragma once
 #include <string>
 #include <vector>

@@ -27,7 +27,8 @@ void KeepEngineComponents(nlohmann::ordered_json& node) {
   if (auto it = node.find("components"); it != node.end() && it->is_array()) {
     nlohmann::ordered_json kept = nlohmann::ordered_json::array();
     for (auto& c : *it)
-      if (c.is_object() && c.contains("type") && platform::ComponentRegistry::Find(c["type"].get<std::string>())) kept.push_back(c);
+      if (c.is_object() && c.contains("type") && platform::ComponentRegistry::Find(c["type"].get<std::string>()))
+        kept.push_back(c);
     *it = kept;
   }
   if (auto it = node.find("children"); it != node.end() && it->is_array())
@@ -107,8 +108,10 @@ int main(int argc, char** argv) {
     sheet(gallery::kFigureWidth, gallery::kFigureHeight,
           [&](gallery::Stage& s) { return gallery::OutfitPortraits(s, outfits, portraits->string()); });
   }
-  sheet(gallery::kTile, gallery::kTile, [&](gallery::Stage& s) { return gallery::ToolSheet(s, (out / "tools.png").string()); });
-  sheet(gallery::kTile, gallery::kTile, [&](gallery::Stage& s) { return gallery::DoorSheet(s, (out / "doors.png").string()); });
+  sheet(gallery::kTile, gallery::kTile,
+        [&](gallery::Stage& s) { return gallery::ToolSheet(s, (out / "tools.png").string()); });
+  sheet(gallery::kTile, gallery::kTile,
+        [&](gallery::Stage& s) { return gallery::DoorSheet(s, (out / "doors.png").string()); });
   sheet(gallery::kTile * 2, gallery::kTile * 2,
         [&](gallery::Stage& s) { return gallery::TrackSheet(s, (out / "track.png").string()); });
   if (!staged.empty()) fs::remove_all(staged);

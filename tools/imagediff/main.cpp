@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     heat[p * 4 + 3] = 255;
   }
   double mse = squares / static_cast<double>(pixels * 3);
-  std::printf("%s: %zu of %zu pixels differ (%.2f %%), largest difference %d, mean %.4f, PSNR %s\n", argv[2],
-              differing, pixels, 100.0 * static_cast<double>(differing) / static_cast<double>(pixels), largest,
+  std::printf("%s: %zu of %zu pixels differ (%.2f %%), largest difference %d, mean %.4f, PSNR %s\n", argv[2], differing,
+              pixels, 100.0 * static_cast<double>(differing) / static_cast<double>(pixels), largest,
               sum / static_cast<double>(pixels * 3),
               mse > 0 ? (std::to_string(10 * std::log10(255.0 * 255.0 / mse)).substr(0, 5) + " dB").c_str() : "exact");
   if (argc == 4 && !platform::PngCodec::Write(argv[3], before->Width(), before->Height(), heat)) return 2;

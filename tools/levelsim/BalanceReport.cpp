@@ -33,7 +33,8 @@ std::string Verdict(const LevelBalance& balance) {
   if (balance.Balanced()) return "ok";
   std::string verdict;
   if (!balance.Winnable()) verdict += "good play loses to the fastest rival";
-  if (!balance.LostByDawdling()) verdict += std::string(verdict.empty() ? "" : "; ") + "dawdling beats the slowest rival";
+  if (!balance.LostByDawdling())
+    verdict += std::string(verdict.empty() ? "" : "; ") + "dawdling beats the slowest rival";
   return verdict;
 }
 
@@ -62,7 +63,8 @@ std::string LevelTableMarkdown(const std::vector<LevelBalance>& levels) {
 
 std::string DoorTableMarkdown(const RaceModel& model, const DoorConfigDataMgr& doors) {
   std::string text =
-      "| Door | Open wait | Rival breaks it in | Good player breaks it in | Slow player breaks it in | A person breaks it in |\n"
+      "| Door | Open wait | Rival breaks it in | Good player breaks it in | Slow player breaks it in | A person breaks "
+      "it in |\n"
       "|:---|---:|---:|---:|---:|---:|\n";
   for (const auto& door : doors.GetAllConfig()) {
     auto rival = model.RivalBreakSeconds(door->Id);
@@ -71,7 +73,8 @@ std::string DoorTableMarkdown(const RaceModel& model, const DoorConfigDataMgr& d
     auto human = model.PlayerBreakSeconds(door->Id, kHumanPlayer);
     auto cell = [](const std::optional<double>& v) { return v ? Seconds(*v) : std::string("n/a"); };
     text += "| " + std::string(1, DoorLetter(static_cast<int>(door->Id))) + " " + door->Res + " | " +
-            Seconds(door->OpenWait) + " | " + cell(rival) + " + thinking | " + cell(good) + " | " + cell(slow) + " | " + cell(human) + " |\n";
+            Seconds(door->OpenWait) + " | " + cell(rival) + " + thinking | " + cell(good) + " | " + cell(slow) + " | " +
+            cell(human) + " |\n";
   }
   return text;
 }

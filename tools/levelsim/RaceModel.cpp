@@ -96,12 +96,10 @@ std::optional<double> RaceModel::PlayerBreakSeconds(EDoorType door, const Player
   const bool fire = damage->DamageType == EDamageType::FireDot;
   const bool waits = damage->DamageType == EDamageType::WaitForResult;
   switch (DoorKinds::OperationOf(door)) {
-    case EOperation::Aligning:
-      return fire ? std::optional(PlayerFire(*damage, config->Hp, player)) : std::nullopt;
+    case EOperation::Aligning: return fire ? std::optional(PlayerFire(*damage, config->Hp, player)) : std::nullopt;
     case EOperation::Speed: return PlayerTaps(*damage, config->Hp, player, false);
     case EOperation::Strength: return PlayerTaps(*damage, config->Hp, player, true);
-    case EOperation::Lock:
-      return waits ? std::optional(PlayerSolve(*damage, config->Hp, player, true)) : std::nullopt;
+    case EOperation::Lock: return waits ? std::optional(PlayerSolve(*damage, config->Hp, player, true)) : std::nullopt;
     case EOperation::Password:
       return waits ? std::optional(PlayerSolve(*damage, config->Hp, player, false)) : std::nullopt;
     case EOperation::None: break;

@@ -44,7 +44,7 @@ inline constexpr PlayerProfile kHumanPlayer{
     100,
     true,
     HumanPlay::MeanReaction() + HumanPlay::TurnSeconds,
-    kWheelDigits * (HumanPlay::FlickSeconds + HumanPlay::MeanReaction()) + HumanPlay::MeanReaction()};
+    kWheelDigits*(HumanPlay::FlickSeconds + HumanPlay::MeanReaction()) + HumanPlay::MeanReaction()};
 
 struct RivalTimes {
   double min = 0, mean = 0, max = 0;

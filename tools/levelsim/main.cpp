@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
   bool check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--check") check = true;
-    else if (arg == "--data" && i + 1 < argc) dataFolder = argv[++i];
+    if (arg == "--check")
+      check = true;
+    else if (arg == "--data" && i + 1 < argc)
+      dataFolder = argv[++i];
     else {
       std::cerr << "usage: levelsim [--data DIR] [--check]\n";
       return 2;

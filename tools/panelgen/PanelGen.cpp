@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Join(const std::string& path, const std::string& child) { return path.empty() ? child : path + "/" + child; }
+std::string Join(const std::string& path, const std::string& child) {
+  return path.empty() ? child : path + "/" + child;
+}
 
 // {"$rel": p} is relative to the object the field sits on, {"$root": p} to the template's root.
 Json Resolve(const Json& value, const std::string& objectPath) {
@@ -60,7 +62,8 @@ Json Write(const PanelNode& node, const std::string& path) {
 bool IsFlat(const Json& v) {
   if (!v.is_array() && !v.is_object()) return true;
   if (v.is_object() && v.size() > 2) return false;
-  for (const auto& item : v) if (item.is_array() || item.is_object()) return false;
+  for (const auto& item : v)
+    if (item.is_array() || item.is_object()) return false;
   return true;
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -48,8 +48,10 @@ std::vector<std::string> Tokenize(const std::string& text, const std::string& wh
       char c = text[i];
       if (quoted) {
         token += c;
-        if (c == '\\' && i + 1 < text.size()) token += text[++i];
-        else if (c == '"') quoted = false;
+        if (c == '\\' && i + 1 < text.size())
+          token += text[++i];
+        else if (c == '"')
+          quoted = false;
         continue;
       }
       if (depth == 0 && std::isspace(static_cast<unsigned char>(c))) break;
@@ -153,19 +155,27 @@ Json Vec(const std::string& s, size_t n, const std::string& where, const std::st
     for (size_t i = 0; i < n; ++i) all.push_back(v);
     return all;
   }
-  if (!v.is_array() || v.size() < 2 || v.size() > n) Fail(where, key + " needs up to " + std::to_string(n) + " numbers");
+  if (!v.is_array() || v.size() < 2 || v.size() > n)
+    Fail(where, key + " needs up to " + std::to_string(n) + " numbers");
   return v;
 }
 
 const std::map<std::string, std::pair<std::array<float, 2>, std::array<float, 2>>>& AnchorPresets() {
   static const std::map<std::string, std::pair<std::array<float, 2>, std::array<float, 2>>> presets = {
-      {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},  {"stretch", {{0, 0}, {1, 1}}},
-      {"top", {{0.5f, 1}, {0.5f, 1}}},           {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-      {"left", {{0, 0.5f}, {0, 0.5f}}},          {"right", {{1, 0.5f}, {1, 0.5f}}},
-      {"topleft", {{0, 1}, {0, 1}}},             {"topright", {{1, 1}, {1, 1}}},
-      {"bottomleft", {{0, 0}, {0, 0}}},          {"bottomright", {{1, 0}, {1, 0}}},
-      {"topstretch", {{0, 1}, {1, 1}}},          {"bottomstretch", {{0, 0}, {1, 0}}},
-      {"hstretch", {{0, 0.5f}, {1, 0.5f}}},      {"vstretch", {{0.5f, 0}, {0.5f, 1}}},
+      {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+      {"stretch", {{0, 0}, {1, 1}}},
+      {"top", {{0.5f, 1}, {0.5f, 1}}},
+      {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+      {"left", {{0, 0.5f}, {0, 0.5f}}},
+      {"right", {{1, 0.5f}, {1, 0.5f}}},
+      {"topleft", {{0, 1}, {0, 1}}},
+      {"topright", {{1, 1}, {1, 1}}},
+      {"bottomleft", {{0, 0}, {0, 0}}},
+      {"bottomright", {{1, 0}, {1, 0}}},
+      {"topstretch", {{0, 1}, {1, 1}}},
+      {"bottomstretch", {{0, 0}, {1, 0}}},
+      {"hstretch", {{0, 0.5f}, {1, 0.5f}}},
+      {"vstretch", {{0.5f, 0}, {0.5f, 1}}},
   };
   return presets;
 }
@@ -252,7 +262,9 @@ PanelComponent ParseComponent(const Line& line, const std::string& where) {
   return c;
 }
 
-std::string NodeName(const std::string& token) { return token.front() == '"' ? Json::parse(token).get<std::string>() : token; }
+std::string NodeName(const std::string& token) {
+  return token.front() == '"' ? Json::parse(token).get<std::string>() : token;
+}
 
 }  // namespace
 
@@ -289,7 +301,8 @@ struct Reader {
     node.name = NodeName(line.tokens[0]);
     for (auto& [k, v] : keys) {
       if (widgetName && params.contains(k)) continue;
-      if (!ApplyLayout(node, k, v, where)) Fail(where, "unknown key '" + k + "' (layout keys: at size pivot rot scale anchor active tag)");
+      if (!ApplyLayout(node, k, v, where))
+        Fail(where, "unknown key '" + k + "' (layout keys: at size pivot rot scale anchor active tag)");
     }
     Block(node, line.indent + 1);
     return node;
@@ -315,14 +328,16 @@ ParsedPanel PanelParser::ParseFile(const fs::path& file) const {
   ParsedPanel parsed;
   size_t i = 0;
   if (i < lines.size() && lines[i].tokens[0] == "template") {
-    if (lines[i].tokens.size() != 2) Fail(file.string() + ":" + std::to_string(lines[i].number), "template <asset path>");
+    if (lines[i].tokens.size() != 2)
+      Fail(file.string() + ":" + std::to_string(lines[i].number), "template <asset path>");
     parsed.templatePath = lines[i].tokens[1];
     ++i;
   }
   if (parsed.templatePath.empty()) throw PanelError(file.string() + ": the first line is 'template <asset path>'");
   if (i + 1 > lines.size() || lines[i].indent != 0) throw PanelError(file.string() + ": no root object");
-  Reader reader{lines, file.string(),
-                [this](const std::string& w, const Params& p, const std::string& where) { return ExpandWidget(w, p, where, 1); }};
+  Reader reader{lines, file.string(), [this](const std::string& w, const Params& p, const std::string& where) {
+                  return ExpandWidget(w, p, where, 1);
+                }};
   reader.next = i + 1;
   parsed.root = reader.Node(lines[i]);
   if (reader.next != lines.size())

@@ -8,7 +8,8 @@
 namespace {
 
 template <typename TRow>
-std::vector<std::uint8_t> Export(std::string_view csvText, std::string_view sourceName, std::vector<std::string>& errors) {
+std::vector<std::uint8_t> Export(std::string_view csvText, std::string_view sourceName,
+                                 std::vector<std::string>& errors) {
   TableSourceResult<TRow> source = ParseTableSource<TRow>(csvText);
   if (source.contents) CheckRows(source.contents->rows, source.rowLines, source.errors);
   for (const TableSourceError& error : source.errors) errors.push_back(FormatTableSourceError(sourceName, error));

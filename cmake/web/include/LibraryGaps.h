@@ -64,8 +64,12 @@ constexpr To bit_cast(const From& from) noexcept {
 }
 #endif
 
-inline to_chars_result to_chars(char* first, char* last, double value) { return web_float_chars::Write(first, last, value); }
-inline to_chars_result to_chars(char* first, char* last, float value) { return web_float_chars::Write(first, last, value); }
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  return web_float_chars::Write(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, float value) {
+  return web_float_chars::Write(first, last, value);
+}
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format = chars_format::general) {

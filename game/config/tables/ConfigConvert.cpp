@@ -2,8 +2,8 @@
 #include "game/config/tables/ConfigConvert.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>

@@ -12,7 +12,8 @@
 namespace {
 
 std::string Rejected(std::string_view tableName, const std::string& where, const std::string& what) {
-  return "bad table file " + TableTexts::TableFilePath(tableName) + ": " + where + ": " + what + "; the table is rejected";
+  return "bad table file " + TableTexts::TableFilePath(tableName) + ": " + where + ": " + what +
+         "; the table is rejected";
 }
 
 template <typename TRow>
@@ -72,9 +73,10 @@ std::vector<TableCheckFailure> CheckTableReferences(const LevelConfig& levels, c
   for (const auto& [key, level] : levels.GetDataDic()) ids.insert(level->Id);
   for (int id = 1; id <= static_cast<int>(ids.size()); ++id) {
     if (ids.contains(id)) continue;
-    failures.push_back({std::string(LevelConfig::TableName),
-                        Rejected(LevelConfig::TableName, "field Id", "no level has the Id " + std::to_string(id) + " of " +
-                                                                         std::to_string(ids.size()) + " levels")});
+    failures.push_back(
+        {std::string(LevelConfig::TableName),
+         Rejected(LevelConfig::TableName, "field Id",
+                  "no level has the Id " + std::to_string(id) + " of " + std::to_string(ids.size()) + " levels")});
     break;
   }
   if (!AnyRow(levels, [](const LevelConfigItem& level) { return level.IsCycle > 0; }))

@@ -15,7 +15,7 @@
 
 struct TableCheckFailure {
   std::string tableName;  // the table at fault
-  std::string message;    // "bad table file Config/DoorConfig.bytes: row 2 (Id 7), field Id: ...; the table is rejected"
+  std::string message;  // "bad table file Config/DoorConfig.bytes: row 2 (Id 7), field Id: ...; the table is rejected"
 };
 
 // Every broken rule among the table's rows, each naming its row in the file and its field.

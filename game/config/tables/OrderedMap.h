@@ -18,8 +18,10 @@ class OrderedMap {
 
   void Set(const TKey& key, TValue value) {
     auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (added) entries_.emplace_back(key, std::move(value));
-    else entries_[it->second].second = std::move(value);
+    if (added)
+      entries_.emplace_back(key, std::move(value));
+    else
+      entries_[it->second].second = std::move(value);
   }
 
   // nullptr when absent.

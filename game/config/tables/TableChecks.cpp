@@ -2,8 +2,8 @@
 #include "game/config/tables/TableChecks.h"
 
 #include <cmath>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "game/config/ConfigEnums.h"
 #include "game/config/tables/ConfigConvert.h"
@@ -19,8 +19,9 @@ class RowChecker {
   }
 
   void InRange(int value, int min, int max, int column, const std::string& what) {
-    Expect(value >= min && value <= max, column,
-           what + " " + std::to_string(value) + " is not between " + std::to_string(min) + " and " + std::to_string(max));
+    Expect(
+        value >= min && value <= max, column,
+        what + " " + std::to_string(value) + " is not between " + std::to_string(min) + " and " + std::to_string(max));
   }
 
   // A list cell whose every piece must parse with the encoding of TNumber; returns the count.
@@ -55,7 +56,8 @@ void CheckRows(const std::vector<LevelConfigItem>& rows, const std::vector<int>&
     check.Expect(rows[i].Id > 0, 1, "a level Id starts at 1");
     const std::size_t doors = check.NumberList<int>(rows[i].DoorList, 3, "DoorList");
     check.Expect(doors > 0, 3, "a level needs at least one door");
-    for (int door : ConfigConvert::ConvertToIntArray(rows[i].DoorList)) check.InRange(door, kFirstDoor, kLastDoor, 3, "door type");
+    for (int door : ConfigConvert::ConvertToIntArray(rows[i].DoorList))
+      check.InRange(door, kFirstDoor, kLastDoor, 3, "door type");
   }
 }
 
@@ -77,8 +79,8 @@ void CheckRows(const std::vector<DamageConfigItem>& rows, const std::vector<int>
   for (std::size_t i = 0; i < rows.size(); ++i) {
     RowChecker check(lines[i], errors);
     check.InRange(rows[i].Id, kFirstDoor, kLastDoor, 1, "door type");
-    check.InRange(rows[i].DamageType, static_cast<int>(EDamageType::FireDot), static_cast<int>(EDamageType::WaitForResult),
-                  2, "damage type");
+    check.InRange(rows[i].DamageType, static_cast<int>(EDamageType::FireDot),
+                  static_cast<int>(EDamageType::WaitForResult), 2, "damage type");
     check.Expect(std::isfinite(rows[i].interval) && rows[i].interval > 0, 3, "the interval must be positive");
     check.Expect(std::isfinite(rows[i].DamageValue) && rows[i].DamageValue > 0, 4, "the damage must be positive");
     const std::size_t others = check.NumberList<float>(rows[i].OtherDamages, 5, "OtherDamages");
@@ -118,8 +120,9 @@ void CheckRows(const std::vector<LanguageItem>& rows, const std::vector<int>& li
             if (column == 1) return;
             const std::string& text = row.*(f.member);
             check.Expect(!text.empty(), column, "the " + std::string(f.name) + " text of '" + row.Id + "' is missing");
-            check.Expect(text.empty() || (text.find("{0}") != std::string::npos) == fills, column,
-                         "the " + std::string(f.name) + " text of '" + row.Id + "' must fill {0} as the English one does");
+            check.Expect(
+                text.empty() || (text.find("{0}") != std::string::npos) == fills, column,
+                "the " + std::string(f.name) + " text of '" + row.Id + "' must fill {0} as the English one does");
           };
           (language(field), ...);
         },

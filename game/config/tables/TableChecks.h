@@ -15,12 +15,18 @@
 #include "game/config/tables/WeaponConfig.h"
 
 // `lines` holds the source line of each row.
-void CheckRows(const std::vector<LevelConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
-void CheckRows(const std::vector<DoorConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
-void CheckRows(const std::vector<DamageConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
-void CheckRows(const std::vector<WeaponConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<LevelConfigItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<DoorConfigItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<DamageConfigItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<WeaponConfigItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors);
 // Every text has a key and all its languages, and each language fills the same {0}.
-void CheckRows(const std::vector<LanguageItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
-void CheckRows(const std::vector<OutfitConfigItem>& rows, const std::vector<int>& lines, std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<LanguageItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors);
+void CheckRows(const std::vector<OutfitConfigItem>& rows, const std::vector<int>& lines,
+               std::vector<TableSourceError>& errors);
 // The general-values table carries free text only.
 inline void CheckRows(const std::vector<BaseConfigItem>&, const std::vector<int>&, std::vector<TableSourceError>&) {}

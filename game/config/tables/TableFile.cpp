@@ -6,7 +6,8 @@ namespace {
 std::int32_t ReadCount(TableBytesReader& reader, const char* what) {
   const std::size_t offset = reader.Offset();
   const std::int32_t count = reader.ReadInt32();
-  if (!reader.Failed() && count < 0) reader.Fail(offset, std::string(what) + " is negative (" + std::to_string(count) + ")");
+  if (!reader.Failed() && count < 0)
+    reader.Fail(offset, std::string(what) + " is negative (" + std::to_string(count) + ")");
   return count;
 }
 

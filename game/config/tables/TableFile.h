@@ -60,7 +60,8 @@ template <typename TRow>
 TableReadResult<TRow> ReadTableFile(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   TableBytesReader reader(bytes);
   TableFileContents<TRow> contents;
-  if (!ReadTableHeader(reader, contents.header)) return {std::nullopt, FormatTableFileError(fileName, "in the header", reader)};
+  if (!ReadTableHeader(reader, contents.header))
+    return {std::nullopt, FormatTableFileError(fileName, "in the header", reader)};
   // No reserve from the row count: a damaged count must not allocate for rows that are not there.
   for (std::int32_t i = 0; i < contents.header.rowCount; ++i) {
     TRow row;

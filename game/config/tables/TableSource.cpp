@@ -41,8 +41,8 @@ void CheckHeader(const std::vector<CsvRecord>& records, const std::vector<std::s
   const CsvRecord& flags = records[2];
   if (flags.cells.size() != names.size()) {
     errors.push_back({flags.line, 0,
-                      "key flags: " + std::to_string(flags.cells.size()) + " columns, " +
-                          std::to_string(names.size()) + " expected"});
+                      "key flags: " + std::to_string(flags.cells.size()) + " columns, " + std::to_string(names.size()) +
+                          " expected"});
     return;
   }
   // Without the flag the game keys every row by the empty text and keeps only the first one.

@@ -88,8 +88,9 @@ TableSourceResult<TRow> ParseTableSource(std::string_view csvText) {
     const CsvRecord& record = csv.records[i];
     if (IsBlank(record)) continue;
     if (record.cells.size() != names.size()) {
-      result.errors.push_back({record.line, 0, std::to_string(record.cells.size()) + " cells, " +
-                                                   std::to_string(names.size()) + " expected"});
+      result.errors.push_back(
+          {record.line, 0,
+           std::to_string(record.cells.size()) + " cells, " + std::to_string(names.size()) + " expected"});
       continue;
     }
     TRow row;
@@ -110,8 +111,11 @@ std::string FormatTableSource(const TableFileContents<TRow>& contents) {
                                                    contents.header.keyFlags};
   for (const TRow& row : contents.rows) {
     std::vector<std::string> cells;
-    std::apply([&](const auto&... field) { (cells.push_back(EncodingOf<decltype(field)>::FormatCell(row.*field.member)), ...); },
-               TRow::Fields());
+    std::apply(
+        [&](const auto&... field) {
+          (cells.push_back(EncodingOf<decltype(field)>::FormatCell(row.*field.member)), ...);
+        },
+        TRow::Fields());
     records.push_back(std::move(cells));
   }
   return CsvDocument::Format(records);

@@ -14,14 +14,22 @@ struct LeadRule {
 };
 
 bool RuleFor(uint8_t lead, LeadRule& rule) {
-  if (lead >= 0xC2 && lead <= 0xDF) rule = {2, 0x80, 0xBF};
-  else if (lead == 0xE0) rule = {3, 0xA0, 0xBF};
-  else if (lead == 0xED) rule = {3, 0x80, 0x9F};  // no surrogates
-  else if (lead >= 0xE1 && lead <= 0xEF) rule = {3, 0x80, 0xBF};
-  else if (lead == 0xF0) rule = {4, 0x90, 0xBF};
-  else if (lead >= 0xF1 && lead <= 0xF3) rule = {4, 0x80, 0xBF};
-  else if (lead == 0xF4) rule = {4, 0x80, 0x8F};  // nothing above U+10FFFF
-  else return false;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    rule = {2, 0x80, 0xBF};
+  else if (lead == 0xE0)
+    rule = {3, 0xA0, 0xBF};
+  else if (lead == 0xED)
+    rule = {3, 0x80, 0x9F};  // no surrogates
+  else if (lead >= 0xE1 && lead <= 0xEF)
+    rule = {3, 0x80, 0xBF};
+  else if (lead == 0xF0)
+    rule = {4, 0x90, 0xBF};
+  else if (lead >= 0xF1 && lead <= 0xF3)
+    rule = {4, 0x80, 0xBF};
+  else if (lead == 0xF4)
+    rule = {4, 0x80, 0x8F};  // nothing above U+10FFFF
+  else
+    return false;
   return true;
 }
 

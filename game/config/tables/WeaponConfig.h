@@ -22,10 +22,14 @@ struct WeaponConfigItem {
   WeaponConfigItem Clone() const { return *this; }
   bool operator==(const WeaponConfigItem&) const = default;
   static constexpr auto Fields() {
-    return std::tuple{Field("Id", &WeaponConfigItem::Id),         Field("ResName", &WeaponConfigItem::ResName),
-                      Field("Icon", &WeaponConfigItem::Icon),     Field("MatchDoor", &WeaponConfigItem::MatchDoor),
-                      Field("Exclusion", &WeaponConfigItem::Exclusion), Field("Idle", &WeaponConfigItem::Idle),
-                      Field("Wake", &WeaponConfigItem::Wake),     Field("Doubt", &WeaponConfigItem::Doubt),
+    return std::tuple{Field("Id", &WeaponConfigItem::Id),
+                      Field("ResName", &WeaponConfigItem::ResName),
+                      Field("Icon", &WeaponConfigItem::Icon),
+                      Field("MatchDoor", &WeaponConfigItem::MatchDoor),
+                      Field("Exclusion", &WeaponConfigItem::Exclusion),
+                      Field("Idle", &WeaponConfigItem::Idle),
+                      Field("Wake", &WeaponConfigItem::Wake),
+                      Field("Doubt", &WeaponConfigItem::Doubt),
                       Field("Attack", &WeaponConfigItem::Attack)};
   }
 };

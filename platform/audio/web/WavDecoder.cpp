@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-uint32_t Read32(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24; }
+uint32_t Read32(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
 uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 struct Layout {
@@ -35,7 +37,8 @@ std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, const st
       const uint8_t* data = chunk + 8;
       std::vector<int16_t> samples(length / static_cast<size_t>(layout->bits / 8));
       for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = layout->bits == 8 ? static_cast<int16_t>((data[i] - 128) << 8) : static_cast<int16_t>(Read16(data + 2 * i));
+        samples[i] =
+            layout->bits == 8 ? static_cast<int16_t>((data[i] - 128) << 8) : static_cast<int16_t>(Read16(data + 2 * i));
       return std::make_shared<AudioClip>(ClipName(filePath), layout->channels, layout->rate, std::move(samples));
     }
     at += 8 + length + (length & 1);

@@ -23,7 +23,8 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
   out.reserve(4 * ((bytes.size() + 2) / 3));
   for (size_t at = 0; at < bytes.size(); at += 3) {
     size_t n = std::min<size_t>(3, bytes.size() - at);
-    uint32_t group = uint32_t{bytes[at]} << 16 | (n > 1 ? uint32_t{bytes[at + 1]} << 8 : 0) | (n > 2 ? bytes[at + 2] : 0);
+    uint32_t group =
+        uint32_t{bytes[at]} << 16 | (n > 1 ? uint32_t{bytes[at + 1]} << 8 : 0) | (n > 2 ? bytes[at + 2] : 0);
     for (size_t i = 0; i < 4; ++i) out.push_back(i <= n ? kAlphabet[(group >> (18 - 6 * i)) & 63] : '=');
   }
   return out;

@@ -37,7 +37,8 @@ void Digest(std::array<uint32_t, 4>& h, const uint8_t* chunk) {
       case 2: f = b ^ c ^ d, g = (3 * i + 5) % 16; break;
       default: f = c ^ (b | ~d), g = (7 * i) % 16; break;
     }
-    uint32_t next = b + RotateLeft(a + f + kSines[static_cast<size_t>(i)] + m[g], kShifts[static_cast<size_t>(i / 16 * 4 + i % 4)]);
+    uint32_t next =
+        b + RotateLeft(a + f + kSines[static_cast<size_t>(i)] + m[g], kShifts[static_cast<size_t>(i / 16 * 4 + i % 4)]);
     a = d, d = c, c = b, b = next;
   }
   h[0] += a, h[1] += b, h[2] += c, h[3] += d;

@@ -26,7 +26,6 @@ std::shared_ptr<platform::AudioClip> Decoded(const fs::path& file) {
   return platform::DecodeOgg(platform::ReadFileBytes(file).value_or(std::vector<uint8_t>{}), file.string());
 }
 
-
 double Db(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768.0); }
 
 double RmsDb(const std::vector<int16_t>& s) {
@@ -94,8 +93,8 @@ TEST(GameClips, ClipsAreLightLevelledAndWithoutClicks) {
 // sample for sample within the encoder's rounding.
 TEST(GameClips, RegeneratingTheClipsGivesWhatIsCommitted) {
   testsupport::TempFolder out("doorrace-audio-");
-  const std::string command = "cd '" + std::string(DR_SOURCE_DIR) + "' && python3 data-src/audio/make_sounds.py --out '" +
-                              out.Path() + "' 2>&1";
+  const std::string command = "cd '" + std::string(DR_SOURCE_DIR) +
+                              "' && python3 data-src/audio/make_sounds.py --out '" + out.Path() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0)
       << "make_sounds.py failed: it needs sox, fluidsynth, timgm6mb-soundfont and vorbis-tools (scripts/deps.sh)";
   std::set<std::string> made;
@@ -107,7 +106,8 @@ TEST(GameClips, RegeneratingTheClipsGivesWhatIsCommitted) {
     SCOPED_TRACE(name);
     auto fresh = Decoded(fs::path(out.Path()) / name), kept = Decoded(kAudio / name);
     ASSERT_TRUE(fresh && kept);
-    ASSERT_EQ(fresh->Samples().size(), kept->Samples().size()) << "run python3 data-src/audio/make_sounds.py and commit";
+    ASSERT_EQ(fresh->Samples().size(), kept->Samples().size())
+        << "run python3 data-src/audio/make_sounds.py and commit";
     int off = 0;
     for (size_t i = 0; i < fresh->Samples().size(); ++i)
       off = std::max(off, std::abs(fresh->Samples()[i] - kept->Samples()[i]));

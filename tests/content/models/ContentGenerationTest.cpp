@@ -72,7 +72,8 @@ TEST(ContentGeneration, ABrokenDescriptionNamesItsFileAndWritesNothing) {
     EXPECT_NE(std::string(e.what()).find("nosuchcolour"), std::string::npos) << e.what();
   }
   source.Write("tools/Axe.json", R"({"shapes": [{"box": [1, 1, 1]}]})");
-  source.Write("roles/anims/extra.json", R"({"poses": {"bad": {"TT Tail": [0, 10, 0]}}, "clips": {"wag": {"keys": [[0, "bad"]]}}})");
+  source.Write("roles/anims/extra.json",
+               R"({"poses": {"bad": {"TT Tail": [0, 10, 0]}}, "clips": {"wag": {"keys": [[0, "bad"]]}}})");
   try {
     contentgen::Generate(source.Path(), report);
     FAIL() << "a clip moving a bone no character has was accepted";
@@ -81,7 +82,8 @@ TEST(ContentGeneration, ABrokenDescriptionNamesItsFileAndWritesNothing) {
     EXPECT_NE(std::string(e.what()).find("extra.json"), std::string::npos) << e.what();
   }
   // The diamond rests above each character's own head: a shared clip cannot move it there.
-  source.Write("roles/anims/extra.json", R"({"poses": {"up": {"钻石": {"pos": [0, 0.1, 0]}}}, "clips": {"bob": {"keys": [[0, "up"]]}}})");
+  source.Write("roles/anims/extra.json",
+               R"({"poses": {"up": {"钻石": {"pos": [0, 0.1, 0]}}}, "clips": {"bob": {"keys": [[0, "up"]]}}})");
   try {
     contentgen::Generate(source.Path(), report);
     FAIL() << "a shared clip moving a mount that rests differently on each character was accepted";

@@ -26,7 +26,8 @@ using namespace platform;
 
 namespace {
 
-const std::string kHand = "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand";
+const std::string kHand =
+    "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand";
 const std::vector<std::string> kCharacters = {"Roles/Player", "Roles/Rival1", "Roles/Rival2", "Roles/Rival3"};
 
 // A column of a table source (data-src/tables), below its three header rows.
@@ -77,8 +78,8 @@ TEST_F(ContentModels, EveryCharacterCarriesTheSkeletonToolsAndFlames) {
     ASSERT_TRUE(model);
     Transform& root = model->GetTransform();
     ASSERT_TRUE(model->GetComponent<Animator>()) << "the controller sits on the model root";
-    for (const std::string& mount : {std::string("Flamethrower"), kHand + "/Axe", kHand + "/Hammer", std::string("LockPick"),
-                                     kHand + "/IPad", std::string("钻石")}) {
+    for (const std::string& mount : {std::string("Flamethrower"), kHand + "/Axe", kHand + "/Hammer",
+                                     std::string("LockPick"), kHand + "/IPad", std::string("钻石")}) {
       Transform* tool = root.Find(mount);
       ASSERT_TRUE(tool) << mount;
       EXPECT_TRUE(tool->GetSceneObject().GetComponentInChildren<Animator>() == nullptr) << mount;
@@ -127,8 +128,12 @@ TEST_F(ContentModels, EachAttackSwingsStabsOrTaps) {
     std::string state, mover;  // the tool, or the hand that taps
     float minimumTravel;       // metres a point 0.4 along it covers over the clip
   };
-  for (const Case& c : {Case{"axe_attack", kHand + "/Axe", 0.5f}, Case{"hammer_attack", kHand + "/Hammer", 0.5f},
-                        Case{"tablet_attack", "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT L Clavicle/TT L UpperArm/TT L Forearm/TT L Hand", 0.05f}, Case{"lockpick_attack", "LockPick", 0.0f}}) {
+  for (const Case& c :
+       {Case{"axe_attack", kHand + "/Axe", 0.5f}, Case{"hammer_attack", kHand + "/Hammer", 0.5f},
+        Case{"tablet_attack",
+             "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT L Clavicle/TT L UpperArm/TT L Forearm/TT L Hand",
+             0.05f},
+        Case{"lockpick_attack", "LockPick", 0.0f}}) {
     Transform* tool = model->GetTransform().Find(c.mover);
     ASSERT_TRUE(tool) << c.mover;
     animator->Play(c.state);

@@ -26,7 +26,8 @@ std::map<std::string, std::pair<int, int>> AtlasSizes() {
   std::stringstream text;
   text << in.rdbuf();
   std::map<std::string, std::pair<int, int>> sizes;
-  static const std::regex entry(R"re("(\w+)": \{"x": \d+, "y": \d+, "w": (\d+), "h": (\d+)(, "border": \[\d+, \d+, \d+, \d+\])?\})re");
+  static const std::regex entry(
+      R"re("(\w+)": \{"x": \d+, "y": \d+, "w": (\d+), "h": (\d+)(, "border": \[\d+, \d+, \d+, \d+\])?\})re");
   const std::string s = text.str();
   for (std::sregex_iterator it(s.begin(), s.end(), entry), end; it != end; ++it) {
     sizes[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};

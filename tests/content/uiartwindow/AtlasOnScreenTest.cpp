@@ -65,7 +65,6 @@ class AtlasOnScreenTest : public testsupport::WindowTest {
     EXPECT_GT(spots, 100) << sprite.Name() << " has too few flat spots to judge";
     return spots ? static_cast<double>(matching) / spots : 0;
   }
-
 };
 
 TEST_F(AtlasOnScreenTest, SpritesShowTheirOwnArtTheRightWayUp) {

@@ -31,9 +31,7 @@ class SlicedOnScreenTest : public testsupport::WindowTest, public ::testing::Wit
     windowOptions.design = {750, 1000};
   }
 
-  const uint8_t* PixelAt(int x, int y) const {
-    return &image_->rgba[(static_cast<size_t>(y) * image_->width + x) * 4];
-  }
+  const uint8_t* PixelAt(int x, int y) const { return &image_->rgba[(static_cast<size_t>(y) * image_->width + x) * 4]; }
 };
 
 // Where a pixel `i` of the sliced image along one axis (from its low side) comes from in the
@@ -92,7 +90,8 @@ TEST_P(SlicedOnScreenTest, LooksAsItsSimpleSelfWhereTheyAgree) {
       ++compared;
     }
   }
-  EXPECT_EQ(differing, 0) << c.sprite << ": " << differing << " of " << compared << " pixels differ, by up to " << worst;
+  EXPECT_EQ(differing, 0) << c.sprite << ": " << differing << " of " << compared << " pixels differ, by up to "
+                          << worst;
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SlicedOnScreenTest,

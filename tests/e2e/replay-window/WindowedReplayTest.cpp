@@ -129,16 +129,16 @@ class Hand {
 void WorkTheStartScreen(Hand& hand) {
   bool found = hand.FindWindow();
   if (found) {
-  hand.Wait(900ms);
-  hand.Tap(0.06f, 0.97f);                    // a tap beside everything
-  hand.Drag(0.2f, 0.55f, 0.8f, 0.5f, 14);    // a swipe across the screen
-  hand.Tap(0.5f, 0.79f, 120ms);              // the play button, held a little
-  hand.Wait(600ms);
-  hand.Drag(0.5f, 0.7f, 0.3f, 0.72f, 9);
-  hand.Tap(0.93f, 0.06f);                    // the corner, where the settings fold out
-  hand.Wait(250ms);
-  hand.Tap(0.5f, 0.5f, 40ms);
-  hand.Drag(0.6f, 0.4f, 0.62f, 0.2f, 6);
+    hand.Wait(900ms);
+    hand.Tap(0.06f, 0.97f);                  // a tap beside everything
+    hand.Drag(0.2f, 0.55f, 0.8f, 0.5f, 14);  // a swipe across the screen
+    hand.Tap(0.5f, 0.79f, 120ms);            // the play button, held a little
+    hand.Wait(600ms);
+    hand.Drag(0.5f, 0.7f, 0.3f, 0.72f, 9);
+    hand.Tap(0.93f, 0.06f);  // the corner, where the settings fold out
+    hand.Wait(250ms);
+    hand.Tap(0.5f, 0.5f, 40ms);
+    hand.Drag(0.6f, 0.4f, 0.62f, 0.2f, 6);
   }
   hand.Quit();
 }
@@ -151,8 +151,9 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
 
 TEST(WindowedReplay, AHumanLikeRunInAWindowReplaysHeadlessToTheSameState) {
   testsupport::TempFolder temp;
-  std::vector<std::string> args = {"doorrace",   "--record", temp / "window.rec", "--save-dir", temp / "window",
-                                   "--frames", "36000",    "--seed",            "21"};  // a bound, not the end
+  std::vector<std::string> args = {"doorrace",   "--record",      temp / "window.rec",
+                                   "--save-dir", temp / "window", "--frames",
+                                   "36000",      "--seed",        "21"};  // a bound, not the end
   std::vector<char*> argv = Argv(args);
   doorrace::ParsedOptions parsed = doorrace::ParseRunnerOptions(static_cast<int>(argv.size()), argv.data());
   ASSERT_TRUE(parsed.options);

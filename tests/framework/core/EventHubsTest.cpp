@@ -28,9 +28,8 @@ TEST_F(Hub, TheArgumentTypesOfARaiseSelectTheSignature) {
   hub.AddEvent(HudEvent::Score, Action<int>([&](int) { heard.push_back("int"); }));
   hub.AddEvent(HudEvent::Score, Action<float>([&](float) { heard.push_back("float"); }));
   hub.AddEvent(HudEvent::Score, Action<>([&] { heard.push_back("none"); }));
-  hub.AddEvent(HudEvent::Score, Action<int, std::string>([&](int n, std::string s) {
-    heard.push_back(std::to_string(n) + s);
-  }));
+  hub.AddEvent(HudEvent::Score,
+               Action<int, std::string>([&](int n, std::string s) { heard.push_back(std::to_string(n) + s); }));
 
   hub.Invoke(HudEvent::Score, 1);
   hub.Invoke(HudEvent::Score, 1.0f);
@@ -51,11 +50,10 @@ TEST_F(Hub, KeysOfDifferentEnumerationsSharingANumberAreDifferent) {
 
 TEST_F(Hub, EightArgumentsArriveInOrder) {
   int sum = 0;
-  hub.AddEvent(HudEvent::Score, Action<int, int, int, int, int, int, int, int>(
-                                    [&](int a, int b, int c, int d, int e, int f, int g, int h) {
-                                      sum = a + 10 * b + 100 * c + 1000 * d + 10000 * e + 100000 * f + 1000000 * g +
-                                            10000000 * h;
-                                    }));
+  hub.AddEvent(HudEvent::Score, Action<int, int, int, int, int, int, int, int>([&](int a, int b, int c, int d, int e,
+                                                                                   int f, int g, int h) {
+                 sum = a + 10 * b + 100 * c + 1000 * d + 10000 * e + 100000 * f + 1000000 * g + 10000000 * h;
+               }));
   hub.Invoke(HudEvent::Score, 1, 2, 3, 4, 5, 6, 7, 8);
   EXPECT_EQ(sum, 87654321);
 }

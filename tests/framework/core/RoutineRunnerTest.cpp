@@ -75,7 +75,8 @@ TEST(RoutineRunner, AnUnknownNameOrAWrongValueIsLoggedAndStartsNothing) {
   EXPECT_TRUE(runner.DoRoutine("Say", 3).Empty());
   EXPECT_TRUE(said.empty());
   EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "'Missing' on the routine runner not started"));
-  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "'Say' on the routine runner not started: it needs a value"));
+  EXPECT_TRUE(
+      world.Log().Contains(platform::LogLevel::Error, "'Say' on the routine runner not started: it needs a value"));
   EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "value of another type"));
 }
 

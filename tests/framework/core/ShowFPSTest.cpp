@@ -47,7 +47,8 @@ TEST(ShowFPS, TheLabelShowsTwoDecimals) {
 TEST(ShowFPS, IsSwitchedOnFromTheSceneFile) {
   testsupport::World world;
   qlFW::RegisterCoreComponents();
-  std::string json = R"({"name": "Debug", "components": [{"type": "ShowFPS", "isShowFPS": true, "updateInterval": 0.5}]})";
+  std::string json =
+      R"({"name": "Debug", "components": [{"type": "ShowFPS", "isShowFPS": true, "updateInterval": 0.5}]})";
   auto blueprint = platform::Template::Parse(std::vector<uint8_t>(json.begin(), json.end()), "Debug.json");
   ASSERT_TRUE(blueprint);
   platform::SceneObject* made = blueprint->Instantiate();

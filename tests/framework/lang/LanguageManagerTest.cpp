@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/lang/LanguageCodes.h"
-#include "framework/qlFWStart.h"
 #include "framework/lang/LanguageManager.h"
+#include "framework/qlFWStart.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "tests/support/TestData.h"
 #include "tests/support/World.h"
 
@@ -161,16 +161,21 @@ TEST(LanguageManager, AnImageByKeyIsThePictureItsTextNamesBesideThePanel) {
 }
 
 TEST(LanguageCodes, TagsNameTheGamesLanguagesWithoutRegardToCase) {
-  const std::pair<std::string, std::optional<SystemLanguage>> cases[] = {
-      {"en", SystemLanguage::English},         {"zh-Hans", SystemLanguage::ChineseSimplified},
-      {"ZH-hans", SystemLanguage::ChineseSimplified}, {"pt-BR", SystemLanguage::Portuguese},
-      {"pt-br", SystemLanguage::Portuguese},   {"id", SystemLanguage::Indonesian},
-      {"pt", std::nullopt},                    {"zh", std::nullopt},
-      {"it", std::nullopt},                    {"", std::nullopt},
-      {"en-US", std::nullopt}};
+  const std::pair<std::string, std::optional<SystemLanguage>> cases[] = {{"en", SystemLanguage::English},
+                                                                         {"zh-Hans", SystemLanguage::ChineseSimplified},
+                                                                         {"ZH-hans", SystemLanguage::ChineseSimplified},
+                                                                         {"pt-BR", SystemLanguage::Portuguese},
+                                                                         {"pt-br", SystemLanguage::Portuguese},
+                                                                         {"id", SystemLanguage::Indonesian},
+                                                                         {"pt", std::nullopt},
+                                                                         {"zh", std::nullopt},
+                                                                         {"it", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"en-US", std::nullopt}};
   for (const auto& [code, language] : cases) EXPECT_EQ(LanguageOfCode(code), language) << code;
   EXPECT_EQ(LanguageCodeList(), "en, zh-Hans, ja, ko, es, pt-BR, fr, de, ru, tr, id");
-  for (const GameLanguage& game : GameLanguages()) EXPECT_EQ(LanguageOfCode(CodeOfLanguage(game.language)), game.language);
+  for (const GameLanguage& game : GameLanguages())
+    EXPECT_EQ(LanguageOfCode(CodeOfLanguage(game.language)), game.language);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(LocalDataTest, LoadCreatesAndSavesTheDefaultsOnceThenReadsThemBack) {
   EXPECT_EQ(first.coins, 100);
   EXPECT_EQ(Wallet::defaultsMade, 1);
   ASSERT_TRUE(Prefs::HasKey(Wallet::Key()));
-  EXPECT_EQ(Prefs::GetString(Wallet::Key()), "{\n    \"coins\": 100,\n    \"owner\": \"player\",\n    \"levels\": [\n        1\n    ]\n}");
+  EXPECT_EQ(Prefs::GetString(Wallet::Key()),
+            "{\n    \"coins\": 100,\n    \"owner\": \"player\",\n    \"levels\": [\n        1\n    ]\n}");
 
   Wallet second = Wallet::Load();
   EXPECT_EQ(Wallet::defaultsMade, 1) << "read back, not made again";

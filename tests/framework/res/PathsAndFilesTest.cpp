@@ -44,7 +44,8 @@ TEST_F(PathsAndFilesTest, OnTheDesktopTheStreamingPathNamesTheDataFolder) {
   Device::Reset();
   EXPECT_EQ(PlatformPathUtils::GetStreamingFilePath("Config/LevelConfig.bytes"),
             "file://" + DataFolder() + "/Config/LevelConfig.bytes");
-  EXPECT_EQ(PlatformPathUtils::GetPersistentFilePath("save.json"), "file://" + GetWorld().PersistentFolder() + "/save.json");
+  EXPECT_EQ(PlatformPathUtils::GetPersistentFilePath("save.json"),
+            "file://" + GetWorld().PersistentFolder() + "/save.json");
 }
 
 TEST_F(PathsAndFilesTest, GetDirNameByAssetPathNamesTheHoldingFolder) {
@@ -55,7 +56,8 @@ TEST_F(PathsAndFilesTest, GetDirNameByAssetPathNamesTheHoldingFolder) {
   for (auto& c : cases) EXPECT_EQ(FileHelper::GetDirNameByAssetPath(c.path), c.dir) << c.path;
   EXPECT_EQ(GetWorld().Log().Count(LogLevel::Error), 0u);
   EXPECT_EQ(FileHelper::GetDirNameByAssetPath(""), "");
-  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Error, "FileHelper GetDirNameByAssetPath assetPath is null or empty! "));
+  EXPECT_TRUE(
+      GetWorld().Log().Contains(LogLevel::Error, "FileHelper GetDirNameByAssetPath assetPath is null or empty! "));
 }
 
 TEST_F(PathsAndFilesTest, FilesAreWrittenReadAppendedAndRemoved) {

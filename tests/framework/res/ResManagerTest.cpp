@@ -57,11 +57,11 @@ TEST_F(ResManagerTest, SeveralNamesAnswerOnceInTheOrderOfTheNames) {
   std::vector<std::vector<std::string>> answeredNames;
   std::vector<std::shared_ptr<Sprite>> results;
   std::vector<std::string> names = {"Icons/Common/hammer", "Icons/Common/none", "Icons/Common/axe"};
-  ResManager::Instance().LoadAssets<Sprite>(names, EResType::Icon,
-                                            [&](const std::vector<std::string>& n, const std::vector<std::shared_ptr<Sprite>>& r) {
-                                              answeredNames.push_back(n);
-                                              results = r;
-                                            });
+  ResManager::Instance().LoadAssets<Sprite>(
+      names, EResType::Icon, [&](const std::vector<std::string>& n, const std::vector<std::shared_ptr<Sprite>>& r) {
+        answeredNames.push_back(n);
+        results = r;
+      });
   ASSERT_TRUE(StepUntilAnswered([&] { return !answeredNames.empty(); }));
   GetWorld().Step(3);
   ASSERT_EQ(answeredNames.size(), 1u);
@@ -75,14 +75,17 @@ TEST_F(ResManagerTest, SeveralNamesAnswerOnceInTheOrderOfTheNames) {
 
 TEST_F(ResManagerTest, ASpriteAskedForAtAClipsPathAnswersNone) {
   bool answered = false;
-  std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>("placeholder", nullptr, platform::Vector2{}, platform::Rect{});
-  ResManager::Instance().LoadAsset<Sprite>("Audio/UIButton", EResType::Icon, [&](const std::string&, std::shared_ptr<Sprite> s) {
-    answered = true;
-    sprite = s;
-  });
+  std::shared_ptr<Sprite> sprite =
+      std::make_shared<Sprite>("placeholder", nullptr, platform::Vector2{}, platform::Rect{});
+  ResManager::Instance().LoadAsset<Sprite>("Audio/UIButton", EResType::Icon,
+                                           [&](const std::string&, std::shared_ptr<Sprite> s) {
+                                             answered = true;
+                                             sprite = s;
+                                           });
   ASSERT_TRUE(StepUntilAnswered([&] { return answered; }));
   EXPECT_FALSE(sprite);
-  EXPECT_TRUE(ResManager::Instance().LoadAsset<AudioClip>("Audio/UIButton", EResType::Audio)) << "the clip itself is there";
+  EXPECT_TRUE(ResManager::Instance().LoadAsset<AudioClip>("Audio/UIButton", EResType::Audio))
+      << "the clip itself is there";
 }
 
 TEST_F(ResManagerTest, LoadSpritePutsTheSpriteOnTheImageWithItsNativeSize) {
@@ -99,7 +102,8 @@ TEST_F(ResManagerTest, LoadSpritePutsTheSpriteOnTheImageWithItsNativeSize) {
   ResManager::Instance().LoadSprite("Icons/Common/hammer", gone, true);
   gone->GetSceneObject().Destroy();
   bool other = false;
-  ResManager::Instance().LoadSprite("Icons/Common/hammer", [&](const std::string&, std::shared_ptr<Sprite>) { other = true; });
+  ResManager::Instance().LoadSprite("Icons/Common/hammer",
+                                    [&](const std::string&, std::shared_ptr<Sprite>) { other = true; });
   ASSERT_TRUE(StepUntilAnswered([&] { return other; }));
   EXPECT_EQ(GetWorld().Log().Count(LogLevel::Error), 0u);
 }
@@ -118,7 +122,8 @@ TEST_F(ResManagerTest, TheFileCheckLoaderFailsAFrameLaterOnAMissingFileAndAnswer
   GetWorld().Step(2);
   EXPECT_EQ(calls, 1);
 
-  loader.Load<Sprite>(DataFolder() + "/Loose/none.txt", EResType::Icon, [&](const std::string&, std::shared_ptr<Sprite>) { ++calls; });
+  loader.Load<Sprite>(DataFolder() + "/Loose/none.txt", EResType::Icon,
+                      [&](const std::string&, std::shared_ptr<Sprite>) { ++calls; });
   EXPECT_FALSE(GetWorld().Log().Contains(LogLevel::Error, "file not found"));
   GetWorld().Step(2);
   EXPECT_EQ(calls, 1);
@@ -139,12 +144,22 @@ TEST_F(ResManagerTest, WebGetsAnswerTrueWithTheBodyOrFalseWithNone) {
     std::vector<uint8_t> bytes;
   } text, missingText, local, missingBytes;
   auto& runner = qlFW::RoutineRunner::Instance();
-  runner.DoRoutine(ResManager::WebRequestGetText(base + "/table", [&](bool ok, std::string t) { text = {true, ok, t, {}}; }));
-  runner.DoRoutine(ResManager::WebRequestGetText(base + "/none", [&](bool ok, std::string t) { missingText = {true, ok, t, {}}; }));
-  runner.DoRoutine(ResManager::WebRequestGetBytes(qlFW::Res::PlatformPathUtils::GetStreamingFilePath("Config/LevelConfig.bytes"),
-                                                  [&](bool ok, std::vector<uint8_t> b) { local = {true, ok, {}, b}; }));
-  runner.DoRoutine(ResManager::WebRequestGetBytes(base + "/none", [&](bool ok, std::vector<uint8_t> b) { missingBytes = {true, ok, {}, b}; }));
-  bool all = StepUntilAnswered([&] { return text.called && missingText.called && local.called && missingBytes.called; });
+  runner.DoRoutine(ResManager::WebRequestGetText(base + "/table", [&](bool ok, std::string t) {
+    text = {true, ok, t, {}};
+  }));
+  runner.DoRoutine(ResManager::WebRequestGetText(base + "/none", [&](bool ok, std::string t) {
+    missingText = {true, ok, t, {}};
+  }));
+  runner.DoRoutine(
+      ResManager::WebRequestGetBytes(qlFW::Res::PlatformPathUtils::GetStreamingFilePath("Config/LevelConfig.bytes"),
+                                     [&](bool ok, std::vector<uint8_t> b) {
+                                       local = {true, ok, {}, b};
+                                     }));
+  runner.DoRoutine(ResManager::WebRequestGetBytes(base + "/none", [&](bool ok, std::vector<uint8_t> b) {
+    missingBytes = {true, ok, {}, b};
+  }));
+  bool all =
+      StepUntilAnswered([&] { return text.called && missingText.called && local.called && missingBytes.called; });
   server.Stop();
   ASSERT_TRUE(all);
   EXPECT_TRUE(text.ok);

@@ -54,7 +54,8 @@ TEST_F(TemplatesAndPoolsTest, LoadTemplateWarnsForAPathNotLoadedYetThenKeepsIt) 
   EXPECT_EQ(answered, (std::vector<std::string>{"Env/Tower:Tower"}));
 
   GetWorld().Log().Clear();
-  loader.LoadTemplate("Env/Tower", [&](const std::string& name, std::shared_ptr<Template>) { answered.push_back(name); });
+  loader.LoadTemplate("Env/Tower",
+                      [&](const std::string& name, std::shared_ptr<Template>) { answered.push_back(name); });
   EXPECT_EQ(answered.size(), 2u) << "a loaded template answers at once";
   EXPECT_EQ(GetWorld().Log().Count(LogLevel::Warning), 0u);
   EXPECT_TRUE(loader.GetTemplate("Env/Tower"));
@@ -124,7 +125,8 @@ TEST_F(TemplatesAndPoolsTest, PoolOperationsByNameAndPoolsMadeTwice) {
 
   holder.CreateSceneObjectPool(Door(), "Extra");
   EXPECT_THROW(holder.CreateSceneObjectPool(Door(), "Extra"), std::invalid_argument);
-  EXPECT_THROW(holder.CreateSceneObjectPool(Door(), ""), std::invalid_argument) << "the template's name is pooled already";
+  EXPECT_THROW(holder.CreateSceneObjectPool(Door(), ""), std::invalid_argument)
+      << "the template's name is pooled already";
   EXPECT_TRUE(holder.GetPoolSceneObject("Extra", nullptr));
 }
 

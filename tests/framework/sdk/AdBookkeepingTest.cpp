@@ -27,7 +27,9 @@ TEST(ADReqEventArgs, NamesEachStepOrFallsBackToTheStepsOwnName) {
 TEST(AdProcessNotice, EachNoticeRaisesItsOwnListWithTheKindOfAd) {
   AdProcessNotice notice;
   Strings heard;
-  auto note = [&heard](const char* step) { return [&heard, step](EAdType t) { heard.push_back(step + std::to_string(static_cast<int>(t))); }; };
+  auto note = [&heard](const char* step) {
+    return [&heard, step](EAdType t) { heard.push_back(step + std::to_string(static_cast<int>(t))); };
+  };
   notice.RequestHandle.Add(note("request"));
   notice.ShowHandle.Add(note("show"));
   notice.EndHandle.Add(note("end"));
@@ -79,8 +81,11 @@ TEST_F(Bookkeeping, RecordsLackingAFieldAddNothingAndADuplicateIdEndsTheFilling)
 }
 
 TEST_F(Bookkeeping, TheRecorderSendsItsNamesAndNothingForUndefined) {
-  std::vector<ADReqData::Record> records = {
-      {{"Id", "5"}, {"Request", "revive_request"}, {"Show", "revive_show"}, {"End", "revive_end"}, {"Failed", "revive_failed"}}};
+  std::vector<ADReqData::Record> records = {{{"Id", "5"},
+                                             {"Request", "revive_request"},
+                                             {"Show", "revive_show"},
+                                             {"End", "revive_end"},
+                                             {"Failed", "revive_failed"}}};
   table.AddReqDataEventArgs(&records);
   SDKDataRecorder& r = SDKDataRecorder::Instance();
   r.RecordADProcessEvent(EAdReqType::Undefined, EAdReqProcess::SHOW);
@@ -94,9 +99,9 @@ TEST_F(Bookkeeping, TheRecorderSendsItsNamesAndNothingForUndefined) {
   r.RewardVedioEnd();
   r.InterstitialLoad(true);
   r.InterstitialLoad(false);
-  EXPECT_EQ(recorder.events,
-            (Strings{"revive_failed", "", "Video_request_all", "Video_load_sucess", "Video_load_failed", "Video_show_all",
-                     "Video_failed_all", "Video_end_all", "Inter_load_sucess_startGame", "Inter_load_failed_startGame"}));
+  EXPECT_EQ(recorder.events, (Strings{"revive_failed", "", "Video_request_all", "Video_load_sucess",
+                                      "Video_load_failed", "Video_show_all", "Video_failed_all", "Video_end_all",
+                                      "Inter_load_sucess_startGame", "Inter_load_failed_startGame"}));
 }
 
 TEST_F(Bookkeeping, TheFanOutReachesEveryLiveBackEndInOrderWithItsParameters) {

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "framework/core/RoutineRunner.h"
 #include "framework/qlFWStart.h"
@@ -42,14 +42,13 @@ constexpr const char* kPackage = "org.example.doors";
 constexpr const char* kKey = "t3s7k3y0a1b2c3d4";
 constexpr const char* kIv = "9081726354019283";
 
-const AdPlacements kSettingsIds{"settingsapp001", "0123456789abcdef0123456789abcdef", "settingsban001", "settingsint001",
-                                "settingsvid001"};
+const AdPlacements kSettingsIds{"settingsapp001", "0123456789abcdef0123456789abcdef", "settingsban001",
+                                "settingsint001", "settingsvid001"};
 
 const char* kConfigAnswer = R"({"code":0,"data":{"inter_showpacing":"3","groupId":"g7"}})";
-const char* kParamsAnswer =
-    R"({"data":{"g7":[{"name":"other","init":{"appid":"wrong","appkey":"wrong"}},)"
-    R"({"name":"uparpu","init":{"appid":"netapp","appkey":"netkey"},"inter":{"adid":"inter1"},)"
-    R"("video":{"adid":"video1"},"banner":{"adid":"banner1"}}]}})";
+const char* kParamsAnswer = R"({"data":{"g7":[{"name":"other","init":{"appid":"wrong","appkey":"wrong"}},)"
+                            R"({"name":"uparpu","init":{"appid":"netapp","appkey":"netkey"},"inter":{"adid":"inter1"},)"
+                            R"("video":{"adid":"video1"},"banner":{"adid":"banner1"}}]}})";
 const char* kAnalyticsAnswer = R"({"data":{"priority":5,"config":[{"strategy":3,"aims":2}]}})";
 const AdPlacements kServerIds{"netapp", "netkey", "banner1", "inter1", "video1"};
 
@@ -79,11 +78,19 @@ class AdConfig : public ::testing::Test {
   }
 
   void WriteSettings(const std::string& server) {
-    Json settings = {{"adConfig", {{"server", server}, {"userServer", ""}, {"appId", kAppId}, {"package", kPackage},
-                                   {"aesKey", kKey}, {"aesIv", kIv}}},
-                     {"ads", {{"appId", kSettingsIds.appId}, {"appKey", kSettingsIds.appKey}, {"bannerId", kSettingsIds.bannerId},
-                              {"interstitialId", kSettingsIds.interstitialId},
-                              {"rewardedVideoId", kSettingsIds.rewardedVideoId}}}};
+    Json settings = {{"adConfig",
+                      {{"server", server},
+                       {"userServer", ""},
+                       {"appId", kAppId},
+                       {"package", kPackage},
+                       {"aesKey", kKey},
+                       {"aesIv", kIv}}},
+                     {"ads",
+                      {{"appId", kSettingsIds.appId},
+                       {"appKey", kSettingsIds.appKey},
+                       {"bannerId", kSettingsIds.bannerId},
+                       {"interstitialId", kSettingsIds.interstitialId},
+                       {"rewardedVideoId", kSettingsIds.rewardedVideoId}}}};
     data.Write("settings.json", settings.dump());
     platform::Settings::Reload();
     adstest::ForgetAdSingletons();
@@ -92,8 +99,9 @@ class AdConfig : public ::testing::Test {
   // A server answering the three configuration paths, noting what it was sent.
   std::unique_ptr<testsupport::LoopbackServer> Serve(Received& received) {
     return std::make_unique<testsupport::LoopbackServer>([&received](httplib::Server& s) {
-      const std::pair<const char*, const char*> routes[] = {
-          {"/v3/scheme/adpconfig", kConfigAnswer}, {"/v3/scheme/adplist", kParamsAnswer}, {"/v4/scheme/callbackconfig", kAnalyticsAnswer}};
+      const std::pair<const char*, const char*> routes[] = {{"/v3/scheme/adpconfig", kConfigAnswer},
+                                                            {"/v3/scheme/adplist", kParamsAnswer},
+                                                            {"/v4/scheme/callbackconfig", kAnalyticsAnswer}};
       for (const auto& [path, answer] : routes)
         s.Post(path, [&received, answer = answer](const httplib::Request& req, httplib::Response& res) {
           std::lock_guard lock(received.mutex);
@@ -134,7 +142,8 @@ TEST_F(AdConfig, TheRequestIsSignedAndEncryptedWithTheSettingsKey) {
   std::lock_guard lock(received.mutex);
   ASSERT_EQ(received.bodies.size(), 3u);
   Json outer = Json::parse(received.bodies[0]);
-  EXPECT_EQ(received.bodies[0], R"({"appid":")" + std::string(kAppId) + R"(","data":")" + outer["data"].get<std::string>() + R"("})");
+  EXPECT_EQ(received.bodies[0],
+            R"({"appid":")" + std::string(kAppId) + R"(","data":")" + outer["data"].get<std::string>() + R"("})");
   std::optional<std::vector<uint8_t>> cipher = platform::Base64::Decode(outer["data"].get<std::string>());
   ASSERT_TRUE(cipher);
   platform::Aes128Cbc::Block key{}, iv{};
@@ -146,7 +155,8 @@ TEST_F(AdConfig, TheRequestIsSignedAndEncryptedWithTheSettingsKey) {
   EXPECT_EQ(std::string(plain->begin(), plain->end()),
             R"({"appid":")" + std::string(kAppId) + R"(","channel":"IOS","packageName":")" + kPackage +
                 R"(","system":"2","model":"Door Phone 7","screen_size":"1920x1080","ma":"5E1A-77C0-0123456789",)"
-                R"("mc":"pkdvoeg","sign":")" + sign + R"("})");
+                R"("mc":"pkdvoeg","sign":")" +
+                sign + R"("})");
 }
 
 TEST_F(AdConfig, TheStartUpFetchAsksInOrderCachesTheAnswersAndHandsTheIdsToTheAdManager) {
@@ -162,7 +172,8 @@ TEST_F(AdConfig, TheStartUpFetchAsksInOrderCachesTheAnswersAndHandsTheIdsToTheAd
   EXPECT_EQ(Prefs::GetString("Local_Ad_Params_Data_Key"), kParamsAnswer);
   EXPECT_EQ(Prefs::GetString("Local_KP_Analytics_Data_Key"), kAnalyticsAnswer);
   std::lock_guard lock(received.mutex);
-  EXPECT_EQ(received.paths, (std::vector<std::string>{"/v3/scheme/adpconfig", "/v3/scheme/adplist", "/v4/scheme/callbackconfig"}));
+  EXPECT_EQ(received.paths,
+            (std::vector<std::string>{"/v3/scheme/adpconfig", "/v3/scheme/adplist", "/v4/scheme/callbackconfig"}));
   EXPECT_EQ(received.contentTypes, std::vector<std::string>(3, "application/json"));
   ExpectNoSecretLogged(server->Url(""));
 }
@@ -286,11 +297,12 @@ TEST_F(AdConfig, TheNetworksIdsComeFromTheFirstEntryOfTheConfiguredGroup) {
       {"the network's entry", kParamsAnswer, kServerIds},
       {"no entry of the network", R"({"data":{"g7":[{"name":"other","video":{"adid":"x"}}]}})", kSettingsIds},
       {"another group only", R"({"data":{"g8":[{"name":"uparpu","video":{"adid":"x"}}]}})", kSettingsIds},
-      {"only a video id", R"({"data":{"g7":[{"name":"uparpu","video":{"adid":"v2"}}]}})",
+      {"only a video id",
+       R"({"data":{"g7":[{"name":"uparpu","video":{"adid":"v2"}}]}})",
        {kSettingsIds.appId, kSettingsIds.appKey, kSettingsIds.bannerId, kSettingsIds.interstitialId, "v2"}},
       // An app id without its key would start the network as another app: nothing is taken.
-      {"an app id without a key", R"({"data":{"g7":[{"name":"uparpu","init":{"appid":"lonely"},"video":{"adid":"v3"}}]}})",
-       kSettingsIds},
+      {"an app id without a key",
+       R"({"data":{"g7":[{"name":"uparpu","init":{"appid":"lonely"},"video":{"adid":"v3"}}]}})", kSettingsIds},
       {"a group that is no list", R"({"data":{"g7":{"name":"uparpu"}}})", kSettingsIds},
   };
   for (const Case& c : cases) {
@@ -353,12 +365,14 @@ TEST_F(AdConfig, ACachedAnswerOverTheLimitIsDroppedFromTheStore) {
   Model().InitConfig();
   EXPECT_EQ(Model().InterstitialInterval(), 0);
   EXPECT_FALSE(Prefs::HasKey("Local_Ad_Config_Data_Key"));
-  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "Local_Ad_Config_Data_Key is longer than 262144 bytes"));
+  EXPECT_TRUE(
+      world.Log().Contains(platform::LogLevel::Warning, "Local_Ad_Config_Data_Key is longer than 262144 bytes"));
   EXPECT_EQ(Model().GetAnalyticsDict().at("priority"), 5) << "an answer within the limit still loads";
 }
 
 TEST_F(AdConfig, TheUserIdIsStoredFromAWellFormedAnswerOnly) {
-  for (const char* bad : {"[1]", "null", R"({"data":{"name":"x"}})", R"({"code":0})"}) AdConfigHelper::OnKpUseData(true, bad);
+  for (const char* bad : {"[1]", "null", R"({"data":{"name":"x"}})", R"({"code":0})"})
+    AdConfigHelper::OnKpUseData(true, bad);
   AdConfigHelper::OnKpUseData(false, R"({"data":{"userid":"nope"}})");
   EXPECT_FALSE(Prefs::HasKey("Kp_Data_User_Key"));
   AdConfigHelper::OnKpUseData(true, R"({"data":{"userid":"u-42"}})");
@@ -377,7 +391,8 @@ TEST_F(AdConfig, TheCipherCutsOrPadsTheKeyAndRefusesAVectorOfAnotherLength) {
   const std::string text = R"({"appid":"x","mc":"pkdvoeg"})";
   std::string coded = AdConfigHelper::EncodeAES(text, "0123456789abcdefEXTRA", kIv);
   EXPECT_EQ(AdConfigHelper::DecodeAES(coded, "0123456789abcdef", kIv), text);
-  EXPECT_EQ(AdConfigHelper::DecodeAES(AdConfigHelper::EncodeAES(text, "short", kIv), std::string("short\0\0", 7), kIv), text);
+  EXPECT_EQ(AdConfigHelper::DecodeAES(AdConfigHelper::EncodeAES(text, "short", kIv), std::string("short\0\0", 7), kIv),
+            text);
   EXPECT_FALSE(AdConfigHelper::DecodeAES("not base64!", kKey, kIv));
   EXPECT_THROW(AdConfigHelper::EncodeAES(text, kKey, "123"), std::invalid_argument);
   EXPECT_EQ(AdConfigHelper::GetMd5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");

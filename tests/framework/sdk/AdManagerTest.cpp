@@ -58,9 +58,16 @@ class AdManager : public adstest::AdsTest {
   // How long a test waits for the network's answers: far beyond any machine's load.
   static constexpr std::chrono::seconds kPatience{30};
 
-  const std::vector<ADReqData::Record> kNames = {
-      {{"id", "5"}, {"REQUEST", "revive_request"}, {"show", "revive_show"}, {"End", "revive_end"}, {"failed", "revive_failed"}},
-      {{"id", "7"}, {"REQUEST", "again_request"}, {"show", "again_show"}, {"End", "again_end"}, {"failed", "again_failed"}}};
+  const std::vector<ADReqData::Record> kNames = {{{"id", "5"},
+                                                  {"REQUEST", "revive_request"},
+                                                  {"show", "revive_show"},
+                                                  {"End", "revive_end"},
+                                                  {"failed", "revive_failed"}},
+                                                 {{"id", "7"},
+                                                  {"REQUEST", "again_request"},
+                                                  {"show", "again_show"},
+                                                  {"End", "again_end"},
+                                                  {"failed", "again_failed"}}};
   AdSDKManager& ads = AdSDKManager::Instance();
 };
 
@@ -88,7 +95,8 @@ TEST_F(AdManager, ARewardedVideoGrantsItsRewardAboutOneAndAHalfSecondsAfterTheSh
 
 TEST_F(AdManager, TheNetworksAnswersWaitForTheFrameworkPumpAndRunInPostingOrder) {
   std::optional<bool> granted;
-  ads.TryShowRewardedVideo({}, [&](bool g) { granted = g; }, EAdReqType::R_Revive);
+  ads.TryShowRewardedVideo(
+      {}, [&](bool g) { granted = g; }, EAdReqType::R_Revive);
   std::this_thread::sleep_for(std::chrono::milliseconds(1800));  // the answers are posted by now
   EXPECT_FALSE(granted) << "nothing runs outside a frame";
   EXPECT_TRUE(recorder.events.empty());
@@ -161,8 +169,10 @@ TEST_F(AdManager, AnUnavailableInterstitialClosesAtOnceAndIsRequested) {
 
 TEST_F(AdManager, AShowThatIsReplacedCallsOnlyTheNewCaller) {
   int first = 0, second = 0;
-  ads.TryShowRewardedVideo({}, [&](bool) { ++first; }, EAdReqType::R_Revive);
-  ads.TryShowRewardedVideo({}, [&](bool) { ++second; }, EAdReqType::R_Revive);
+  ads.TryShowRewardedVideo(
+      {}, [&](bool) { ++first; }, EAdReqType::R_Revive);
+  ads.TryShowRewardedVideo(
+      {}, [&](bool) { ++second; }, EAdReqType::R_Revive);
   ASSERT_TRUE(world.StepUntilAnswered([&] { return second > 0; }, kPatience.count()));
   ASSERT_TRUE(world.StepUntilAnswered([&] { return NetworkOwesNothing(); }, kPatience.count()));
   EXPECT_EQ(first, 0);
@@ -171,7 +181,8 @@ TEST_F(AdManager, AShowThatIsReplacedCallsOnlyTheNewCaller) {
 
 TEST_F(AdManager, AManagerDestroyedBeforeTheAnswerHearsNothing) {
   bool rewarded = false;
-  ads.TryShowRewardedVideo({}, [&](bool) { rewarded = true; }, EAdReqType::R_Revive);
+  ads.TryShowRewardedVideo(
+      {}, [&](bool) { rewarded = true; }, EAdReqType::R_Revive);
   // The network's life ends once the component is gone and every answer it owed has run.
   std::weak_ptr<platform::ObjectLife> network = Network().Life();
   ads.GetSceneObject().Destroy();

@@ -18,11 +18,12 @@ using namespace qlFW::SDK;
 // A world over a persistent folder that outlives it, so a second run can follow.
 class GameRun {
  public:
-  explicit GameRun(const std::string& folder) : world([&] {
-    testsupport::World::Options o;
-    o.persistentFolder = folder;
-    return o;
-  }()) {}
+  explicit GameRun(const std::string& folder)
+      : world([&] {
+          testsupport::World::Options o;
+          o.persistentFolder = folder;
+          return o;
+        }()) {}
   ~GameRun() { platform::SynchronizationContext::SetSynchronizationContext(nullptr); }
 
   // A checker over the given analytics answer's data, started with an action that counts.
@@ -122,8 +123,9 @@ TEST_F(AnalyticsChecker, AFiredCheckerCallsAtOnceInTheNextRun) {
 }
 
 TEST_F(AnalyticsChecker, BadConfigurationIsLoggedAndFiresNothing) {
-  for (const char* config : {R"({"priority":"often"})", R"({"config":[{"strategy":3,"aims":5},{"strategy":3,"aims":2}],"priority":100})",
-                             R"({"config":[{"strategy":"three","aims":1}]})", R"({"config":{"strategy":3}})", R"({})"}) {
+  for (const char* config :
+       {R"({"priority":"often"})", R"({"config":[{"strategy":3,"aims":5},{"strategy":3,"aims":2}],"priority":100})",
+        R"({"config":[{"strategy":"three","aims":1}]})", R"({"config":{"strategy":3}})", R"({})"}) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     GameRun run(folder);

@@ -126,7 +126,8 @@ TEST_P(NotchFitTest, ShrinksTheRectangleOnlyOnTheNotchedScreen) {
     "components": [{"type": "CanvasScaler", "referenceResolution": [750, 1334]}, {"type": "Canvas"}],
     "children": [{"name": "Safe",
       "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-      "components": [{"type": "AutoSetAnchorPosForIphonex", "mCanvas": {"ref": "."}}]}]})")->Instantiate();
+      "components": [{"type": "AutoSetAnchorPosForIphonex", "mCanvas": {"ref": "."}}]}]})")
+                            ->Instantiate();
   ASSERT_TRUE(canvas);
   auto* safe = static_cast<RectTransform*>(canvas->GetTransform().Find("Safe"));
   EXPECT_NEAR(safe->OffsetMin().x, GetParam().offsetMin.x, 1e-3f);
@@ -139,7 +140,8 @@ TEST_P(NotchFitTest, ShrinksTheRectangleOnlyOnTheNotchedScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, NotchFitTest,
     ::testing::Values(NotchCase{"Portrait", 1125, 2436, {0, 1334 * 0.054187194f}, {0, -1334 * 0.054187194f}},
-                      NotchCase{"Landscape", 2436, 1125, {1334.0f / 1125 * 132, 1334 * 0.056f}, {-1334.0f / 1125 * 132, 0}},
+                      NotchCase{
+                          "Landscape", 2436, 1125, {1334.0f / 1125 * 132, 1334 * 0.056f}, {-1334.0f / 1125 * 132, 0}},
                       NotchCase{"OtherPhone", 1080, 1920, {0, 0}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,7 +25,9 @@ TEST(UIManager, ShowingAPanelWhileItLoadsFailsAndItStillOpensOnce) {
   EXPECT_EQ(CountOf("Init"), 1u);
   PanelBase* panel = world.manager->GetExistPanel(kTestPanel);
   EXPECT_EQ(panel->uiPath(), kTestPanel);
-  EXPECT_EQ(&panel->GetTransform(), world.Scenes().Find("UIRoot/Canvas/Normal/TestPanel")->GetTransform().Root()->Find("Canvas/Normal/TestPanel"));
+  EXPECT_EQ(
+      &panel->GetTransform(),
+      world.Scenes().Find("UIRoot/Canvas/Normal/TestPanel")->GetTransform().Root()->Find("Canvas/Normal/TestPanel"));
   // The life cycle of a fresh panel: creation and enable work at attach, the rest on its first frame.
   std::vector<std::string> expected{"Init", "AddMultiLanguage", "RegisterEvent", "OnData", "ViewRefresh"};
   EXPECT_EQ(Steps(), expected);
@@ -191,7 +193,8 @@ TEST(UIManager, ATemplateThatCannotBeLoadedLeavesNoLoadingEntry) {
     world.manager->ShowPanel<ProbePanel>(path, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
     EXPECT_TRUE(world.manager->IsExistPanel(path));
     EXPECT_TRUE(world.StepUntil([&] { return !world.manager->IsExistPanel(path); })) << path;
-    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "the panel template '" + path + "' could not be loaded"));
+    EXPECT_TRUE(
+        world.Log().Contains(platform::LogLevel::Error, "the panel template '" + path + "' could not be loaded"));
     // A later show tries again rather than failing as a duplicate.
     EXPECT_NO_THROW(world.manager->ShowPanel<ProbePanel>(path, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack));
     world.StepUntil([&] { return !world.manager->IsExistPanel(path); });
@@ -215,14 +218,14 @@ TEST(UIManager, APanelOnTopTakesThePressOverOneOnNormal) {
   UiRootWorld world;
   int topClicks = 0;
   world.manager->ShowPanel<ProbePanel>(kTestPanel, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
-  world.manager->ShowPanel<ProbePanel>(kOtherPanel, EUILayer::Top, EUIDestroy::Close, EUIArrange::Stack, {},
-                                       [&](PanelBase* p) {
-                                         p->GetSceneObject().GetComponent<platform::Button>()->OnClick().Add([&] { ++topClicks; });
-                                       });
+  world.manager->ShowPanel<ProbePanel>(
+      kOtherPanel, EUILayer::Top, EUIDestroy::Close, EUIArrange::Stack, {},
+      [&](PanelBase* p) { p->GetSceneObject().GetComponent<platform::Button>()->OnClick().Add([&] { ++topClicks; }); });
   ASSERT_TRUE(world.WaitOpen(kTestPanel));
   ASSERT_TRUE(world.WaitOpen(kOtherPanel));
   int normalClicks = 0;
-  auto* normalButton = world.Scenes().Find("UIRoot/Canvas/Normal/TestPanel/Exit/ReturnBtn")->GetComponent<platform::Button>();
+  auto* normalButton =
+      world.Scenes().Find("UIRoot/Canvas/Normal/TestPanel/Exit/ReturnBtn")->GetComponent<platform::Button>();
   normalButton->OnClick().Add([&] { ++normalClicks; });
   testsupport::UiPointer finger(world);
   // The other panel (400 x 400 at the centre) does not cover the return button (350 below).

@@ -32,7 +32,10 @@ class ProbePanel : public qlFW::PanelBase {
   void OnData(const qlFW::PanelArgs&) override { Record("OnData"); }
 
  protected:
-  void Init() override { ++initCount; Record("Init"); }
+  void Init() override {
+    ++initCount;
+    Record("Init");
+  }
   void AddMultiLanguage() override { Record("AddMultiLanguage"); }
   void RegisterEvent() override { Record("RegisterEvent"); }
   void UnregisterEvent() override { Record("UnregisterEvent"); }

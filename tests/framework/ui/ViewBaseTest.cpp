@@ -14,9 +14,13 @@ namespace {
 class LookupView : public ViewBase {
  public:
   template <class T>
-  T* FindPublic(const std::string& n) { return Find<T>(n); }
+  T* FindPublic(const std::string& n) {
+    return Find<T>(n);
+  }
   template <class T>
-  T* AddPublic(const std::string& n) { return AddComponent<T>(n); }
+  T* AddPublic(const std::string& n) {
+    return AddComponent<T>(n);
+  }
   int inits = 0;
 
  protected:
@@ -53,7 +57,9 @@ TEST(UIRectNotchFit, MovesTheTopEdgeBelowTheUnsafeBand) {
     uitest::UiRootWorld world;
     Device::Set(info);
     world.Step();
-    SceneObject* panel = ResourceStore::Current().Load<Template>(uitest::kTestPanel)->Instantiate(world.manager->LayerContainer(EUILayer::Normal));
+    SceneObject* panel = ResourceStore::Current()
+                             .Load<Template>(uitest::kTestPanel)
+                             ->Instantiate(world.manager->LayerContainer(EUILayer::Normal));
     auto* fit = panel->AddComponent<UIRectNotchFit>();
     auto* full = dynamic_cast<RectTransform*>(panel->GetTransform().Find("Picture"));
     fit->SetKeepFullRect(full);

@@ -30,7 +30,8 @@ float PlayUntil(optest::OperationWorld& world, Done done, float seconds) {
 TEST(BotOperations, TapsBothGaugesInTheGreenCentre) {
   for (EDoorType type : {EDoorType::Glass_Door, EDoorType::Brick_Wall}) {
     optest::OperationWorld world(type);
-    float took = PlayUntil(world, [&] { return world.events.speeds.size() >= 5; }, 10);
+    float took = PlayUntil(
+        world, [&] { return world.events.speeds.size() >= 5; }, 10);
     ASSERT_GE(world.events.speeds.size(), 5u);
     std::printf("five taps in %.2f s\n", took);
     int best = type == EDoorType::Glass_Door ? 3 : 100;
@@ -40,7 +41,8 @@ TEST(BotOperations, TapsBothGaugesInTheGreenCentre) {
 
 TEST(BotOperations, OpensTheLockWithinASecond) {
   optest::OperationWorld world(EDoorType::Security_Door);
-  float took = PlayUntil(world, [&] { return world.events.Count(EventDefine::LevelOperationUnlockEvent) > 0; }, 5);
+  float took = PlayUntil(
+      world, [&] { return world.events.Count(EventDefine::LevelOperationUnlockEvent) > 0; }, 5);
   EXPECT_EQ(world.events.Count(EventDefine::LevelOperationUnlockEvent), 1u);
   EXPECT_LE(took, 1.0f);
   std::printf("lock opened in %.2f s\n", took);
@@ -48,7 +50,8 @@ TEST(BotOperations, OpensTheLockWithinASecond) {
 
 TEST(BotOperations, KeepsTheDialUpright) {
   optest::OperationWorld world(EDoorType::Wood_Door);
-  PlayUntil(world, [] { return false; }, 6);
+  PlayUntil(
+      world, [] { return false; }, 6);
   // Left alone it would have drifted to its end (64°) long ago; a good player never lets it
   // leave the ±7° window.
   for (bool aligned : world.events.aligned) EXPECT_TRUE(aligned);
@@ -65,7 +68,8 @@ TEST(BotOperations, SetsThePasswordFasterThanAGoodPlayer) {
       world.operations->ShowOperation(EDoorType::Password_Door);
       world.StepSeconds(BaseOperation::kSlideSeconds + 0.05f);
     }
-    float took = PlayUntil(world, [&] { return world.events.Count(EventDefine::LevelOperationPasswordEvent) >= code; }, 10);
+    float took = PlayUntil(
+        world, [&] { return world.events.Count(EventDefine::LevelOperationPasswordEvent) >= code; }, 10);
     EXPECT_EQ(world.events.Count(EventDefine::LevelOperationPasswordEvent), code);
     EXPECT_LE(took, 3 * 0.8f) << "code " << code;  // the balance model's good player: 0.8 s a wheel
     std::printf("password set in %.2f s\n", took);

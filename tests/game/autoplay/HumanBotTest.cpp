@@ -80,7 +80,8 @@ TEST(HumanBot, TakesTheToolOfTheDoorDrawnAheadNotOfTheOneTheLevelRecords) {
   std::optional<EDoorType> seen;
   const std::array<std::string, 3> offered = *human.screen.OfferedIcons();
   for (const std::string& icon : offered)
-    for (EDoorType door : {EDoorType::Glass_Door, EDoorType::Brick_Wall, EDoorType::Security_Door, EDoorType::Password_Door})
+    for (EDoorType door :
+         {EDoorType::Glass_Door, EDoorType::Brick_Wall, EDoorType::Security_Door, EDoorType::Password_Door})
       if (GameConfig::Get<WeaponConfigDataMgr>()->GetConfig(door)->Icon == icon) seen = door;
   ASSERT_TRUE(seen) << "an offer has two tools beside the flamethrower";
   screentest::ShowDoorAhead(*seen);
@@ -106,7 +107,8 @@ TEST(HumanBot, StartsWorkingTheLockOnlyAfterLookingAtIt) {
 TEST(HumanBot, SetsTheWheelsToTheLettersShownNotToTheHiddenCode) {
   OperationWorld world(EDoorType::Password_Door);
   auto* password = world.Operation<PasswordOperation2>(EDoorType::Password_Door);
-  for (size_t i = 0; i < PasswordOperation2::kWheels; ++i) password->Wheel(i)->targetValue = password->CodeNums()[i] % 9 + 1;
+  for (size_t i = 0; i < PasswordOperation2::kWheels; ++i)
+    password->Wheel(i)->targetValue = password->CodeNums()[i] % 9 + 1;
   HumanAtPanel human(world);
   auto onShownLetters = [&] {
     for (size_t i = 0; i < PasswordOperation2::kWheels; ++i)
@@ -115,7 +117,8 @@ TEST(HumanBot, SetsTheWheelsToTheLettersShownNotToTheHiddenCode) {
   };
   ASSERT_TRUE(human.PlayUntil(onShownLetters, 30));
   world.StepSeconds(1);
-  for (size_t i = 0; i < PasswordOperation2::kWheels; ++i) EXPECT_NE(password->Wheel(i)->Value(), password->CodeNums()[i]);
+  for (size_t i = 0; i < PasswordOperation2::kWheels; ++i)
+    EXPECT_NE(password->Wheel(i)->Value(), password->CodeNums()[i]);
   EXPECT_EQ(world.events.Count(EventDefine::LevelOperationPasswordEvent), 0u);
 }
 

@@ -27,8 +27,11 @@ constexpr EDoorType kSteelDoor = static_cast<EDoorType>(7);
 // The door kind table's row, for the life of the test.
 struct SteelDoorKind {
   SteelDoorKind() {
-    DoorKinds::Add({kSteelDoor, "Steel_Door", EOperation::Strength,
-                    {nullptr, {SoundNames::BrickHit}, SoundNames::BrickCrumble}, true});
+    DoorKinds::Add({kSteelDoor,
+                    "Steel_Door",
+                    EOperation::Strength,
+                    {nullptr, {SoundNames::BrickHit}, SoundNames::BrickCrumble},
+                    true});
   }
   ~SteelDoorKind() { DoorKinds::Remove(kSteelDoor); }
 };

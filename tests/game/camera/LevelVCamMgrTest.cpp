@@ -74,12 +74,12 @@ TEST_F(LevelVCamMgrTest, PrioritiesFollowTheEventsOfALevel) {
     const char* expected;
   };
   const Step level[] = {
-      {EventDefine::LevelNewGameEvent, "MainVCam"},     {EventDefine::LevelHitDoorEvent, "NearVCam"},
-      {EventDefine::LevelBreakDoorEvent, "MainVCam"},   {EventDefine::LevelHitDoorEvent, "NearVCam"},
+      {EventDefine::LevelNewGameEvent, "MainVCam"},      {EventDefine::LevelHitDoorEvent, "NearVCam"},
+      {EventDefine::LevelBreakDoorEvent, "MainVCam"},    {EventDefine::LevelHitDoorEvent, "NearVCam"},
       {EventDefine::LevelArrivedEndPosEvent, "WinVCam"}, {EventDefine::LevelNewGameEvent, "MainVCam"},
       {EventDefine::LevelArrivedEndPosEvent, "WinVCam"},  // from the running view too
-      {EventDefine::LevelNewGameEvent, "MainVCam"},     {EventDefine::LevelHitDoorEvent, "NearVCam"},
-      {EventDefine::LevelGameLoseEvent, "RivalVCam"},   // the rival first at the end, from a door
+      {EventDefine::LevelNewGameEvent, "MainVCam"},      {EventDefine::LevelHitDoorEvent, "NearVCam"},
+      {EventDefine::LevelGameLoseEvent, "RivalVCam"},  // the rival first at the end, from a door
       {EventDefine::LevelArrivedEndPosEvent, "WinVCam"},
   };
   for (const Step& step : level) {

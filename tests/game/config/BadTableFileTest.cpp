@@ -19,7 +19,8 @@ namespace {
 // A heap copy with no slack after its last byte.
 class ExactBuffer {
  public:
-  explicit ExactBuffer(std::span<const std::uint8_t> bytes) : size_(bytes.size()), data_(new std::uint8_t[bytes.size()]) {
+  explicit ExactBuffer(std::span<const std::uint8_t> bytes)
+      : size_(bytes.size()), data_(new std::uint8_t[bytes.size()]) {
     if (size_ > 0) std::memcpy(data_.get(), bytes.data(), size_);
   }
   std::span<const std::uint8_t> Span() const { return {data_.get(), size_}; }
@@ -94,20 +95,26 @@ TEST_F(BadTableFileTest, DamagedValuesAreNamedWithTheirRowAndOffset) {
     return bytes;
   };
   const Case cases[] = {
-      {"length prefix of six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01},
+      {"length prefix of six bytes",
+       {0x80, 0x80, 0x80, 0x80, 0x80, 0x01},
        "in the header, byte offset 0: string length prefix is longer than 5 bytes"},
       {"length prefix cut short", {0x80, 0x80}, "in the header, byte offset 0: string length prefix runs past the end"},
-      {"string longer than the file", {0x05, 'a', 'b'},
+      {"string longer than the file",
+       {0x05, 'a', 'b'},
        "in the header, byte offset 0: string of 5 bytes runs past the end of the file (2 bytes left)"},
-      {"length above the Int32 range", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+      {"length above the Int32 range",
+       {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
        "in the header, byte offset 0: string length prefix gives a negative length"},
       {"negative row count", LevelHeader(-1, 0), "in the header, byte offset 7: the row count is negative (-1)"},
       {"negative column count", LevelHeader(1, -3), "in the header, byte offset 11: the column count is negative (-3)"},
-      {"second row cut in its Id", withRows([](auto& b) { b.insert(b.end(), {0x02, 0x00}); }),
+      {"second row cut in its Id", withRows([](auto& b) {
+         b.insert(b.end(), {0x02, 0x00});
+       }),
        "in row 2 of 2, byte offset 27: an Int32 needs 4 bytes, 2 left"},
       {"text that is not UTF-8", withRows([](auto& b) { AppendLevelRow(b, 2, "\xC3\x28"); }),
        "in row 2 of 2, byte offset 35: string is not valid UTF-8 text"},
-      {"a row count far beyond the rows", [] {
+      {"a row count far beyond the rows",
+       [] {
          auto b = LevelHeader(0x7FFFFFFF, 0);
          AppendLevelRow(b, 1, "1");
          return b;
@@ -120,7 +127,8 @@ TEST_F(BadTableFileTest, DamagedValuesAreNamedWithTheirRowAndOffset) {
     ExactBuffer buffer(c.bytes);
     LevelConfigMgr::InitData(buffer.Span());
     EXPECT_EQ(LevelConfigMgr::GetData(), nullptr);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, std::string("bad table file Config/LevelConfig.bytes: ") + c.error))
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Error, std::string("bad table file Config/LevelConfig.bytes: ") + c.error))
         << (log.Entries().empty() ? std::string("nothing logged") : log.Entries().back().text);
   }
 }

@@ -7,19 +7,32 @@
 
 TEST(ConfigConvertTest, IntsParseDecimalWithSignAndWhiteSpaceElseZero) {
   const std::pair<const char*, int> cases[] = {
-      {"42", 42},          {" -7 ", -7},          {"+3", 3},       {"\t12\r\n", 12},  {"2147483647", INT_MAX},
-      {"-2147483648", INT_MIN}, {"2147483648", 0}, {"99999999999999999999", 0},     {"x", 0},
-      {"", 0},             {"3.5", 0},            {"1 2", 0},      {"+-1", 0},        {"0x10", 0},
+      {"42", 42},
+      {" -7 ", -7},
+      {"+3", 3},
+      {"\t12\r\n", 12},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"2147483648", 0},
+      {"99999999999999999999", 0},
+      {"x", 0},
+      {"", 0},
+      {"3.5", 0},
+      {"1 2", 0},
+      {"+-1", 0},
+      {"0x10", 0},
   };
-  for (const auto& [cell, expected] : cases) EXPECT_EQ(ConfigConvert::ConvertToInt(cell), expected) << "'" << cell << "'";
+  for (const auto& [cell, expected] : cases)
+    EXPECT_EQ(ConfigConvert::ConvertToInt(cell), expected) << "'" << cell << "'";
 }
 
 TEST(ConfigConvertTest, FloatsParseDecimalFractionsElseZero) {
   const std::pair<const char*, float> cases[] = {
-      {"1.5", 1.5f}, {" -2.25 ", -2.25f}, {"+0.5", 0.5f}, {".5", 0.5f}, {"1e3", 1000.0f}, {"7", 7.0f},
-      {"abc", 0},    {"", 0},             {"1,5", 0},     {"inf", 0},   {"nan", 0},       {"1e50", 0},
+      {"1.5", 1.5f}, {" -2.25 ", -2.25f}, {"+0.5", 0.5f}, {".5", 0.5f}, {"1e3", 1000.0f}, {"7", 7.0f}, {"abc", 0},
+      {"", 0},       {"1,5", 0},          {"inf", 0},     {"nan", 0},   {"1e50", 0},
   };
-  for (const auto& [cell, expected] : cases) EXPECT_EQ(ConfigConvert::ConvertToFloat(cell), expected) << "'" << cell << "'";
+  for (const auto& [cell, expected] : cases)
+    EXPECT_EQ(ConfigConvert::ConvertToFloat(cell), expected) << "'" << cell << "'";
 }
 
 TEST(ConfigConvertTest, StringArraysSplitAtEverySeparatorKeepingEmptyPieces) {

@@ -63,8 +63,9 @@ TEST_F(ConfigLoaderTest, ReadsTheShippedTablesOneAfterAnother) {
   testsupport::World world;
   EXPECT_EQ(LoadAll(world), (std::vector<std::string>{"----", "D---", "Do--", "DoL-", "DoLW"}));
   EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 0u);
-  EXPECT_EQ(ConfigLoader::GetTableFilePath("LevelConfig"),
-            "file://" + fs::path(testsupport::RepoDataFolder()).parent_path().string() + "/data/Config/LevelConfig.bytes");
+  EXPECT_EQ(
+      ConfigLoader::GetTableFilePath("LevelConfig"),
+      "file://" + fs::path(testsupport::RepoDataFolder()).parent_path().string() + "/data/Config/LevelConfig.bytes");
 }
 
 TEST_F(ConfigLoaderTest, AMissingOrDamagedFileIsLoggedAndTheRestStillLoads) {
@@ -73,7 +74,8 @@ TEST_F(ConfigLoaderTest, AMissingOrDamagedFileIsLoggedAndTheRestStillLoads) {
   const fs::path shipped = fs::path(testsupport::RepoDataFolder()) / "Config";
   fs::copy_file(shipped / "LevelConfig.bytes", folder / "Config/LevelConfig.bytes");
   fs::copy_file(shipped / "WeaponConfig.bytes", folder / "Config/WeaponConfig.bytes");
-  std::ofstream(folder / "Config/DoorConfig.bytes", std::ios::binary) << "\x0A" "DoorConfig";  // cut after the header text
+  std::ofstream(folder / "Config/DoorConfig.bytes", std::ios::binary) << "\x0A"
+                                                                         "DoorConfig";  // cut after the header text
 
   testsupport::World::Options options;
   options.dataFolder = folder.string();

@@ -44,7 +44,8 @@ inline std::vector<std::uint8_t> ReadRepoBytes(const std::string& relative) {
 
 // data/Config through the registered readers, then into GameConfig as the start-up does.
 inline bool LoadShippedTables() {
-  for (const auto& [name, reader] : DataInitTab::dataInitFuncTab) reader(ReadRepoBytes("data/" + TableTexts::TableFilePath(name)));
+  for (const auto& [name, reader] : DataInitTab::dataInitFuncTab)
+    reader(ReadRepoBytes("data/" + TableTexts::TableFilePath(name)));
   return GameConfig::InitFromTables();
 }
 

@@ -105,7 +105,8 @@ TEST_F(GameConfigTest, ManagersKeepTheLaterRecordOfAnIdAndListByAscendingId) {
 
 TEST_F(GameConfigTest, TheToolOfADoorTypeIsTheLaterOneWhileBothKeepTheirIds) {
   WeaponConfigDataMgr tools;
-  tools.AddConfig(Rows<WeaponConfigItem>({{2, "Axe", "axe", 2, 6, "", "", "", ""}, {7, "Saw", "saw", 2, 6, "", "", "", ""}}));
+  tools.AddConfig(
+      Rows<WeaponConfigItem>({{2, "Axe", "axe", 2, 6, "", "", "", ""}, {7, "Saw", "saw", 2, 6, "", "", "", ""}}));
   EXPECT_EQ(tools.GetConfig(EDoorType::Glass_Door)->Id, 7);
   EXPECT_NE(tools.GetConfig(2), nullptr);
   EXPECT_NE(tools.GetConfig(7), nullptr);
@@ -116,7 +117,8 @@ TEST_F(GameConfigTest, TheToolOfADoorTypeIsTheLaterOneWhileBothKeepTheirIds) {
 TEST_F(GameConfigTest, LevelIndicesPastTheLastLevelWalkTheCycle) {
   const LevelConfigDataMgr levels = ExampleLevels();
   EXPECT_EQ(levels.CycleCount(), 3);
-  const std::pair<int, int> cases[] = {{1, 1}, {5, 5}, {10, 10}, {11, 6}, {12, 8}, {13, 9}, {14, 6}, {17, 6}, {19, 9}, {0, 10}};
+  const std::pair<int, int> cases[] = {{1, 1},  {5, 5},  {10, 10}, {11, 6}, {12, 8},
+                                       {13, 9}, {14, 6}, {17, 6},  {19, 9}, {0, 10}};
   for (const auto& [index, id] : cases) {
     auto level = levels.GetLevelConfig(index);
     ASSERT_NE(level, nullptr) << "index " << index;
@@ -135,7 +137,8 @@ TEST_F(GameConfigTest, NoLevelOrNoCycleLevelAnswersEmptyInsteadOfDividingByZero)
   noCycle.AddConfig(Rows<LevelConfigItem>({{1, 0, "1"}, {2, 0, "2"}}));
   EXPECT_EQ(noCycle.GetLevelConfig(2)->Id, 2);
   EXPECT_EQ(noCycle.GetLevelConfig(3), nullptr);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no level to play at level index 3: the level table has no cycle level"));
+  EXPECT_TRUE(
+      log.Contains(platform::LogLevel::Error, "no level to play at level index 3: the level table has no cycle level"));
 }
 
 TEST_F(GameConfigTest, TheStartUpHandOverFillsTheManagersAndReleasesTheTables) {

@@ -50,7 +50,8 @@ std::string WhatTheGameCannotPlay() {
       const auto row = doors->GetConfig(static_cast<EDoorType>(type));
       const auto rule = damage->GetConfig(static_cast<EDoorType>(type));
       if (!row || !rule) return door + " has no door or damage row";
-      if (row->Hp <= 0 || row->NpcHp <= 0 || !std::isfinite(row->OpenWait) || row->OpenWait < 0) return door + " values";
+      if (row->Hp <= 0 || row->NpcHp <= 0 || !std::isfinite(row->OpenWait) || row->OpenWait < 0)
+        return door + " values";
       if (!std::isfinite(rule->Interval) || rule->Interval <= 0 || !std::isfinite(rule->Damage) || rule->Damage <= 0)
         return door + " damage values";
       if (rule->DamageType == EDamageType::FireDot && rule->Damages.size() < 2) return door + " fire damages";
@@ -113,8 +114,16 @@ TEST_F(TableByteChangeTest, ABrokenValueIsNamedWithItsRowAndField) {
   std::memcpy(nanBytes, &nan, 4);
   const Case cases[] = {
       {"DoorConfig", "GlassDoor", 4, {0, 0, 0, 0}, "row 2 (Id 2), field Hp: the player's door needs hit points"},
-      {"DoorConfig", "BrickWall", 8, {0xF6, 0xFF, 0xFF, 0xFF}, "row 3 (Id 3), field NpcHp: the rival's door needs hit points"},
-      {"DoorConfig", "WoodDoor", 0, {nanBytes[0], nanBytes[1], nanBytes[2], nanBytes[3]}, "row 1 (Id 1), field WaitSceonds"},
+      {"DoorConfig",
+       "BrickWall",
+       8,
+       {0xF6, 0xFF, 0xFF, 0xFF},
+       "row 3 (Id 3), field NpcHp: the rival's door needs hit points"},
+      {"DoorConfig",
+       "WoodDoor",
+       0,
+       {nanBytes[0], nanBytes[1], nanBytes[2], nanBytes[3]},
+       "row 1 (Id 1), field WaitSceonds"},
       {"WeaponConfig", "axe_attack", 0, {9, 0, 0, 0}, "row 3 (Id 9), field Id: tool type 9 is not between 1 and 6"},
   };
   for (const Case& c : cases) {
@@ -128,7 +137,8 @@ TEST_F(TableByteChangeTest, ABrokenValueIsNamedWithItsRowAndField) {
     std::vector<std::string> failed;
     EXPECT_FALSE(Load(tables, failed));
     EXPECT_EQ(failed, std::vector<std::string>{TableTexts::TableFilePath(c.table)});
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.says)) << (log.Entries().empty() ? "" : log.Entries().back().text);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.says))
+        << (log.Entries().empty() ? "" : log.Entries().back().text);
   }
 }
 
@@ -145,7 +155,8 @@ TEST_F(TableByteChangeTest, AReferenceBetweenTablesThatFindsNoRowIsRefused) {
   std::vector<std::string> failed;
   EXPECT_FALSE(Load(tables, failed));
   EXPECT_EQ(failed, std::vector<std::string>{"Config/DamageConfig.bytes"});
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error,
-                           "bad table file Config/DamageConfig.bytes: field Id: no row for the door type 3, which a level uses"));
+  EXPECT_TRUE(log.Contains(
+      platform::LogLevel::Error,
+      "bad table file Config/DamageConfig.bytes: field Id: no row for the door type 3, which a level uses"));
   EXPECT_EQ(GameConfig::Get<DamageConfigDataMgr>()->Count(), 0) << "nothing of a refused set is kept";
 }

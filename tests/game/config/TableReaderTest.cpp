@@ -55,7 +55,8 @@ TEST_F(TableReaderTest, RowsWithoutAKeyColumnShareTheEmptyKey) {
 }
 
 TEST_F(TableReaderTest, ColumnTypesDoNotChangeHowRowsAreRead) {
-  auto table = LevelConfig::Create(TableBytes(Header(kLevelNames, {"key", "", ""}, {"what", "", "ever"}), kLevels), true);
+  auto table =
+      LevelConfig::Create(TableBytes(Header(kLevelNames, {"key", "", ""}, {"what", "", "ever"}), kLevels), true);
   ASSERT_NE(table->GetColume("3"), nullptr);
   EXPECT_EQ(table->GetColume("3")->DoorList, "2|3");
 }
@@ -66,18 +67,21 @@ TEST_F(TableReaderTest, EveryIdColumnFlaggedKeyAddsAPiece) {
 }
 
 TEST_F(TableReaderTest, KeysAreDecimalIntsOrTheTextItself) {
-  auto levels = LevelConfig::Create(TableBytes(Header(kLevelNames, {"key", "", ""}), std::vector<LevelConfigItem>{{-5, 0, ""}}), true);
+  auto levels = LevelConfig::Create(
+      TableBytes(Header(kLevelNames, {"key", "", ""}), std::vector<LevelConfigItem>{{-5, 0, ""}}), true);
   EXPECT_EQ(Keys(*levels), (std::vector<std::string>{"-5"}));
-  auto texts = Language::Create(TableBytes(Header({"Id", "ChineseSimplified", "English", "Japanese"}, {"key", "", "", ""}),
-                                           std::vector<LanguageItem>{{" Play ", "开始", "Play", "スタート", "", "", "", "", "", "", "", ""}}),
-                                true);
+  auto texts = Language::Create(
+      TableBytes(Header({"Id", "ChineseSimplified", "English", "Japanese"}, {"key", "", "", ""}),
+                 std::vector<LanguageItem>{{" Play ", "开始", "Play", "スタート", "", "", "", "", "", "", "", ""}}),
+      true);
   ASSERT_NE(texts->GetColume(" Play "), nullptr);
   EXPECT_EQ(texts->GetColume(" Play ")->Japanese, "スタート");
 }
 
 TEST_F(TableReaderTest, ADuplicateKeyKeepsTheFirstRowAndListsTheKeyTwice) {
   const std::vector<DoorConfigItem> doors = {{3, "BrickWall", 0.5f, 100, 80}, {3, "Other", 1.0f, 1, 1}};
-  auto table = DoorConfig::Create(TableBytes(Header({"Id", "ResName", "WaitSceonds", "Hp", "NpcHp"}, {"key", "", "", "", ""}), doors), true);
+  auto table = DoorConfig::Create(
+      TableBytes(Header({"Id", "ResName", "WaitSceonds", "Hp", "NpcHp"}, {"key", "", "", "", ""}), doors), true);
   EXPECT_EQ(table->GetKeyList(), (std::vector<std::string>{"3", "3"}));
   EXPECT_EQ(table->GetColume("3")->ResName, "BrickWall");
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "error when loading table : DoorConfig, colName : 3"));

@@ -72,17 +72,16 @@ TEST_F(TableSourceTest, EveryShippedTableMakesTheRoundTrip) {
 }
 
 TEST_F(TableSourceTest, CsvCellsMayBeQuotedAndSpanLines) {
-  CsvParseResult csv = CsvDocument::Parse("\xEF\xBB\xBF" "a,\"b,c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",x\n\nlast");
+  CsvParseResult csv = CsvDocument::Parse(
+      "\xEF\xBB\xBF"
+      "a,\"b,c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",x\n\nlast");
   ASSERT_TRUE(csv.error.empty()) << csv.error;
   ASSERT_EQ(csv.records.size(), 4u);
   EXPECT_EQ(csv.records[0].cells, (std::vector<std::string>{"a", "b,c", "say \"hi\""}));
   EXPECT_EQ(csv.records[1].cells, (std::vector<std::string>{"two\nlines", "x"}));
   EXPECT_EQ(csv.records[2].cells, (std::vector<std::string>{""}));
   EXPECT_EQ(csv.records[3].line, 5);
-  EXPECT_EQ(CsvDocument::Parse(CsvDocument::Format(
-                                   {{"1|2", "a,b", "q\"", " pad "}}))
-                .records[0]
-                .cells,
+  EXPECT_EQ(CsvDocument::Parse(CsvDocument::Format({{"1|2", "a,b", "q\"", " pad "}})).records[0].cells,
             (std::vector<std::string>{"1|2", "a,b", "q\"", " pad "}));
 }
 
@@ -101,7 +100,8 @@ TEST_F(TableSourceTest, BadSourcesAreReportedByLineAndColumn) {
        "T.csv:3:1: the Id column must be flagged 'key'"},
       {"another column flagged", "Id,ResName,WaitSceonds,Hp,NpcHp\nint,string,float,int,int\nkey,key,,,\n",
        "T.csv:3:2: only the Id column can form the row key"},
-      {"the header rows missing", "Id,ResName,WaitSceonds,Hp,NpcHp\n", "T.csv: the column names, types and key flags rows are missing"},
+      {"the header rows missing", "Id,ResName,WaitSceonds,Hp,NpcHp\n",
+       "T.csv: the column names, types and key flags rows are missing"},
       {"an int that is not one", std::string(kDoorHeader) + "1,WoodDoor,0.5,100,100\n2,GlassDoor,0.5,1x,100\n",
        "T.csv:5:4: Hp: '1x' is not an int"},
       {"a float that is not one", std::string(kDoorHeader) + "1,WoodDoor,half,100,100\n",
@@ -130,10 +130,12 @@ TEST_F(TableSourceTest, BadSourcesAreReportedByLineAndColumn) {
 TEST_F(TableSourceTest, DesignChecksCatchWhatTheGameWouldTurnIntoZeros) {
   const std::string levels = "Id,IsCycle,DoorList\nint,int,string\nkey,,\n1,0,1|x\n2,0,\n3,0,1|7\n";
   const auto levelErrors = ExportErrors<LevelConfigItem>(levels);
-  EXPECT_EQ(levelErrors, (std::vector<std::string>{"T.csv:4:3: DoorList: 'x' is not an int", "T.csv:4:3: door type 0 is not between 1 and 5",
-                                                   "T.csv:5:3: a level needs at least one door",
-                                                   "T.csv:6:3: door type 7 is not between 1 and 5"}));
-  const std::string damage = "Id,DamageType,interval,DamageValue,OtherDamages\nint,int,float,float,string\nkey,,,,\n1,1,0.5,10,10\n";
+  EXPECT_EQ(levelErrors,
+            (std::vector<std::string>{
+                "T.csv:4:3: DoorList: 'x' is not an int", "T.csv:4:3: door type 0 is not between 1 and 5",
+                "T.csv:5:3: a level needs at least one door", "T.csv:6:3: door type 7 is not between 1 and 5"}));
+  const std::string damage =
+      "Id,DamageType,interval,DamageValue,OtherDamages\nint,int,float,float,string\nkey,,,,\n1,1,0.5,10,10\n";
   EXPECT_EQ(ExportErrors<DamageConfigItem>(damage),
             (std::vector<std::string>{"T.csv:4:5: a fire needs two OtherDamages: aligned|not aligned"}));
 }

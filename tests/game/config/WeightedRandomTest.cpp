@@ -100,7 +100,8 @@ TEST_F(WeightedRandomTest, ASingleEntryAlwaysYieldsZero) {
 }
 
 TEST_F(WeightedRandomTest, TheScaleFactorIsThePowerOfTenAboveTheInverseRate) {
-  const std::pair<float, int> cases[] = {{0.5f, 10}, {0.2f, 10}, {0.1f, 100}, {0.05f, 100}, {0.0105f, 100}, {0.01f, 1000}, {0.002f, 1000}, {0.0002f, 10000}};
+  const std::pair<float, int> cases[] = {{0.5f, 10},     {0.2f, 10},    {0.1f, 100},    {0.05f, 100},
+                                         {0.0105f, 100}, {0.01f, 1000}, {0.002f, 1000}, {0.0002f, 10000}};
   for (const auto& [rate, factor] : cases) EXPECT_EQ(RandomByConfig::GetFixFactor(rate), factor) << rate;
 }
 
@@ -131,7 +132,8 @@ TEST_F(WeightedRandomTest, ShufflesFollowThePartnersBelowTheLastPosition) {
       ++seen[list];
     }
     for (const auto& [outcome, times] : seen) {
-      ASSERT_TRUE(expected.contains(outcome)) << "an order the shuffle cannot make: " << ::testing::PrintToString(outcome);
+      ASSERT_TRUE(expected.contains(outcome))
+          << "an order the shuffle cannot make: " << ::testing::PrintToString(outcome);
       EXPECT_NEAR(times, expected.at(outcome) * kShuffles, kShuffles * 0.02) << ::testing::PrintToString(outcome);
     }
   }
@@ -191,8 +193,9 @@ TEST_F(WeightedRandomTest, TheOfferAtADoorKeepsItsPromises) {
 
 TEST_F(WeightedRandomTest, TooFewToolsAreOfferedAsTheyAreInsteadOfDrawingForEver) {
   WeaponConfigDataMgr tools;
-  tools.AddConfig(std::vector<std::shared_ptr<const WeaponConfigItem>>{std::make_shared<const WeaponConfigItem>(Tool(1, 1, 6)),
-                                                                       std::make_shared<const WeaponConfigItem>(Tool(2, 2, 6))});
+  tools.AddConfig(
+      std::vector<std::shared_ptr<const WeaponConfigItem>>{std::make_shared<const WeaponConfigItem>(Tool(1, 1, 6)),
+                                                           std::make_shared<const WeaponConfigItem>(Tool(2, 2, 6))});
   const auto offer = tools.GetRandomConfigs(EDoorType::Wood_Door);
   EXPECT_EQ(offer.size(), 2u);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "only 2 tools can be offered at the door type 1"));

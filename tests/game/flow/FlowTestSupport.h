@@ -109,7 +109,8 @@ inline std::vector<LoggedEvent> ReadEventLog(const std::string& path = qlFW::SDK
   std::string line;
   while (std::getline(in, line)) {
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(line);
-    events.push_back({j["service"], j["kind"], j["name"], j["parameters"], j.value("version", ""), j.value("install", "")});
+    events.push_back(
+        {j["service"], j["kind"], j["name"], j["parameters"], j.value("version", ""), j.value("install", "")});
   }
   return events;
 }

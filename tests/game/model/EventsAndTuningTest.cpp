@@ -48,7 +48,8 @@ TEST(EventDispatchTest, EachRaiseCarriesItsPayloadToListenersOfThatType) {
   EventDispatch::LevelBreakDoor();
   EventDispatch::LevelNewGame();  // nobody listens
 
-  EXPECT_EQ(heard.log, (std::vector<std::string>{"door 3", "tool axe", "aligned", "speed 3", "progress 0.500000", "broke"}));
+  EXPECT_EQ(heard.log,
+            (std::vector<std::string>{"door 3", "tool axe", "aligned", "speed 3", "progress 0.500000", "broke"}));
   events.RemoveEvent(EventDefine::LevelHitDoorEvent, door);
   events.RemoveEvent(EventDefine::LevelWeaponChangeEvent, tool);
   events.RemoveEvent(EventDefine::LevelOperationAligningChangeEvent, aligning);

@@ -89,7 +89,8 @@ TEST_F(LevelModelTest, LosingLevelThreeThenPlayingAgainIsAReplayAndWinningItSave
   std::vector<std::string> statuses;
   for (const LoggedEvent& e : log)
     if (e.kind == "progression") statuses.push_back(e.name + " " + e.parameters["status"].get<std::string>());
-  EXPECT_EQ(statuses, (std::vector<std::string>{"level003 start", "level003 fail", "level003 start", "level003 complete"}));
+  EXPECT_EQ(statuses,
+            (std::vector<std::string>{"level003 start", "level003 fail", "level003 start", "level003 complete"}));
 }
 
 TEST_F(LevelModelTest, ADamagedSaveBelowTheFirstLevelPlaysLevelOneAndSaysWhatItRead) {
@@ -147,8 +148,8 @@ TEST_F(LevelModelTest, ALevelTheTableLacksIsLoggedOnceWithTheReason) {
     world.Log().Clear();
     EXPECT_FALSE(LevelModel::Instance().CurLevelConfig()) << c.reason;
     EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 1u) << c.reason;
-    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error,
-                                     "no level to play at level index " + std::to_string(c.savedIndex) + ": " + c.reason));
+    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "no level to play at level index " +
+                                                                    std::to_string(c.savedIndex) + ": " + c.reason));
   }
 }
 

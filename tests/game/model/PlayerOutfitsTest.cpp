@@ -28,10 +28,8 @@ TEST_F(PlayerOutfitsTest, WhatASaveHoldsIsWornOnlyWhileItIsOwned) {
     const char* why;
   };
   const Case cases[] = {
-      {"", 0, 1, "a fresh install wears the first outfit"},
-      {"2|3", 3, 3, "a bought outfit"},
-      {"2", 3, 1, "a selection that was never bought"},
-      {"2|x|", 2, 2, "a damaged list keeps what it can read"},
+      {"", 0, 1, "a fresh install wears the first outfit"}, {"2|3", 3, 3, "a bought outfit"},
+      {"2", 3, 1, "a selection that was never bought"},     {"2|x|", 2, 2, "a damaged list keeps what it can read"},
       {"2|99", 99, 1, "an outfit the table no longer has"},
   };
   for (const Case& c : cases) {

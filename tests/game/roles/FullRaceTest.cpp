@@ -72,8 +72,8 @@ class FullRaceTest : public ::testing::Test {
 TEST_F(FullRaceTest, AQuickPlayerBreaksEveryDoorAndWins) {
   RacePilot pilot;
   ASSERT_TRUE(Race(&pilot));
-  EXPECT_EQ(pilot.doorsMet, (std::vector<EDoorType>{EDoorType::Wood_Door, EDoorType::Glass_Door,
-                                                    EDoorType::Security_Door}));
+  EXPECT_EQ(pilot.doorsMet,
+            (std::vector<EDoorType>{EDoorType::Wood_Door, EDoorType::Glass_Door, EDoorType::Security_Door}));
   for (DoorBase* door : Doors(ETeam::Player)) EXPECT_EQ(door->Hp, 0) << static_cast<int>(door->doorType);
   EXPECT_EQ(LevelModel::Instance().DoorIndex, 3);
   EXPECT_EQ(LevelRoadMgr::Instance->GetCurrDoorConfig(), nullptr);

@@ -63,7 +63,8 @@ TEST_F(NpcRoleTest, TheFirstGameGivesItsModelOnlyAtTheStart) {
   EXPECT_TRUE(npc->movePart->CanMove);
   EXPECT_EQ(npc->roleAnimator->Controller()->CurrentStateName(), "walk");
   int shown = 0;
-  for (auto& model : npc->GetComponent<LevelNpcRandom>()->RoleAnimators()) shown += model->GetSceneObject().ActiveSelf();
+  for (auto& model : npc->GetComponent<LevelNpcRandom>()->RoleAnimators())
+    shown += model->GetSceneObject().ActiveSelf();
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(npc->roleAnimator->GetSceneObject().ActiveSelf());
 }
@@ -88,8 +89,8 @@ TEST_F(NpcRoleTest, BreakTimesAfterTheThinkingTimeFollowTheDamageTable) {
     const char* res;
     float breakSeconds;
   } cases[] = {
-      {"WoodDoor", 4 * 0.6f},                       // one tick per interval
-      {"GlassDoor", 3 * (0.2f + 0.05f) + 0.2f},      // 0.95 s
+      {"WoodDoor", 4 * 0.6f},                    // one tick per interval
+      {"GlassDoor", 3 * (0.2f + 0.05f) + 0.2f},  // 0.95 s
       {"BrickWall", 3 * (0.6f + 0.05f) + 0.6f},
       {"SecurityDoor", 5 * 0.6f},
   };

@@ -74,7 +74,7 @@ TEST_F(PlayerMovePartTest, AVerticalDragMovesNothingSidewaysButSetsTheSpeed) {
   Drag({100, 100}, {0, 40}, 3);
   EXPECT_FLOAT_EQ(Position().x, 0);
   EXPECT_FLOAT_EQ(mover->HorMoveSpeed, 15);  // no horizontal drag: the minimum
-  finger.Move({110, 220});  // from the last position, not from the press
+  finger.Move({110, 220});                   // from the last position, not from the press
   world.Step();
   EXPECT_FLOAT_EQ(mover->FingerMoveX, 10);
 }

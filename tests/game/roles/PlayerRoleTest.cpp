@@ -66,11 +66,15 @@ TEST_F(PlayerRoleTest, AWrongToolDoubtsAndTheRightOneStartsTheDamage) {
   EXPECT_EQ(player->CurrState(), EStateName::Doorway);
   EXPECT_TRUE(player->Query()->ActiveSelf());
   EXPECT_EQ(Playing(), "hammer_doubt");
-  EXPECT_TRUE(Shown("Model/TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand/Hammer"));
+  EXPECT_TRUE(
+      Shown("Model/TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R "
+            "Hand/Hammer"));
   EventDispatch::LevelWeaponChange(Tool(EWeaponType::AXE));
   EXPECT_FALSE(player->Query()->ActiveSelf());
   EXPECT_EQ(Playing(), "axe_idle");
-  EXPECT_TRUE(Shown("Model/TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand/Axe"));
+  EXPECT_TRUE(
+      Shown("Model/TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R "
+            "Hand/Axe"));
 }
 
 TEST_F(PlayerRoleTest, AToolChosenOnTheWayGoesStraightToTheDamage) {
@@ -131,7 +135,9 @@ TEST_F(PlayerRoleTest, AStrengthResultIsTheDamage) {
 TEST_F(PlayerRoleTest, TheFireFollowsTheAligningResult) {
   DoorBase* door = AtDoor("WoodDoor");
   EventDispatch::LevelWeaponChange(Tool(EWeaponType::Flamethrower));
-  const std::string flames = "Model/TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand/Ctrl_007/Bone003/Bone004/Effect/";
+  const std::string flames =
+      "Model/TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R "
+      "Hand/Ctrl_007/Bone003/Bone004/Effect/";
   EXPECT_TRUE(Shown((flames + "Effects_fire1").c_str()));
   EXPECT_EQ(door->DotDamage(), 10);
   EventDispatch::LevelOperationAligningChange(false);

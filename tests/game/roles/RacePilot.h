@@ -18,13 +18,12 @@ namespace rolestest {
 
 class RacePilot {
  public:
-  float reaction = 0.3f;      // seconds from the door to the tool
-  float tapEvery = 0.25f;     // between speed results
-  float strikeEvery = 1.0f;   // between strength results
-  float solveAfter = 1.0f;    // the lock or the password
+  float reaction = 0.3f;     // seconds from the door to the tool
+  float tapEvery = 0.25f;    // between speed results
+  float strikeEvery = 1.0f;  // between strength results
+  float solveAfter = 1.0f;   // the lock or the password
 
-  RacePilot()
-      : onHit([this](EDoorType type) { OnHitDoor(type); }), onBreak([this] { atDoor = false; }) {
+  RacePilot() : onHit([this](EDoorType type) { OnHitDoor(type); }), onBreak([this] { atDoor = false; }) {
     qlFW::EventManager::Instance().RegisterEvent<HitDoorPayload>(EventDefine::LevelHitDoorEvent, onHit);
     qlFW::EventManager::Instance().RegisterEvent(EventDefine::LevelBreakDoorEvent, onBreak);
   }

@@ -22,12 +22,17 @@ class RagdollTest : public ::testing::Test {
     const std::string limb = R"({"type": "Rigidbody", "useGravity": false}, {"type": "BoxCollider"})";
     model = ParseTemplate("Roles/Ragdoll.json", R"({"name": "Ragdoll", "components": [{"type": "Rigidbody"},
         {"type": "BoxCollider", "isTrigger": true}, {"type": "Animator"}, {"type": "RoleRagdoll"}],
-        "children": [{"name": "Pelvis", "components": [)" + limb + R"(]},
-                     {"name": "Arm", "components": [)" + limb + R"(]}]})")->Instantiate();
+        "children": [{"name": "Pelvis", "components": [)" +
+                                                    limb + R"(]},
+                     {"name": "Arm", "components": [)" +
+                                                    limb + R"(]}]})")
+                ->Instantiate();
     GiveControllers(*model);
     ragdoll = model->GetComponent<RoleRagdoll>();
   }
-  Rigidbody* Limb(const char* name) const { return model->GetTransform().Find(name)->GetSceneObject().GetComponent<Rigidbody>(); }
+  Rigidbody* Limb(const char* name) const {
+    return model->GetTransform().Find(name)->GetSceneObject().GetComponent<Rigidbody>();
+  }
   BoxCollider* LimbCollider(const char* name) const {
     return model->GetTransform().Find(name)->GetSceneObject().GetComponent<BoxCollider>();
   }
@@ -78,7 +83,8 @@ TEST_F(RagdollTest, NoCallbackWithoutAController) {
 TEST(RoleWeaponTest, ShowsOneOfItsThreeTools) {
   TrackWorld world;
   SceneObject* model = ParseTemplate("Roles/Old.json", R"({"name": "Old", "components": [{"type": "RoleWeapon"}],
-      "children": [{"name": "Flamethrower"}, {"name": "TT"}, {"name": "钻石"}]})")->Instantiate();
+      "children": [{"name": "Flamethrower"}, {"name": "TT"}, {"name": "钻石"}]})")
+                           ->Instantiate();
   auto shown = [&](const char* name) { return model->GetTransform().Find(name)->GetSceneObject().ActiveSelf(); };
   auto* weapon = model->GetComponent<RoleWeapon>();
   EXPECT_FALSE(shown("Flamethrower") || shown("TT") || shown("钻石"));

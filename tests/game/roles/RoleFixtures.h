@@ -25,9 +25,10 @@ inline std::string Node(const std::string& name, const std::string& children = "
 // A character: the skeleton's hand chain down to the hand-held tools and the flamethrower's
 // flames, the other tools beside it.
 inline std::string ModelJson(const std::string& name) {
-  std::string hand = Node("Axe") + ", " + Node("Hammer") + ", " + Node("IPad") + ", " +
-                     Node("Ctrl_007", Node("Bone003", Node("Bone004", Node("Effect", Node("Effects_fire1") + ", " +
-                                                                                      Node("Effects_fire1_1")))));
+  std::string hand =
+      Node("Axe") + ", " + Node("Hammer") + ", " + Node("IPad") + ", " +
+      Node("Ctrl_007",
+           Node("Bone003", Node("Bone004", Node("Effect", Node("Effects_fire1") + ", " + Node("Effects_fire1_1")))));
   std::string chain = Node("TT R Hand", hand);
   for (const char* bone : {"TT R Forearm", "TT R UpperArm", "TT R Clavicle", "TT Neck", "TT Spine2", "TT Spine1",
                            "TT Spine", "TT Pelvis", "TT"})
@@ -44,8 +45,8 @@ inline std::vector<std::string> AnimationStates() {
 }
 
 inline std::string RoleComponents(const std::string& role, float speed, bool sideMove) {
-  return R"({"type": "PlayerMovePart", "MoveSpeed": )" + std::to_string(speed) +
-         R"(, "CanSideMove": )" + (sideMove ? "true" : "false") +
+  return R"({"type": "PlayerMovePart", "MoveSpeed": )" + std::to_string(speed) + R"(, "CanSideMove": )" +
+         (sideMove ? "true" : "false") +
          R"(}, {"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [0.8, 2, 0.8]}, {"type": ")" +
          role + R"("})";
 }

@@ -60,8 +60,8 @@ TEST_F(StateMachineTest, AnUnregisteredStepIsLoggedAndChangesNothing) {
 TEST_F(StateMachineTest, TheFirstRegistrationOfANameStays) {
   StateMachine fsm;
   fsm.AddState(Recording(EStateName::Idle));
-  fsm.AddState(StateBase::Create<ActionStateBase>(EStateName::Idle, [this] { journal.push_back("second"); }, nullptr,
-                                                  nullptr));
+  fsm.AddState(StateBase::Create<ActionStateBase>(
+      EStateName::Idle, [this] { journal.push_back("second"); }, nullptr, nullptr));
   fsm.ChangeState(EStateName::Idle);
   EXPECT_EQ(journal, (std::vector<std::string>{"check Idle", "enter Idle"}));
 }
@@ -73,8 +73,8 @@ TEST_F(StateMachineTest, ARefusedEntryFollowsTheTable) {
   fsm.AddTranslateData(EStateName::Attack, EStateTranslate::GoOnError, EStateName::Idle);
   fsm.ChangeState(EStateName::Attack);
   // The refusing state is current while the table is asked, and hears both exits.
-  EXPECT_EQ(journal, (std::vector<std::string>{"check Attack", "exit Attack 1", "exit Attack 0", "check Idle",
-                                               "enter Idle"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"check Attack", "exit Attack 1", "exit Attack 0", "check Idle", "enter Idle"}));
   EXPECT_EQ(fsm.CurrStateName(), EStateName::Idle);
 }
 

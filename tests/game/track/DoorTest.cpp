@@ -73,7 +73,7 @@ TEST_F(DoorTest, WoodFireTicksEveryIntervalGrowsAndVanishesAfterTheLastTick) {
   EXPECT_EQ(door->Hp, 90);
   EXPECT_TRUE(Shown(door, "Effect"));
   EXPECT_FLOAT_EQ(fire->CurrRot(), 120);  // 10 % of the way from 100 to 300
-  world.Step(30 * 8);  // 4.5 s: nine ticks
+  world.Step(30 * 8);                     // 4.5 s: nine ticks
   EXPECT_EQ(door->Hp, 10);
   EXPECT_EQ(breaks, 0);
   world.Step(30);  // 5 s: the tenth tick breaks it

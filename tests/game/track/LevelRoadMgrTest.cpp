@@ -66,7 +66,7 @@ TEST_F(LevelRoadMgrTest, ThreeDoorsStretchTheRoadsToTheLastDoor) {
     SCOPED_TRACE(road);
     Transform& r = Part(road);
     EXPECT_FLOAT_EQ(r.Find("Start")->LocalScale().z, 16);
-    EXPECT_FLOAT_EQ(r.Find("Start")->LocalPosition().z, -8);  // -16 .. 0
+    EXPECT_FLOAT_EQ(r.Find("Start")->LocalPosition().z, -8);    // -16 .. 0
     EXPECT_FLOAT_EQ(r.Find("Main")->LocalPosition().z, 42.5f);  // 0 .. 85
     for (const char* strip : {"Main/Cube", "Main/Left", "Main/Right"})
       EXPECT_FLOAT_EQ(r.Find(strip)->LocalScale().z, 85) << strip;
@@ -156,7 +156,8 @@ TEST_F(LevelRoadMgrTest, ADoorWithoutConfigOrTemplateIsLoggedAndLeftOut) {
   doors[2].res = "NoSuchDoor";  // the brick wall's template is missing
   Build({{1, 9, 3, 2}}, 1, doors);
   EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "level 1, door 2 (type 9): no door config"));
-  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "level 1, door 3 (type 3): no door template 'NoSuchDoor'"));
+  EXPECT_TRUE(
+      world.Log().Contains(platform::LogLevel::Error, "level 1, door 3 (type 3): no door template 'NoSuchDoor'"));
   EXPECT_EQ(DoorZ("PlayerDoors"), (std::vector<float>{25, 55}));
   EXPECT_EQ(DoorZ("NpcDoors"), (std::vector<float>{25, 55}));
   EXPECT_FLOAT_EQ(Part("PlayerRoad/Main/Cube").LocalScale().z, 55) << "the road ends at the last door built";

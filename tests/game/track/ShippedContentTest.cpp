@@ -75,7 +75,8 @@ TEST_F(ShippedContentTest, TheWoodFireGrowsWithTheDamage) {
   ASSERT_TRUE(Shown(*wood, "Effect"));
   auto fires = wood->GetSceneObject().GetComponentsInChildren<WoodDoorParticle>();
   ASSERT_GE(fires.size(), 1u);
-  for (WoodDoorParticle* fire : fires) EXPECT_FLOAT_EQ(fire->CurrRot(), fire->startRot + (fire->endRot - fire->startRot) * 0.5f);
+  for (WoodDoorParticle* fire : fires)
+    EXPECT_FLOAT_EQ(fire->CurrRot(), fire->startRot + (fire->endRot - fire->startRot) * 0.5f);
 }
 
 TEST_F(ShippedContentTest, GlassAndBrickCrackThroughFourStagesAndShatter) {

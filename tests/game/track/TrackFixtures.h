@@ -69,8 +69,8 @@ inline void InstallConfig(const std::vector<DoorRow>& doors = DefaultDoors(),
     GameConfig::Get<WeaponConfigDataMgr>()->AddConfig(std::make_shared<const WeaponConfigData>(
         id, t, t, static_cast<EDoorType>(id), 6, t + "_idle", t + "_walk", t + "_doubt", t + "_attack"));
   }
-  GameConfig::Get<WeaponConfigDataMgr>()->AddConfig(
-      std::make_shared<const WeaponConfigData>(6, "Diamond", "diamond", EDoorType{}, 0, "idle", "walk", "doubt", "win"));
+  GameConfig::Get<WeaponConfigDataMgr>()->AddConfig(std::make_shared<const WeaponConfigData>(
+      6, "Diamond", "diamond", EDoorType{}, 0, "idle", "walk", "doubt", "win"));
   for (size_t i = 0; i < levels.size(); ++i)
     GameConfig::Get<LevelConfigDataMgr>()->AddConfig(
         std::make_shared<const LevelConfigData>(static_cast<int>(i) + 1, false, levels[i]));
@@ -83,9 +83,8 @@ inline std::shared_ptr<platform::Template> ParseTemplate(const std::string& sour
 // A door root: its class, the lane-wide front trigger and the tag the roles test.
 inline std::string DoorRoot(const std::string& name, const std::string& cls, const std::string& type,
                             const std::string& extraComponents, const std::string& children) {
-  return R"({"name": ")" + name + R"(", "tag": "DoorFront", "components": [{"type": ")" + cls +
-         R"(", "doorType": ")" + type +
-         R"("}, {"type": "BoxCollider", "isTrigger": true, "center": [0, 1.5, 0], "size": [8, 3, 0.4]})" +
+  return R"({"name": ")" + name + R"(", "tag": "DoorFront", "components": [{"type": ")" + cls + R"(", "doorType": ")" +
+         type + R"("}, {"type": "BoxCollider", "isTrigger": true, "center": [0, 1.5, 0], "size": [8, 3, 0.4]})" +
          extraComponents + R"(], "children": [)" + children + "]}";
 }
 
@@ -102,23 +101,25 @@ inline std::string CrackChildren(const std::string& doorPart) {
 
 inline std::shared_ptr<platform::Template> DoorTemplate(const std::string& res) {
   if (res == "WoodDoor")
-    return ParseTemplate("Doors/WoodDoor.json",
-                         DoorRoot("WoodDoor", "WoodDoor", "Wood_Door", "",
-                                  R"({"name": "Door_Wood_002"}, {"name": "Effect", "children": [)" +
-                                      FireChild("Fire") + "]}"));
+    return ParseTemplate(
+        "Doors/WoodDoor.json",
+        DoorRoot("WoodDoor", "WoodDoor", "Wood_Door", "",
+                 R"({"name": "Door_Wood_002"}, {"name": "Effect", "children": [)" + FireChild("Fire") + "]}"));
   if (res == "WoodDoor2")
-    return ParseTemplate("Doors/WoodDoor2.json",
-                         DoorRoot("WoodDoor2", "WoodDoor2", "Wood_Door", "",
-                                  R"({"name": "Door_Wood_002"}, {"name": "Effect", "children": [{"name": "Effects_fire2"}, {"name": "Effects_fire2_1"}]})"));
+    return ParseTemplate(
+        "Doors/WoodDoor2.json",
+        DoorRoot(
+            "WoodDoor2", "WoodDoor2", "Wood_Door", "",
+            R"({"name": "Door_Wood_002"}, {"name": "Effect", "children": [{"name": "Effects_fire2"}, {"name": "Effects_fire2_1"}]})"));
   if (res == "GlassDoor")
     return ParseTemplate("Doors/GlassDoor.json", DoorRoot("GlassDoor", "GlassDoor", "Glass_Door", "",
                                                           CrackChildren(R"({"name": "Door_Glass_002"})")));
   if (res == "BrickWall")
-    return ParseTemplate("Doors/BrickWall.json",
-                         DoorRoot("BrickWall", "BrickDoor", "Brick_Wall", "",
-                                  CrackChildren(R"({"name": "Door_Brick", "children": [{"name": "Door_Brick_002"}]})")));
-  const std::string animator =
-      R"(, {"type": "Animator"})";
+    return ParseTemplate(
+        "Doors/BrickWall.json",
+        DoorRoot("BrickWall", "BrickDoor", "Brick_Wall", "",
+                 CrackChildren(R"({"name": "Door_Brick", "children": [{"name": "Door_Brick_002"}]})")));
+  const std::string animator = R"(, {"type": "Animator"})";
   if (res == "SecurityDoor")
     return ParseTemplate("Doors/SecurityDoor.json",
                          DoorRoot("SecurityDoor", "IronDoor", "Security_Door", animator, R"({"name": "Leaf"})"));
@@ -135,8 +136,10 @@ inline std::string RoadJson(const std::string& name, float x) {
   return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) +
          R"(, 0, 0]}, "components": [{"type": "LevelRoad"}], "children": [
            {"name": "Start", "components": [{"type": "RoadStart"}]},
-           {"name": "Main", "components": [{"type": "RoadMain"}], "children": [)" + strips + R"(]},
-           {"name": "End", "components": [{"type": "RoadEnd"}], "children": [)" + strips + R"(,
+           {"name": "Main", "components": [{"type": "RoadMain"}], "children": [)" +
+         strips + R"(]},
+           {"name": "End", "components": [{"type": "RoadEnd"}], "children": [)" +
+         strips + R"(,
              {"name": "FinishLine", "tag": "EndPoint", "transform": {"scale": [1, 1, 0.5]},
               "components": [{"type": "BoxCollider", "isTrigger": true, "size": [8, 3, 1]}]}]}]})";
 }
@@ -163,7 +166,8 @@ inline std::vector<std::shared_ptr<platform::Texture>> CrackTextures(int count) 
 // A controller with states of these names, each a one-second looping clip that moves nothing,
 // the first the default.
 inline std::shared_ptr<platform::AnimatorController> Controller(const std::vector<std::string>& names) {
-  auto still = std::make_shared<const platform::AnimationClip>("still", 1.0f, true, std::vector<platform::AnimationTrack>{});
+  auto still =
+      std::make_shared<const platform::AnimationClip>("still", 1.0f, true, std::vector<platform::AnimationTrack>{});
   std::vector<platform::AnimatorState> states;
   for (const std::string& name : names) states.push_back({name, "", still, 1});
   return std::make_shared<platform::AnimatorController>(std::move(states), 0);

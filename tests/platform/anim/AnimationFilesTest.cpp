@@ -95,11 +95,14 @@ TEST_F(AnimationFiles, DamagedControllersLogWhereTheyAreWrong) {
       {"state without a name", R"({"states": [{"clip": "Anim/X"}]})", "states[0].name"},
       {"two states of one name", R"({"states": [{"name": "a"}, {"name": "a"}]})", "states[1].name"},
       {"default names no state", R"({"defaultState": "b", "states": [{"name": "a"}]})", "defaultState"},
-      {"unknown property", R"({"states": [{"name": "a", "clip": {"tracks": [{"property": "colour", "keys": [{"time": 0, "value": [1, 1, 1]}]}]}}]})",
+      {"unknown property",
+       R"({"states": [{"name": "a", "clip": {"tracks": [{"property": "colour", "keys": [{"time": 0, "value": [1, 1, 1]}]}]}}]})",
        "states[0].clip.tracks[0].property"},
-      {"key value of two numbers", R"({"states": [{"name": "a", "clip": {"tracks": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]}}]})",
+      {"key value of two numbers",
+       R"({"states": [{"name": "a", "clip": {"tracks": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]}}]})",
        "keys[0].value"},
-      {"time going back", R"({"states": [{"name": "a", "clip": {"tracks": [{"property": "scale", "keys": [{"time": 1, "value": [1, 1, 1]}, {"time": 0.5, "value": [1, 1, 1]}]}]}}]})",
+      {"time going back",
+       R"({"states": [{"name": "a", "clip": {"tracks": [{"property": "scale", "keys": [{"time": 1, "value": [1, 1, 1]}, {"time": 0.5, "value": [1, 1, 1]}]}]}}]})",
        "keys[1].time"},
   };
   int n = 0;

@@ -52,8 +52,8 @@ class Animating : public testing::Test {
  protected:
   testsupport::World world;
   SceneObject* model = SceneObject::Create("Model");
-  Transform* arm = &SceneObject::Create("Arm", &SceneObject::Create("Body", &model->GetTransform())->GetTransform())
-                        ->GetTransform();
+  Transform* arm =
+      &SceneObject::Create("Arm", &SceneObject::Create("Body", &model->GetTransform())->GetTransform())->GetTransform();
   Animator* animator = model->AddComponent<Animator>();
 
   void SetUp() override {

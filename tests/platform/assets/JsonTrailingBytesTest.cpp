@@ -46,7 +46,9 @@ TEST(JsonTrailingBytes, EveryAssetReaderRefusesBytesAfterTheDocument) {
       {"Resources/Roles/Anim/Role.controller.json",
        [](const auto& b, const std::string& f) { return platform::DecodeAnimatorController(b, f) != nullptr; }},
       {"Resources/UI/CommonAtlas.atlas.json",
-       [&](const auto& b, const std::string& f) { return platform::SpriteAtlas::Parse(b, atlasPicture, f) != nullptr; }},
+       [&](const auto& b, const std::string& f) {
+         return platform::SpriteAtlas::Parse(b, atlasPicture, f) != nullptr;
+       }},
   };
   for (const auto& [file, decode] : files) {
     SCOPED_TRACE(file);
@@ -67,7 +69,8 @@ TEST(JsonTrailingBytes, SettingsWithBytesAfterTheDocumentAreDamagedAndTheDefault
   testsupport::World world(options);
   platform::Settings::Reload();
   EXPECT_EQ(platform::Settings::GetInt("net.maxAnswerBytes", -1), -1);
-  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "settings.json is damaged (bytes after the end of the JSON document"));
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error,
+                                   "settings.json is damaged (bytes after the end of the JSON document"));
   platform::Settings::Reload();
 }
 

@@ -67,7 +67,8 @@ TEST_F(TemplateNestingTest, APlacedTemplateTakesTheNameActiveFlagAndTransformThe
   EXPECT_EQ(car->GetComponent<Probe>()->partner.Get(), At(left, "Hub")->GetComponent<Probe>());
   // Creation hooks run after the whole tree, placed parts included, has its fields; the switched
   // off wheel has not been created.
-  EXPECT_EQ(Probe::created, (std::vector<std::string>{"car<-hub", "wheel<-hub", "hub<-none", "wheel<-hub", "hub<-none"}));
+  EXPECT_EQ(Probe::created,
+            (std::vector<std::string>{"car<-hub", "wheel<-hub", "hub<-none", "wheel<-hub", "hub<-none"}));
 }
 
 TEST_F(TemplateNestingTest, TemplatesNestSeveralLevelsAndRectanglesTakeTheirOwnFields) {
@@ -105,7 +106,8 @@ TEST_F(TemplateNestingTest, AMissingPlacedTemplateIsNamedAndNothingIsLeftBehind)
                                                      {"template": "Parts/Engine", "name": "Motor"}]})");
   size_t roots = GetWorld().Scenes().ActiveScene().RootCount();
   EXPECT_FALSE(Build("Cars/Broken"));
-  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Error, "object 'Broken/Motor': the placed template 'Parts/Engine' is missing"));
+  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Error,
+                                        "object 'Broken/Motor': the placed template 'Parts/Engine' is missing"));
   GetWorld().Step();
   EXPECT_EQ(GetWorld().Scenes().ActiveScene().RootCount(), roots);
   EXPECT_TRUE(Probe::created.empty()) << "no part of a failed build starts";
@@ -151,7 +153,8 @@ TEST_F(TemplateNestingTest, AComponentWrittenDisabledIsCreatedButNotEnabled) {
 
   WriteResource("Parts/BadLamp.json", R"({"components": [{"type": "Counter", "enabled": "no"}]})");
   EXPECT_FALSE(Build("Parts/BadLamp"));
-  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Error, "component 'Counter', field 'enabled': expected true or false"));
+  EXPECT_TRUE(
+      GetWorld().Log().Contains(LogLevel::Error, "component 'Counter', field 'enabled': expected true or false"));
 }
 
 }  // namespace

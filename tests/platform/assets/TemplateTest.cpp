@@ -95,7 +95,8 @@ TEST_F(TemplateTest, AnInactiveRootStaysInactiveAndIsCreatedWhenActivated) {
 TEST_F(TemplateTest, AMisspeltObjectMemberIsWarnedAbout) {
   WriteResource("UI/Typo.json", R"({"name": "Typo", "childs": [{"name": "Lost"}]})");
   ASSERT_TRUE(Store().Load<Template>("UI/Typo"));
-  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Warning, "UI/Typo.json: object 'Typo' has an unknown member 'childs'"));
+  EXPECT_TRUE(
+      GetWorld().Log().Contains(LogLevel::Warning, "UI/Typo.json: object 'Typo' has an unknown member 'childs'"));
   EXPECT_EQ(GetWorld().Log().Count(LogLevel::Warning), 1u);
 }
 
@@ -128,22 +129,30 @@ TEST_F(TemplateTest, BuildErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothingBe
     const char* content;
     std::vector<std::string> mentions;
   } cases[] = {
-      {"UnknownType", R"({"name": "Door", "children": [{"name": "Frame", "components": [{"type": "Hinge"}]}]})",
+      {"UnknownType",
+       R"({"name": "Door", "children": [{"name": "Frame", "components": [{"type": "Hinge"}]}]})",
        {"Bad/UnknownType.json", "object 'Door/Frame'", "unknown component type 'Hinge'"}},
-      {"WrongFieldType", R"({"name": "Door", "components": [{"type": "Probe", "count": "three"}]})",
+      {"WrongFieldType",
+       R"({"name": "Door", "components": [{"type": "Probe", "count": "three"}]})",
        {"Bad/WrongFieldType.json", "object 'Door'", "component 'Probe'", "field 'count'", "whole number"}},
-      {"WrongListItem", R"({"name": "Door", "components": [{"type": "Probe", "steps": [1, "x"]}]})",
+      {"WrongListItem",
+       R"({"name": "Door", "components": [{"type": "Probe", "steps": [1, "x"]}]})",
        {"field 'steps[1]'", "whole number"}},
-      {"MissingRef", R"({"name": "Door", "components": [{"type": "Probe", "target": {"ref": "Nowhere"}}]})",
+      {"MissingRef",
+       R"({"name": "Door", "components": [{"type": "Probe", "target": {"ref": "Nowhere"}}]})",
        {"field 'target'", "no object at 'Nowhere'"}},
-      {"RefWithoutComponent", R"({"name": "Door", "components": [{"type": "Probe", "partner": {"ref": "Leaf"}}],
+      {"RefWithoutComponent",
+       R"({"name": "Door", "components": [{"type": "Probe", "partner": {"ref": "Leaf"}}],
          "children": [{"name": "Leaf"}]})",
        {"field 'partner'", "has no component"}},
-      {"MissingAsset", R"({"name": "Door", "components": [{"type": "Probe", "data": {"asset": "Data/None"}}]})",
+      {"MissingAsset",
+       R"({"name": "Door", "components": [{"type": "Probe", "data": {"asset": "Data/None"}}]})",
        {"field 'data'", "Data/None"}},
-      {"BadTransform", R"({"name": "Door", "transform": {"position": [1, 2]}})",
+      {"BadTransform",
+       R"({"name": "Door", "transform": {"position": [1, 2]}})",
        {"component 'Transform'", "field 'position'", "[x, y, z]"}},
-      {"UnknownTransformKind", R"({"name": "Door", "transform": {"type": "Curved"}})",
+      {"UnknownTransformKind",
+       R"({"name": "Door", "transform": {"type": "Curved"}})",
        {"object 'Door'", "unknown transform type 'Curved'"}},
   };
   for (auto& c : cases) {

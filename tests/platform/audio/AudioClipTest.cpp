@@ -85,7 +85,8 @@ TEST_F(AudioClips, DamagedFilesLogAndGiveNothing) {
 // The samples of an Ogg clip are decoded on a worker; a stream whose header reads but whose
 // audio is damaged gives a clip that stays silent and logs why.
 TEST_F(AudioClips, AnOggStreamDamagedPastItsHeaderGivesASilentClipAndLogs) {
-  std::vector<uint8_t> bytes = *platform::ReadFileBytes(std::string(DR_SOURCE_DIR) + "/data/Resources/Audio/menuMusic.ogg");
+  std::vector<uint8_t> bytes =
+      *platform::ReadFileBytes(std::string(DR_SOURCE_DIR) + "/data/Resources/Audio/menuMusic.ogg");
   size_t firstPage = 27 + bytes[26];
   for (size_t i = 0; i < bytes[26]; ++i) firstPage += bytes[27 + i];
   for (size_t i = firstPage + 4; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131);

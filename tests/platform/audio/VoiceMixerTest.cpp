@@ -10,7 +10,9 @@ namespace {
 using platform::DeviceSamples;
 using platform::VoiceMixer;
 
-std::shared_ptr<const DeviceSamples> Samples(DeviceSamples s) { return std::make_shared<const DeviceSamples>(std::move(s)); }
+std::shared_ptr<const DeviceSamples> Samples(DeviceSamples s) {
+  return std::make_shared<const DeviceSamples>(std::move(s));
+}
 
 DeviceSamples Mix(VoiceMixer& mixer, size_t count) {
   DeviceSamples out(count, 12345);  // whatever the device left in its buffer

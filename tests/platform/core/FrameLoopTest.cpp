@@ -32,10 +32,9 @@ TEST_F(FrameLoopTest, OneFrameRunsTheStagesInThePlannedOrder) {
   World().Step();  // no physics step in the first 1/60 s
   journal.Clear();
   World().Step();
-  EXPECT_THAT(journal.lines,
-              ElementsAre("Input:-5", "Input:5", "P:PhysicsStep", "PhysicsStep", "UIEvents", "P:Frame", "Routines",
-                          "Tweens", "P:LateFrame", "LateFrame", "Render:before-gui", "P:ImmediateGui",
-                          "Render:after-gui", "EndOfFrame"));
+  EXPECT_THAT(journal.lines, ElementsAre("Input:-5", "Input:5", "P:PhysicsStep", "PhysicsStep", "UIEvents", "P:Frame",
+                                         "Routines", "Tweens", "P:LateFrame", "LateFrame", "Render:before-gui",
+                                         "P:ImmediateGui", "Render:after-gui", "EndOfFrame"));
 }
 
 TEST_F(FrameLoopTest, StageAddedWhileAStageRunsJoinsFromTheNextFrame) {

@@ -138,9 +138,18 @@ enum class Change {
   DestroyThenDeactivateSelf,
 };
 
-constexpr const char* kChangeNames[] = {"CreateObject", "DestroySelf", "DestroyOther", "DestroyOwnComponent",
-                                        "DeactivateSelf", "DeactivateOther", "ActivateSleeper", "AddComponentToSelf",
-                                        "DisableSelf", "MoveUnderOther", "MoveOtherUnderSelf", "DestroyChild",
+constexpr const char* kChangeNames[] = {"CreateObject",
+                                        "DestroySelf",
+                                        "DestroyOther",
+                                        "DestroyOwnComponent",
+                                        "DeactivateSelf",
+                                        "DeactivateOther",
+                                        "ActivateSleeper",
+                                        "AddComponentToSelf",
+                                        "DisableSelf",
+                                        "MoveUnderOther",
+                                        "MoveOtherUnderSelf",
+                                        "DestroyChild",
                                         "DestroyThenDeactivateSelf"};
 
 struct Cast {
@@ -218,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Change::MoveUnderOther, Change::MoveOtherUnderSelf, Change::DestroyChild,
                                          Change::DestroyThenDeactivateSelf)),
     [](const ::testing::TestParamInfo<std::tuple<Hook, Change>>& info) {
-      return std::string(HookName(std::get<0>(info.param))) + "_" + kChangeNames[static_cast<int>(std::get<1>(info.param))];
+      return std::string(HookName(std::get<0>(info.param))) + "_" +
+             kChangeNames[static_cast<int>(std::get<1>(info.param))];
     });
 
 // ---- many changes at once -----------------------------------------------------------------
@@ -230,7 +240,8 @@ TEST_F(HookReentryTest, RandomChangesFromHooksKeepTheOrderLegal) {
   std::function<void(SceneObject*)> arm;
   auto someObject = [&]() -> SceneObject* {
     for (int tries = 0; tries < 4 && !objects.empty(); ++tries)
-      if (SceneObject* o = objects[static_cast<size_t>(random.Range(0, static_cast<int>(objects.size())))].Get()) return o;
+      if (SceneObject* o = objects[static_cast<size_t>(random.Range(0, static_cast<int>(objects.size())))].Get())
+        return o;
     return nullptr;
   };
   auto act = [&](Probe& p) {
@@ -238,13 +249,26 @@ TEST_F(HookReentryTest, RandomChangesFromHooksKeepTheOrderLegal) {
     SceneObject* other = someObject();
     switch (random.Range(0, 10)) {
       case 0: arm(SceneObject::Create("Spawned", random.Value() < 0.5f ? &self.GetTransform() : nullptr)); break;
-      case 1: if (other) other->Destroy(); break;
-      case 2: if (other) other->SetActive(!other->ActiveSelf()); break;
+      case 1:
+        if (other) other->Destroy();
+        break;
+      case 2:
+        if (other) other->SetActive(!other->ActiveSelf());
+        break;
       case 3: p.SetEnabled(!p.Enabled()); break;
-      case 4: if (other && other != &self) other->GetTransform().SetParent(&self.GetTransform(), random.Value() < 0.5f); break;
-      case 5: if (other) other->GetTransform().SetParent(nullptr); break;
-      case 6: if (random.Value() < 0.3f) p.Destroy(); break;
-      case 7: if (other) for (Probe* q : other->GetComponents<Probe>()) q->SetEnabled(!q->Enabled()); break;
+      case 4:
+        if (other && other != &self) other->GetTransform().SetParent(&self.GetTransform(), random.Value() < 0.5f);
+        break;
+      case 5:
+        if (other) other->GetTransform().SetParent(nullptr);
+        break;
+      case 6:
+        if (random.Value() < 0.3f) p.Destroy();
+        break;
+      case 7:
+        if (other)
+          for (Probe* q : other->GetComponents<Probe>()) q->SetEnabled(!q->Enabled());
+        break;
       default: break;
     }
   };

@@ -18,9 +18,9 @@ TEST_F(LifecycleTest, AddedToActiveObjectCreatesAndEnablesAtOnceThenStartsBefore
   EXPECT_THAT(journal.lines, ElementsAre("A:Create", "A:Enable"));
 
   World().Step(2);  // 2/60 s: the second frame holds the first 0.02 s physics step
-  EXPECT_THAT(journal.lines, ElementsAre("A:Create", "A:Enable", "A:FirstFrame", "A:Frame", "A:LateFrame",
-                                         "A:ImmediateGui", "A:PhysicsStep", "A:Frame", "A:LateFrame",
-                                         "A:ImmediateGui"));
+  EXPECT_THAT(journal.lines,
+              ElementsAre("A:Create", "A:Enable", "A:FirstFrame", "A:Frame", "A:LateFrame", "A:ImmediateGui",
+                          "A:PhysicsStep", "A:Frame", "A:LateFrame", "A:ImmediateGui"));
 }
 
 TEST_F(LifecycleTest, AddedToInactiveObjectWaitsForActivation) {

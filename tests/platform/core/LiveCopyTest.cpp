@@ -16,8 +16,8 @@
 using platform::Color;
 using platform::Component;
 using platform::Image;
-using platform::Ref;
 using platform::RectTransform;
+using platform::Ref;
 using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -64,9 +64,7 @@ class LiveCopyTest : public ::testing::Test {
     marker->inside = label;
     marker->outside = panel;
   }
-  SceneObject* Copy(Ref<SceneObject> original) {
-    return SceneObject::Instantiate(*original, &panel->GetTransform());
-  }
+  SceneObject* Copy(Ref<SceneObject> original) { return SceneObject::Instantiate(*original, &panel->GetTransform()); }
 
   testsupport::World world;
   SceneObject* panel;

@@ -41,7 +41,9 @@ struct Journal {
     });
     return out;
   }
-  size_t Count(const std::string& line) const { return static_cast<size_t>(std::count(lines.begin(), lines.end(), line)); }
+  size_t Count(const std::string& line) const {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+  }
   void Clear() { lines.clear(); }
 };
 

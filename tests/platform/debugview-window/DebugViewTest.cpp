@@ -105,7 +105,8 @@ TEST_F(DebugViewTest, TriggerVolumesAreOutlinedOnRequest) {
   auto triggerPixels = [](const FrameImage& image) {
     size_t n = 0;
     for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) n += Near(At(image, x, y), {250 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1}, 40);
+      for (int x = 0; x < image.width; ++x)
+        n += Near(At(image, x, y), {250 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1}, 40);
     return n;
   };
   PressF1();
@@ -114,7 +115,8 @@ TEST_F(DebugViewTest, TriggerVolumesAreOutlinedOnRequest) {
   view->SetShowColliders(true);
   Frame();
   FrameImage outlined = Frame();
-  if (const char* keep = std::getenv("DR_DEBUGVIEW_COLLIDERS")) PngCodec::Write(keep, outlined.width, outlined.height, outlined.rgba);
+  if (const char* keep = std::getenv("DR_DEBUGVIEW_COLLIDERS"))
+    PngCodec::Write(keep, outlined.width, outlined.height, outlined.rgba);
   EXPECT_GT(triggerPixels(outlined), 100u);
 }
 

@@ -55,8 +55,14 @@ TEST(MulticastActionTest, PassesArgumentsToEveryEntry) {
   MulticastAction<int, const std::string&> list;
   int sum = 0;
   std::string names;
-  list.Add([&](int v, const std::string& n) { sum += v; names += n; });
-  list.Add([&](int v, const std::string& n) { sum += 2 * v; names += n; });
+  list.Add([&](int v, const std::string& n) {
+    sum += v;
+    names += n;
+  });
+  list.Add([&](int v, const std::string& n) {
+    sum += 2 * v;
+    names += n;
+  });
   list.Invoke(5, "x");
   EXPECT_EQ(sum, 15);
   EXPECT_EQ(names, "xx");

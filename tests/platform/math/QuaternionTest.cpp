@@ -16,7 +16,8 @@ MATCHER_P(Near3, expected, "") {
 }
 
 TEST(QuaternionTest, EulerIsZThenXThenY) {
-  for (Vector3 e : {Vector3{30, 0, 0}, Vector3{0, 45, 0}, Vector3{0, 0, 60}, Vector3{-40, 25, 70}, Vector3{170, -80, 5}}) {
+  for (Vector3 e :
+       {Vector3{30, 0, 0}, Vector3{0, 45, 0}, Vector3{0, 0, 60}, Vector3{-40, 25, 70}, Vector3{170, -80, 5}}) {
     Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) * Quaternion::AngleAxis(e.x, Vector3::Right()) *
                           Quaternion::AngleAxis(e.z, Vector3::Forward());
     EXPECT_LT(Quaternion::Angle(Quaternion::Euler(e), composed), 0.01f) << e.x << " " << e.y << " " << e.z;

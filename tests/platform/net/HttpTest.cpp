@@ -31,7 +31,8 @@ class TestServer {
  public:
   TestServer()
       : server_([this](httplib::Server& s) {
-          s.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("door race", "text/plain"); });
+          s.Get("/text",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("door race", "text/plain"); });
           s.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\x00\x01\xff", 3), "application/octet-stream");
           });
@@ -193,10 +194,12 @@ TEST_F(HttpTest, LocalFileAddressesReadFromDisk) {
 TEST_F(HttpTest, AnAnswerForARequesterThatIsGoneIsDropped) {
   platform::SceneObject* requester = platform::SceneObject::Create("Requester");
   bool called = false;
-  auto op = Http::Get(server_.Url("/text"), [&](const HttpResponse&) { called = true; }, requester);
+  auto op = Http::Get(
+      server_.Url("/text"), [&](const HttpResponse&) { called = true; }, requester);
   world_.GetEngine().DestroyImmediate(*requester);
   // The same request from a living requester marks when the dropped one would have come back.
-  HttpResponse other = Await([&](auto cb) { Http::Get(server_.Url("/text"), cb, platform::SceneObject::Create("Alive")); });
+  HttpResponse other =
+      Await([&](auto cb) { Http::Get(server_.Url("/text"), cb, platform::SceneObject::Create("Alive")); });
   EXPECT_TRUE(other.ok);
   world_.Step(5);
   EXPECT_FALSE(called);

@@ -156,8 +156,10 @@ TEST_F(ParticleSystemTest, BoxShapeStartsParticlesInsideTheScaledBoxAroundTheEmi
   p->Emit(200);
   Vector3 lo{100, 100, 100}, hi{-100, -100, -100};
   for (const Particle& particle : p->Particles()) {
-    lo = {std::min(lo.x, particle.position.x), std::min(lo.y, particle.position.y), std::min(lo.z, particle.position.z)};
-    hi = {std::max(hi.x, particle.position.x), std::max(hi.y, particle.position.y), std::max(hi.z, particle.position.z)};
+    lo = {std::min(lo.x, particle.position.x), std::min(lo.y, particle.position.y),
+          std::min(lo.z, particle.position.z)};
+    hi = {std::max(hi.x, particle.position.x), std::max(hi.y, particle.position.y),
+          std::max(hi.z, particle.position.z)};
   }
   EXPECT_GE(lo.x, 9.0f);
   EXPECT_LE(hi.x, 11.0f);

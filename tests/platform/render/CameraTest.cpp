@@ -18,8 +18,8 @@ Camera* MakeCamera(const char* name, const char* tag = "") {
 }
 
 void ExpectNear(Vector3 a, Vector3 b, float tolerance, const std::string& what) {
-  EXPECT_LT(Vector3::Distance(a, b), tolerance) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                                << ", " << b.y << ", " << b.z << ")";
+  EXPECT_LT(Vector3::Distance(a, b), tolerance)
+      << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 TEST(CameraMain, PrefersTheEnabledCameraTaggedMainCameraElseTheFirst) {
@@ -97,14 +97,13 @@ TEST_P(CameraConversionTest, TheViewsCentreRightAndUpLieWhereTheyShould) {
   EXPECT_LT(camera->WorldToScreenPoint(t.Position() - t.Forward() * 5).z, 0);  // behind
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lenses, CameraConversionTest,
-    ::testing::Values(Lens{"PerspectivePortrait", false, {0, 0, 1, 1}, 750, 1334},
-                      Lens{"PerspectiveTall", false, {0, 0, 1, 1}, 1080, 2340},
-                      Lens{"PerspectiveViewport", false, {0.25f, 0.5f, 0.5f, 0.5f}, 750, 1334},
-                      Lens{"Orthographic", true, {0, 0, 1, 1}, 750, 1334},
-                      Lens{"OrthographicViewport", true, {0.1f, 0, 0.8f, 0.6f}, 1920, 1080}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lenses, CameraConversionTest,
+                         ::testing::Values(Lens{"PerspectivePortrait", false, {0, 0, 1, 1}, 750, 1334},
+                                           Lens{"PerspectiveTall", false, {0, 0, 1, 1}, 1080, 2340},
+                                           Lens{"PerspectiveViewport", false, {0.25f, 0.5f, 0.5f, 0.5f}, 750, 1334},
+                                           Lens{"Orthographic", true, {0, 0, 1, 1}, 750, 1334},
+                                           Lens{"OrthographicViewport", true, {0.1f, 0, 0.8f, 0.6f}, 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraProjection, OrthographicSizeIsHalfTheVisibleHeight) {
   testsupport::World world;

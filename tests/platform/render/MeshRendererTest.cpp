@@ -94,9 +94,12 @@ TEST_F(MeshRendererTest, MeshesWhollyOutsideTheViewAreLeftOut) {
     bool seen;
   };
   const Case cases[] = {
-      {"Ahead", {0, 0, 0}, 1, true},         {"Behind", {0, 0, -20}, 1, false},
-      {"FarLeft", {-40, 0, 0}, 1, false},    {"BigAndLeft", {-40, 0, 0}, 70, true},
-      {"PastFarPlane", {0, 0, 2000}, 1, false}, {"AtTheEdge", {0, 5.9f, 0}, 1, true},
+      {"Ahead", {0, 0, 0}, 1, true},
+      {"Behind", {0, 0, -20}, 1, false},
+      {"FarLeft", {-40, 0, 0}, 1, false},
+      {"BigAndLeft", {-40, 0, 0}, 70, true},
+      {"PastFarPlane", {0, 0, 2000}, 1, false},
+      {"AtTheEdge", {0, 5.9f, 0}, 1, true},
   };
   for (const Case& c : cases) {
     MeshRenderer* r = MakeCube(c.name, 0, nullptr);

@@ -63,7 +63,8 @@ TEST(MeshFile, ReadsPositionsColoursAndIndicesAndShadesFlatWithoutNormals) {
   auto mesh = Mesh::FromFile(Bytes(R"({"name": "Wedge",
     "positions": [0,0,0, 0,1,0, 1,0,0, 0,0,1],
     "colors": [1,0,0,1, 1,0,0,1, 0,1,0,1, 0,0,1,1],
-    "indices": [0,1,2, 0,2,3]})"), "Models/Wedge.mesh");
+    "indices": [0,1,2, 0,2,3]})"),
+                             "Models/Wedge.mesh");
   ASSERT_TRUE(mesh);
   EXPECT_EQ(mesh->Name(), "Wedge");
   EXPECT_EQ(mesh->TriangleCount(), 2u);
@@ -76,7 +77,8 @@ TEST(MeshFile, ReadsPositionsColoursAndIndicesAndShadesFlatWithoutNormals) {
 
 TEST(MeshFile, KeepsGivenNormalsAndSharedVertices) {
   auto mesh = Mesh::FromFile(Bytes(R"({"positions": [0,0,0, 0,1,0, 1,0,0], "normals": [0,0,-2, 0,0,-1, 0,0,-1],
-    "uvs": [0,0, 0,1, 1,0]})"), "Tri.mesh");
+    "uvs": [0,0, 0,1, 1,0]})"),
+                             "Tri.mesh");
   ASSERT_TRUE(mesh);
   EXPECT_EQ(mesh->Vertices().size(), 3u);
   EXPECT_EQ(mesh->Vertices()[0].normal, Vector3(0, 0, -1));
@@ -101,18 +103,17 @@ TEST_P(DamagedMeshFileTest, IsRefusedWithTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedMeshFileTest,
-    ::testing::Values(DamagedCase{"NotJson", "{positions", "not a JSON object"},
-                      DamagedCase{"NoPositions", R"({"indices": [0, 1, 2]})", "no \"positions\""},
-                      DamagedCase{"LoosePositions", R"({"positions": [0, 0, 0, 1]})", "groups of 3"},
-                      DamagedCase{"TextInPositions", R"({"positions": [0, "a", 0]})", "not a number"},
-                      DamagedCase{"IndexPastTheEnd", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 3]})",
-                                  "past the last vertex"},
-                      DamagedCase{"NegativeIndex", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, -1]})",
-                                  "whole number"},
-                      DamagedCase{"HalfTriangle", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1]})",
-                                  "multiple of 3"},
-                      DamagedCase{"NormalsShort", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "normals": [0,0,1]})",
-                                  "one entry per position"}),
+    ::testing::Values(
+        DamagedCase{"NotJson", "{positions", "not a JSON object"},
+        DamagedCase{"NoPositions", R"({"indices": [0, 1, 2]})", "no \"positions\""},
+        DamagedCase{"LoosePositions", R"({"positions": [0, 0, 0, 1]})", "groups of 3"},
+        DamagedCase{"TextInPositions", R"({"positions": [0, "a", 0]})", "not a number"},
+        DamagedCase{"IndexPastTheEnd", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 3]})",
+                    "past the last vertex"},
+        DamagedCase{"NegativeIndex", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, -1]})", "whole number"},
+        DamagedCase{"HalfTriangle", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1]})", "multiple of 3"},
+        DamagedCase{"NormalsShort", R"({"positions": [0,0,0, 1,0,0, 0,1,0], "normals": [0,0,1]})",
+                    "one entry per position"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

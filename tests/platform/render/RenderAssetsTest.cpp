@@ -92,8 +92,8 @@ TEST_F(RenderAssetsTest, APictureDamagedPastItsHeaderTurnsTransparentWithTheFaul
   std::filesystem::path file = std::filesystem::path(DataFolder()) / "Resources/Doors/Crack4.png";
   std::vector<uint8_t> bytes = ReadFileBytes(file).value();
   bytes.resize(bytes.size() - 20);  // the picture's data cut short, its header whole
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   LogCapture log;
   auto texture = Store().Load<Texture>("Doors/Crack4");
   ASSERT_TRUE(texture);
@@ -108,8 +108,8 @@ TEST_F(RenderAssetsTest, APictureWhoseHeaderClaimsAHugeSizeIsRefused) {
   // The header's width (big-endian, after the signature and the chunk's length and name): 1 000 000.
   const uint8_t width[] = {0x00, 0x0F, 0x42, 0x40};
   std::copy(std::begin(width), std::end(width), bytes.begin() + 16);
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   LogCapture log;
   EXPECT_FALSE(Store().Load<Texture>("Doors/Huge"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Huge.png"));

@@ -155,7 +155,8 @@ TEST(Prefs, ANumberOutsideTheInt32RangeIsLoggedAndReadsAsTheDefault) {
   EXPECT_EQ(Prefs::GetInt("Level_Index_Key", 1), 1) << "not wrapped to 1215752191";
   EXPECT_EQ(Prefs::GetInt("Level_Diamond_Key", 0), 0);
   EXPECT_EQ(Prefs::GetInt("Sound_Mute_Settings_Key"), 1) << "the other keys are kept";
-  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "key 'Level_Index_Key' holds 99999999999, outside the Int32 range"));
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error,
+                                   "key 'Level_Index_Key' holds 99999999999, outside the Int32 range"));
   EXPECT_FALSE(world.Log().Contains("is damaged"));
 }
 
@@ -231,7 +232,8 @@ TEST(Prefs, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
   testsupport::TempFolder temp;
   constexpr size_t kPathMax = 4096, kFolderLength = kPathMax - 20;
   std::string folder = temp.Path();
-  while (folder.size() < kFolderLength) folder += "/" + std::string(std::min<size_t>(200, kFolderLength - folder.size() - 1), 'd');
+  while (folder.size() < kFolderLength)
+    folder += "/" + std::string(std::min<size_t>(200, kFolderLength - folder.size() - 1), 'd');
   fs::create_directories(folder);
   const std::string damaged = "{\"Level_Index_Key\": 4, \"broken";
   std::ofstream(fs::path(folder) / Prefs::kFileName) << damaged;

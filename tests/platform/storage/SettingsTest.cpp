@@ -32,7 +32,8 @@ TEST_F(SettingsTest, ReadsDottedPathsIntoNestedObjects) {
 }
 
 TEST_F(SettingsTest, AMistypedOrOutOfRangeValueIsLoggedAndReadsAsTheFallback) {
-  WriteSettings(R"({"n": "12", "big": 99999999999, "neg": -2147483648, "flag": 1, "s": 5, "nul": null, "key": "s3cr3t"})");
+  WriteSettings(
+      R"({"n": "12", "big": 99999999999, "neg": -2147483648, "flag": 1, "s": 5, "nul": null, "key": "s3cr3t"})");
   struct Case {
     const char* key;
     int expected;
@@ -43,7 +44,8 @@ TEST_F(SettingsTest, AMistypedOrOutOfRangeValueIsLoggedAndReadsAsTheFallback) {
   EXPECT_EQ(Settings::GetString("nul", "x"), "x") << "null is as good as absent";
   EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Warning, "Setting 'big' is not a whole number"));
   EXPECT_EQ(Settings::GetInt("key", -1), -1);
-  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Warning, "Setting 'key' is not a whole number in the Int32 range (it is a string)"));
+  EXPECT_TRUE(GetWorld().Log().Contains(LogLevel::Warning,
+                                        "Setting 'key' is not a whole number in the Int32 range (it is a string)"));
   EXPECT_FALSE(GetWorld().Log().Contains("s3cr3t")) << "settings hold keys: a value never reaches the log";
   GetWorld().Log().Clear();
   Settings::GetInt("big", -1);

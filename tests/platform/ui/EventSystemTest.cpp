@@ -79,7 +79,10 @@ TEST(EventSystem, DragDeliversItsDeltasToThePressedTarget) {
   auto* trigger = touch->GetSceneObject().AddComponent<EventTrigger>();
   Vector2 total{};
   int drags = 0, begins = 0, ends = 0, downs = 0, ups = 0;
-  trigger->AddListener(EventTriggerType::Drag, [&](PointerEventData& e) { total += e.delta; ++drags; });
+  trigger->AddListener(EventTriggerType::Drag, [&](PointerEventData& e) {
+    total += e.delta;
+    ++drags;
+  });
   trigger->AddListener(EventTriggerType::BeginDrag, [&](PointerEventData&) { ++begins; });
   trigger->AddListener(EventTriggerType::EndDrag, [&](PointerEventData&) { ++ends; });
   trigger->AddListener(EventTriggerType::PointerDown, [&](PointerEventData&) { ++downs; });
@@ -102,7 +105,9 @@ TEST(EventSystem, MovementBelowTheThresholdIsNoDragAndStillClicks) {
   int clicks = 0;
   Button* button = uitest::MakeButton("Play", &canvas->GetTransform(), {0, 0}, {200, 100}, clicks);
   int drags = 0;
-  auto* trigger = uitest::MakeImage("Touch", &button->GetTransform(), {0, 0}, {10, 10})->GetSceneObject().AddComponent<EventTrigger>();
+  auto* trigger = uitest::MakeImage("Touch", &button->GetTransform(), {0, 0}, {10, 10})
+                      ->GetSceneObject()
+                      .AddComponent<EventTrigger>();
   trigger->AddListener(EventTriggerType::Drag, [&](PointerEventData&) { ++drags; });
   UiPointer finger(world);
   finger.Drag({375, 667}, {375 + 5, 667}, 5);  // starts on the trigger, ends on the button
@@ -169,10 +174,13 @@ TEST(EventSystem, EnterExitAndSelectFollowThePointer) {
   World world;
   Canvas* canvas = uitest::MakeCanvas();
   auto* trigger = uitest::MakeImage("Touch", &canvas->GetTransform(), {0, 0}, {100, 100})
-                      ->GetSceneObject().AddComponent<EventTrigger>();
+                      ->GetSceneObject()
+                      .AddComponent<EventTrigger>();
   std::vector<std::string> seen;
-  for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
-                            {EventTriggerType::Select, "select"}, {EventTriggerType::Deselect, "deselect"}})
+  for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"},
+                            {EventTriggerType::PointerExit, "exit"},
+                            {EventTriggerType::Select, "select"},
+                            {EventTriggerType::Deselect, "deselect"}})
     trigger->AddListener(type, [&seen, name = std::string(name)](PointerEventData&) { seen.push_back(name); });
   int updates = 0;
   trigger->AddListener(EventTriggerType::UpdateSelected, [&](PointerEventData&) { ++updates; });

@@ -81,7 +81,8 @@ TEST_F(FontReading, AFontWithChangedBytesIsRefusedOrWorks) {
   for (size_t entry = 12; entry < areas[0].length; entry += 16) {
     const std::string tag(reinterpret_cast<const char*>(&whole[entry]), 4);
     for (const char* walked : {"head", "hhea", "maxp", "hmtx", "cmap", "loca", "kern", "GPOS"})
-      if (tag == walked) areas.push_back({BigEndian32(whole, entry + 8), std::min<size_t>(BigEndian32(whole, entry + 12), 4096)});
+      if (tag == walked)
+        areas.push_back({BigEndian32(whole, entry + 8), std::min<size_t>(BigEndian32(whole, entry + 12), 4096)});
   }
   platform::RandomSource random(20);
   int refused = 0, read = 0;
@@ -89,7 +90,8 @@ TEST_F(FontReading, AFontWithChangedBytesIsRefusedOrWorks) {
     std::vector<uint8_t> changed = whole;
     const Area& area = areas[random.Range(0, static_cast<int>(areas.size()))];
     for (int n = random.Range(1, 4); n > 0; --n)
-      changed[area.offset + random.Range(0, static_cast<int>(area.length))] = static_cast<uint8_t>(random.Range(0, 256));
+      changed[area.offset + random.Range(0, static_cast<int>(area.length))] =
+          static_cast<uint8_t>(random.Range(0, 256));
     platform::LogCapture log;
     if (std::shared_ptr<Font> font = Font::FromBytes(changed, "DejaVuSans")) {
       UseAsText(*font);

@@ -22,8 +22,8 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what) {
 struct LayoutCase {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-  Rect rect;               // local, relative to the pivot
-  Vector2 localPosition;   // in the parent's space
+  Rect rect;              // local, relative to the pivot
+  Vector2 localPosition;  // in the parent's space
   Vector2 offsetMin, offsetMax;
 };
 
@@ -55,20 +55,58 @@ TEST_P(RectLayoutTest, PlacesTheRectangleOnItsParent) {
   ExpectNear(again.SizeDelta(), c.sizeDelta, "size delta from offsets");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectLayoutTest,
-    ::testing::Values(
-        LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50},
-                   {-50, -25, 100, 50}, {10, 20}, {-40, -5}, {60, 45}},
-        LayoutCase{"StretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10},
-                   {-190, -95, 380, 190}, {0, 0}, {10, 5}, {-10, -5}},
-        LayoutCase{"BottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {30, 40},
-                   {0, 0, 30, 40}, {-195, -95}, {5, 5}, {35, 45}},
-        LayoutCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 40},
-                   {-30, -40, 30, 40}, {195, 95}, {-35, -45}, {-5, -5}},
-        LayoutCase{"TopBarHangingFromItsPivot", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 60},
-                   {-200, -60, 400, 60}, {0, 90}, {0, -70}, {0, -10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RectLayoutTest,
+                         ::testing::Values(LayoutCase{"Centred",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {10, 20},
+                                                      {100, 50},
+                                                      {-50, -25, 100, 50},
+                                                      {10, 20},
+                                                      {-40, -5},
+                                                      {60, 45}},
+                                           LayoutCase{"StretchedWithMargins",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {-20, -10},
+                                                      {-190, -95, 380, 190},
+                                                      {0, 0},
+                                                      {10, 5},
+                                                      {-10, -5}},
+                                           LayoutCase{"BottomLeftCorner",
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {5, 5},
+                                                      {30, 40},
+                                                      {0, 0, 30, 40},
+                                                      {-195, -95},
+                                                      {5, 5},
+                                                      {35, 45}},
+                                           LayoutCase{"TopRightCorner",
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {-5, -5},
+                                                      {30, 40},
+                                                      {-30, -40, 30, 40},
+                                                      {195, 95},
+                                                      {-35, -45},
+                                                      {-5, -5}},
+                                           LayoutCase{"TopBarHangingFromItsPivot",
+                                                      {0, 1},
+                                                      {1, 1},
+                                                      {0.5f, 1},
+                                                      {0, -10},
+                                                      {0, 60},
+                                                      {-200, -60, 400, 60},
+                                                      {0, 90},
+                                                      {0, -70},
+                                                      {0, -10}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransform, SizeAlongOneAxisKeepsTheAnchors) {
   testsupport::World world;
@@ -94,8 +132,10 @@ TEST(RectTransform, WorldCornersRunFromBottomLeftClockwise) {
   child.SetSizeDelta({100, 50});
   child.SetAnchoredPosition({10, 20});
   auto corners = child.GetWorldCorners();
-  const Vector3 expected[] = {{1000 + 2 * -40, 500 + 2 * -5, 0}, {1000 + 2 * -40, 500 + 2 * 45, 0},
-                              {1000 + 2 * 60, 500 + 2 * 45, 0}, {1000 + 2 * 60, 500 + 2 * -5, 0}};
+  const Vector3 expected[] = {{1000 + 2 * -40, 500 + 2 * -5, 0},
+                              {1000 + 2 * -40, 500 + 2 * 45, 0},
+                              {1000 + 2 * 60, 500 + 2 * 45, 0},
+                              {1000 + 2 * 60, 500 + 2 * -5, 0}};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3f) << i;
     EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3f) << i;
@@ -117,7 +157,8 @@ TEST(RectTransform, ChildrenFollowTheirParentsRectAtOnce) {
   ExpectNear(fill.Size(), {600, 300}, "the stretched child takes the new size");
   ExpectNear({corner.LocalPosition().x, corner.LocalPosition().y}, {300, 150}, "the grandchild keeps to the corner");
   parent.SetPivot({0, 0});
-  ExpectNear({fill.LocalPosition().x, fill.LocalPosition().y}, {300, 150}, "a new pivot moves the rect under the children");
+  ExpectNear({fill.LocalPosition().x, fill.LocalPosition().y}, {300, 150},
+             "a new pivot moves the rect under the children");
   // Moving a rectangle does not change where its children sit on it.
   parent.SetAnchoredPosition({77, 33});
   ExpectNear({corner.LocalPosition().x, corner.LocalPosition().y}, {300, 150}, "after a move");

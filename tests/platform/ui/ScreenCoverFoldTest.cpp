@@ -47,7 +47,9 @@ TEST(ScreenCoverFold, PlainCoversAboveTheSceneFoldAndAnOpaqueOneHidesWhatCameBef
       {"two dims", {Cover(dim), Cover({0, 0, 0, 0.5f}), Button()}, 2, {0.05f, 0.1f, 0.15f, 0.75f}},
       {"a dim over a panel stays a layer", {Button(), Cover(dim)}, 0, {0, 0, 0, 0}},
       {"an opaque screen hides the panels under it", {Button(), Cover(Color::Blue()), Button()}, 2, {0, 0, 1, 1}},
-      {"an opaque screen, then a dim", {Button(), Cover(Color::White()), Cover({0, 0, 0, 0.5f}), Button()}, 3,
+      {"an opaque screen, then a dim",
+       {Button(), Cover(Color::White()), Cover({0, 0, 0, 0.5f}), Button()},
+       3,
        {0.5f, 0.5f, 0.5f, 1}},
   };
   for (const Case& c : cases) {

@@ -25,16 +25,15 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 // a border of 10 left, 4 bottom, 6 right and 8 top.
 std::shared_ptr<SpriteAtlas> FrameAtlas() {
   auto texture = Texture::FromPixels(256, 128, std::vector<uint8_t>(256 * 128 * 4, 255));
-  return SpriteAtlas::Parse(
-      Bytes(R"({"sprites": {"frame": {"x": 16, "y": 8, "w": 40, "h": 30, "border": [10, 4, 6, 8]},
+  return SpriteAtlas::Parse(Bytes(R"({"sprites": {"frame": {"x": 16, "y": 8, "w": 40, "h": 30, "border": [10, 4, 6, 8]},
                             "plain": {"x": 0, "y": 0, "w": 8, "h": 8}}})"),
-      texture, "Frame.atlas.json");
+                            texture, "Frame.atlas.json");
 }
 
 struct SlicedCase {
   const char* name;
-  Vector2 size;                       // the image's rectangle in design units
-  std::vector<float> xs, ys;          // the grid lines in design units, from the rectangle's bottom-left
+  Vector2 size;               // the image's rectangle in design units
+  std::vector<float> xs, ys;  // the grid lines in design units, from the rectangle's bottom-left
   size_t quads;
   float borderScale = 1;
 };
@@ -148,8 +147,8 @@ TEST(SpriteAtlasBorder, ABorderThatDoesNotFitIsRefusedNamingTheAtlasAndTheSprite
     const char* border;
     const char* fault;
   } bad[] = {{"[-1, 0, 0, 0]", "does not fit"},
-             {"[20, 0, 21, 0]", "does not fit"},   // left + right over the width of 40
-             {"[0, 15, 0, 16]", "does not fit"},   // bottom + top over the height of 30
+             {"[20, 0, 21, 0]", "does not fit"},  // left + right over the width of 40
+             {"[0, 15, 0, 16]", "does not fit"},  // bottom + top over the height of 30
              {"[1, 2, 3]", "[left, bottom, right, top]"},
              {"\"wide\"", "[left, bottom, right, top]"}};
   for (const auto& b : bad) {

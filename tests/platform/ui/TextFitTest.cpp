@@ -13,7 +13,8 @@ using namespace platform;
 namespace {
 
 std::shared_ptr<Font> LoadFont(const std::string& name) {
-  return Font::FromBytes(ReadFileBytes(testsupport::RepoDataFolder() + "/Resources/Fonts/" + name + ".ttf").value(), name);
+  return Font::FromBytes(ReadFileBytes(testsupport::RepoDataFolder() + "/Resources/Fonts/" + name + ".ttf").value(),
+                         name);
 }
 
 TEST(TextFit, ShrinksThenWrapsThenOverflows) {

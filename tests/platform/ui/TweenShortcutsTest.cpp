@@ -40,29 +40,36 @@ struct TweenShortcutsTest : ::testing::Test {
 };
 
 TEST_F(TweenShortcutsTest, RectangleShortcutsMoveTheAnchoredPositionAndTheSize) {
-  ExpectHalfwayAndEnd(platform::TweenAnchorPos(rect, {110, 220}, 1), [&] { return rect.AnchoredPosition(); },
-                      Vector2(60, 120), Vector2(110, 220));
-  ExpectHalfwayAndEnd(platform::TweenAnchorPosX(rect, 10, 1), [&] { return rect.AnchoredPosition(); },
-                      Vector2(60, 220), Vector2(10, 220));
-  ExpectHalfwayAndEnd(platform::TweenAnchorPosY(rect, 20, 1), [&] { return rect.AnchoredPosition(); },
-                      Vector2(10, 120), Vector2(10, 20));
-  ExpectHalfwayAndEnd(platform::TweenAnchorPos3D(rect, {10, 20, 8}, 1), [&] { return rect.AnchoredPosition3D(); },
-                      Vector3(10, 20, 4), Vector3(10, 20, 8));
-  ExpectHalfwayAndEnd(platform::TweenSizeDelta(rect, {200, 150}, 1), [&] { return rect.SizeDelta(); },
-                      Vector2(150, 100), Vector2(200, 150));
+  ExpectHalfwayAndEnd(
+      platform::TweenAnchorPos(rect, {110, 220}, 1), [&] { return rect.AnchoredPosition(); }, Vector2(60, 120),
+      Vector2(110, 220));
+  ExpectHalfwayAndEnd(
+      platform::TweenAnchorPosX(rect, 10, 1), [&] { return rect.AnchoredPosition(); }, Vector2(60, 220),
+      Vector2(10, 220));
+  ExpectHalfwayAndEnd(
+      platform::TweenAnchorPosY(rect, 20, 1), [&] { return rect.AnchoredPosition(); }, Vector2(10, 120),
+      Vector2(10, 20));
+  ExpectHalfwayAndEnd(
+      platform::TweenAnchorPos3D(rect, {10, 20, 8}, 1), [&] { return rect.AnchoredPosition3D(); }, Vector3(10, 20, 4),
+      Vector3(10, 20, 8));
+  ExpectHalfwayAndEnd(
+      platform::TweenSizeDelta(rect, {200, 150}, 1), [&] { return rect.SizeDelta(); }, Vector2(150, 100),
+      Vector2(200, 150));
 }
 
 TEST_F(TweenShortcutsTest, GraphicShortcutsChangeTheColourAndTheAlpha) {
   image->SetColor(Color(0, 0, 0, 1));
-  ExpectHalfwayAndEnd(platform::TweenColor(*image, Color(1, 1, 0, 0), 1), [&] { return image->GetColor(); },
-                      Color(0.5f, 0.5f, 0, 0.5f), Color(1, 1, 0, 0));
-  ExpectHalfwayAndEnd(platform::TweenFade(*image, 1, 1), [&] { return image->GetColor(); },
-                      Color(1, 1, 0, 0.5f), Color(1, 1, 0, 1));
+  ExpectHalfwayAndEnd(
+      platform::TweenColor(*image, Color(1, 1, 0, 0), 1), [&] { return image->GetColor(); }, Color(0.5f, 0.5f, 0, 0.5f),
+      Color(1, 1, 0, 0));
+  ExpectHalfwayAndEnd(
+      platform::TweenFade(*image, 1, 1), [&] { return image->GetColor(); }, Color(1, 1, 0, 0.5f), Color(1, 1, 0, 1));
 }
 
 TEST_F(TweenShortcutsTest, ASliderValueAndACountInAText) {
   auto* slider = image->GetSceneObject().AddComponent<platform::Slider>();
-  ExpectHalfwayAndEnd(platform::TweenValue(*slider, 0.8f, 1), [&] { return slider->Value(); }, 0.4f, 0.8f);
+  ExpectHalfwayAndEnd(
+      platform::TweenValue(*slider, 0.8f, 1), [&] { return slider->Value(); }, 0.4f, 0.8f);
 
   auto* text = platform::SceneObject::CreateWith<platform::RectTransform>("Count", &canvas->GetTransform())
                    ->AddComponent<platform::Text>();

@@ -70,7 +70,10 @@ TEST_F(VirtualCameraTest, BlendEasesInAndOutOverTheBrainsBlendTime) {
   ASSERT_EQ(CameraPosition(), Vector3(0, 0, 0));
   b->SetPriority(20);
   // frames of 1/60 s: the blend has run k/60 s after the k-th frame
-  struct Point { int frames; float expectedX; };
+  struct Point {
+    int frames;
+    float expectedX;
+  };
   const Point points[] = {{15, 10 * (0.5f - 0.5f * std::cos(0.25f * 3.14159265f))},
                           {15, 5.0f},
                           {15, 10 * (0.5f - 0.5f * std::cos(0.75f * 3.14159265f))},

@@ -32,10 +32,11 @@ TEST_F(WindowTest, TheGameKeysGoDownAndUpAsTheKeyboardSaysAndOtherKeysAreLeftAlo
     SDL_Keycode sym;
     Key key;
   };
-  const Case cases[] = {{SDLK_1, Key::Digit1}, {SDLK_KP_2, Key::Digit2}, {SDLK_3, Key::Digit3}, {SDLK_SPACE, Key::Space},
-                        {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
-                        {SDLK_TAB, Key::Tab}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-                        {SDLK_DOWN, Key::Down}, {SDLK_p, Key::P}};
+  const Case cases[] = {
+      {SDLK_1, Key::Digit1},     {SDLK_KP_2, Key::Digit2},    {SDLK_3, Key::Digit3},      {SDLK_SPACE, Key::Space},
+      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},
+      {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+      {SDLK_p, Key::P}};
   for (const Case& c : cases) {
     Push(KeyEvent(SDL_KEYDOWN, c.sym));
     app->Frame();
@@ -104,12 +105,18 @@ TEST_F(PadTest, FaceButtonsShouldersAndTheDPadPressTheKeysTheyStandFor) {
     Key key;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, Key::Enter},         {SDL_CONTROLLER_BUTTON_B, Key::Escape},
-      {SDL_CONTROLLER_BUTTON_X, Key::Digit1},        {SDL_CONTROLLER_BUTTON_Y, Key::Digit2},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Digit3}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Tab},
-      {SDL_CONTROLLER_BUTTON_START, Key::P},         {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+      {SDL_CONTROLLER_BUTTON_A, Key::Enter},
+      {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+      {SDL_CONTROLLER_BUTTON_X, Key::Digit1},
+      {SDL_CONTROLLER_BUTTON_Y, Key::Digit2},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Digit3},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Tab},
+      {SDL_CONTROLLER_BUTTON_START, Key::P},
+      {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
   };
   for (const Case& c : cases) {
     Button(c.button, true);

@@ -39,7 +39,8 @@ void MakeScene(bool withAdditive) {
   };
   add({-0.8f, 0, 1}, 2, Material::Create(BlendMode::Opaque, true, {0.9f, 0.7f, 0.3f, 1}));
   add({0.8f, 0, -1}, 1.5f, Material::Create(BlendMode::Transparent, true, {0.3f, 0.9f, 0.4f, 0.5f}));
-  if (withAdditive) add({-0.5f, 0.3f, -2}, 0.8f, Material::Create(BlendMode::Additive, false, {0.8f, 0.3f, 0.1f, 0.7f}));
+  if (withAdditive)
+    add({-0.5f, 0.3f, -2}, 0.8f, Material::Create(BlendMode::Additive, false, {0.8f, 0.3f, 0.1f, 0.7f}));
 }
 
 int LargestDifference(const FrameImage& a, const FrameImage& b) {
@@ -94,7 +95,8 @@ TEST_P(ScreenOverlayTest, ADimFoldedIntoTheSceneLooksAsTheLayerItStandsForAndAnO
   ASSERT_TRUE(covered);
   EXPECT_FALSE(HasScene(backend.LastProfile())) << "nothing of the scene shows";
   EXPECT_EQ(backend.LastProfile().Fragments(), 0u);
-  for (auto [x, y] : {std::pair{0, 0}, {covered->width / 2, covered->height / 2}, {covered->width - 1, covered->height - 1}})
+  for (auto [x, y] :
+       {std::pair{0, 0}, {covered->width / 2, covered->height / 2}, {covered->width - 1, covered->height - 1}})
     EXPECT_TRUE(Near(At(*covered, x, y), {0.2f, 0.3f, 0.4f, 1}, 1)) << x << "," << y;
 }
 

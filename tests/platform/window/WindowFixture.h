@@ -40,7 +40,8 @@ struct Pixel {
   int r, g, b, a;
 };
 inline Pixel At(const platform::FrameImage& image, int x, int y) {
-  const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+  const uint8_t* p =
+      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 inline bool Near(Pixel p, platform::Color c, int tolerance = 2) {

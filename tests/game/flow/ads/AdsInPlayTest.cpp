@@ -5,8 +5,8 @@
 // the workers are locked to the frames, as the headless runner has them: the ads take game time.
 #include <gtest/gtest.h>
 
-#include "framework/sdk/DefaultAdConfig.h"
 #include "framework/sdk/AdSDKManager.h"
+#include "framework/sdk/DefaultAdConfig.h"
 #include "framework/sdk/InEditorADSDK.h"
 #include "game/model/EventDefine.h"
 #include "game/model/LevelAward.h"
@@ -77,7 +77,8 @@ TEST_F(WinVideoTest, AVideoWatchedToTheEndTriplesTheAward) {
   EXPECT_FALSE(IsOpen(kVideoButton)) << "one video per win";
   std::vector<std::string> steps = Names(ReadEventLog(), "event");
   std::vector<std::string> video(steps.begin(), steps.end());
-  std::erase_if(video, [](const std::string& n) { return n.rfind("Video_", 0) != 0 || n.find("load") != std::string::npos; });
+  std::erase_if(video,
+                [](const std::string& n) { return n.rfind("Video_", 0) != 0 || n.find("load") != std::string::npos; });
   EXPECT_EQ(video, (std::vector<std::string>{"Video_show_all", "Video_show_win", "Video_end_all", "Video_end_win"}));
 }
 

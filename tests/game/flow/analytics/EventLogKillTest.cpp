@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kChildFolderVariable = "DOORRACE_KILL_CHILD_SAVE";
 
 // What the child sends, in order.
-const std::vector<std::string> kExpected = {"app_activation", "FirstAppLaunch", "AppLaunch", "game_start",
+const std::vector<std::string> kExpected = {"app_activation", "FirstAppLaunch", "AppLaunch",    "game_start",
                                             "level_start",    "level001",       "level_victor", "level001"};
 
 // The child: a level played and passed, the save on disk, then a wait to be killed.

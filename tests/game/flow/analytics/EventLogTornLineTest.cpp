@@ -93,8 +93,9 @@ TEST_F(EventLogTornLineTest, ALogEndingInsideALineIsCutBackToItsLastWholeLine) {
     const std::string text = FileText(path);
     ASSERT_EQ(text.substr(0, c.kept.size()), c.kept);
     EXPECT_EQ(LoggedNames().back(), "next");
-    EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning,
-                                     "cut " + std::to_string(c.before.size() - c.kept.size()) + " bytes back to its last whole line"));
+    EXPECT_TRUE(world.Log().Contains(
+        platform::LogLevel::Warning,
+        "cut " + std::to_string(c.before.size() - c.kept.size()) + " bytes back to its last whole line"));
   }
   world.Log().Clear();
   AnalyticsEventLog::Instance().Record(Event("whole"));

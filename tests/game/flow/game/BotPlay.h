@@ -20,8 +20,7 @@ namespace flowtest {
 
 class BotPlay {
  public:
-  BotPlay(int levelIndex, int diamonds, BotStyle style = BotStyle::Best)
-      : BotPlay(levelIndex, diamonds, {}, style) {}
+  BotPlay(int levelIndex, int diamonds, BotStyle style = BotStyle::Best) : BotPlay(levelIndex, diamonds, {}, style) {}
   BotPlay(int levelIndex, int diamonds, const std::function<void()>& saved, BotStyle style = BotStyle::Best)
       : BotPlay(
             testsupport::World::Options{},

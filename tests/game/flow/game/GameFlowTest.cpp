@@ -93,7 +93,7 @@ TEST_F(GameFlowTest, EscapePausesTheRaceTheRivalStandsUntilItGoesOnAndLeavingBoo
 
   keys.Press(platform::Key::P);
   ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kPausePanel); }));
-  keys.Press(platform::Key::Tab);    // from Resume to Leave level
+  keys.Press(platform::Key::Tab);  // from Resume to Leave level
   keys.Press(platform::Key::Enter);
   ASSERT_TRUE(world.StepUntilAnswered([] { return IsOpen(kStartPanel); }));
   EXPECT_FALSE(IsOpen(kLevelPanel));

@@ -13,10 +13,10 @@
 #include "game/flow/TuningEdits.h"
 #include "game/model/EventDefine.h"
 #include "game/track/LevelRoadMgr.h"
-#include "tests/game/flow/FlowTestSupport.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Prefs.h"
+#include "tests/game/flow/FlowTestSupport.h"
 #include "tests/game/roles/RoleFixtures.h"
 #include "tests/support/UiPointer.h"
 
@@ -65,10 +65,10 @@ class RaceTest : public ::testing::Test {
                                        ModelJson("Model") + ", " + Node("other", Node("query")) + ", " + Node("Sign") +
                                        "]}",
                                    "Roles/Player.json");
-    world.Spawn<LevelNpcRoleV2>(R"({"name": "Npc", "transform": {"position": [-2, 0, 20]}, "components": [{"type": "LevelNpcRandom"}, )" +
-                                    RoleComponents("LevelNpcRoleV2", npcSpeed, false) + R"(], "children": [)" +
-                                    ModelJson("Rival1") + "]}",
-                                "Roles/Npc.json");
+    world.Spawn<LevelNpcRoleV2>(
+        R"({"name": "Npc", "transform": {"position": [-2, 0, 20]}, "components": [{"type": "LevelNpcRandom"}, )" +
+            RoleComponents("LevelNpcRoleV2", npcSpeed, false) + R"(], "children": [)" + ModelJson("Rival1") + "]}",
+        "Roles/Npc.json");
     SceneObject* game = SceneObject::Create("GameMain");
     game->AddComponent<GameMain>();
     gamePlay = game->AddComponent<GamePlay>();

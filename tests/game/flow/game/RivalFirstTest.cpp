@@ -100,7 +100,8 @@ TEST(RivalFirst, ALineSaysTheRivalWonAndTheViewShowsItArriveBeforeTheLosePanel) 
         Vector3 at = platform::Camera::Main()->WorldToScreenPoint(Find("Npc")->GetTransform().Position());
         const float w = static_cast<float>(platform::Device::ScreenWidth());
         const float h = static_cast<float>(platform::Device::ScreenHeight());
-        rivalInView = rivalInView && at.z > 0 && at.x > 0.2f * w && at.x < 0.8f * w && at.y > 0.15f * h && at.y < 0.7f * h;
+        rivalInView =
+            rivalInView && at.z > 0 && at.x > 0.2f * w && at.x < 0.8f * w && at.y > 0.15f * h && at.y < 0.7f * h;
         return LiveCamera() != "RivalVCam";
       },
       3));

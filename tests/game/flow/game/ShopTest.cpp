@@ -61,7 +61,8 @@ void OpenShop(BotPlay& play) {
   ASSERT_TRUE(play.world.StepUntil([] { return ButtonReady(kSkinsButton.c_str()); }));
   play.world.StepSeconds(StartPanel::kPlayFadeSeconds);
   play.finger.TapOn(kSkinsButton);
-  ASSERT_TRUE(play.world.StepUntil([] { return ButtonReady((kShop + "/CloseBtn").c_str()) && ButtonReady(Card(9).c_str()); }));
+  ASSERT_TRUE(
+      play.world.StepUntil([] { return ButtonReady((kShop + "/CloseBtn").c_str()) && ButtonReady(Card(9).c_str()); }));
 }
 
 TEST(Shop, AnOutfitDearerThanTheDiamondsHeldIsRefusedAndSaysSo) {

@@ -72,7 +72,9 @@ class SoundRun {
     world.Scenes().LoadScene("Start");
   }
 
-  bool ReachStartPanel() { return world.StepUntil([] { return IsOpen(kStartPanel); }); }
+  bool ReachStartPanel() {
+    return world.StepUntil([] { return IsOpen(kStartPanel); });
+  }
 
   // Where the mix stands now: a sound started in this frame is heard from here.
   size_t Now() const { return mix->Frames(); }
@@ -186,8 +188,10 @@ TEST(GaugeLevel, EveryMomentSoundsAndEachSwitchSilencesOnlyItsOwnPart) {
   // What each moment should sound like: the bot taps every gauge in its best zone, the first
   // door is glass, the second a brick wall.
   std::map<std::string, std::vector<const char*>> expected{
-      {"play press", {"UIButton", SoundNames::StartCue}}, {"tool pick", {SoundNames::ToolPick}},
-      {"gauge tap", {SoundNames::GaugeGood}},           {"win", {SoundNames::WinSting}},
+      {"play press", {"UIButton", SoundNames::StartCue}},
+      {"tool pick", {SoundNames::ToolPick}},
+      {"gauge tap", {SoundNames::GaugeGood}},
+      {"win", {SoundNames::WinSting}},
       {"door break", {SoundNames::GlassShatter, SoundNames::BrickCrumble}}};
   int taps = 0, breaks = 0;
   for (size_t i = 0; i < both.moments.size(); ++i) {
@@ -224,7 +228,8 @@ TEST(GaugeLevel, EveryMomentSoundsAndEachSwitchSilencesOnlyItsOwnPart) {
   ASSERT_EQ(effects.mix.Samples().size(), all.size());
   ASSERT_EQ(music.mix.Samples().size(), all.size());
   size_t off = 0;
-  for (size_t i = 0; i < all.size(); ++i) off += std::abs(all[i] - effects.mix.Samples()[i] - music.mix.Samples()[i]) > 1;
+  for (size_t i = 0; i < all.size(); ++i)
+    off += std::abs(all[i] - effects.mix.Samples()[i] - music.mix.Samples()[i]) > 1;
   EXPECT_EQ(off, 0u);
 }
 

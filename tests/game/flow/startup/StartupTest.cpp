@@ -4,10 +4,10 @@
 // runner ending with status 2, the saved progress as it was.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "framework/FrameworkComponents.h"
 #include "framework/qlFWStart.h"
@@ -122,7 +122,8 @@ TEST_F(StartupTest, TheStartUpRunsInItsOrderAndTheLevelSceneTakesOverBehindTheLo
     const bool panel = UIMaker::Instance().IsExistPanel(EUIName::Load);
     if (panel && !tables) panelBeforeTables = true;
     if (panel && world.Scenes().ActiveScene().Name() == "Start") loadPanelOverFirstScene = true;
-    if (SceneObject* start = world.Scenes().Find("GameStart")) load = start->GetComponent<GameStart>()->AsyncOperation();
+    if (SceneObject* start = world.Scenes().Find("GameStart"))
+      load = start->GetComponent<GameStart>()->AsyncOperation();
     if (load && !load->IsDone() && load->AllowSceneActivation() && load->Progress() < 0.9f) activatedEarly = true;
     return GameMain::Instance() != nullptr;
   }));
@@ -227,11 +228,13 @@ TEST_F(DamagedTablesTest, NoLevelStartsAndTheLoadPanelNamesTheFiles) {
 }
 
 TEST_F(DamagedTablesTest, TheHeadlessRunnerEndsWithStatusTwoAndTheMessageOnStandardError) {
-  RunnerResult run = RunRunner("--headless --frames 100000 --data '" + data.Path() + "' --save-dir '" + save.Path() + "'");
+  RunnerResult run =
+      RunRunner("--headless --frames 100000 --data '" + data.Path() + "' --save-dir '" + save.Path() + "'");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.errors.find("The game cannot start.\nThese table files are missing or damaged:\nConfig/LevelConfig.bytes\n"
-                            "Config/DoorConfig.bytes\nReinstall the game to repair its data."),
-            std::string::npos)
+  EXPECT_NE(
+      run.errors.find("The game cannot start.\nThese table files are missing or damaged:\nConfig/LevelConfig.bytes\n"
+                      "Config/DoorConfig.bytes\nReinstall the game to repair its data."),
+      std::string::npos)
       << run.errors;
   const std::string prefs = ReadFile(save / platform::Prefs::kFileName);
   EXPECT_NE(prefs.find("\"Level_Index_Key\": 5"), std::string::npos) << prefs;
@@ -241,7 +244,8 @@ TEST_F(DamagedTablesTest, TheHeadlessRunnerEndsWithStatusTwoAndTheMessageOnStand
 // Two launches of the game on one device: only the first is reported as the first.
 TEST(RunnerLaunchTest, TwoLaunchesSharingASaveFolderReportTheFirstLaunchOnce) {
   testsupport::TempFolder save("doorrace-launches-");
-  for (int run = 0; run < 2; ++run) EXPECT_EQ(RunRunner("--headless --exit-when-ready --save-dir '" + save.Path() + "'").status, 0);
+  for (int run = 0; run < 2; ++run)
+    EXPECT_EQ(RunRunner("--headless --exit-when-ready --save-dir '" + save.Path() + "'").status, 0);
   auto log = flowtest::ReadEventLog(save / "analytics/events.jsonl");
   EXPECT_EQ(flowtest::Names(log, "design"), (std::vector<std::string>{"FirstAppLaunch", "AppLaunch", "AppLaunch"}));
   EXPECT_EQ(flowtest::Names(log, "app_event"), (std::vector<std::string>{"game_start", "game_start"}));

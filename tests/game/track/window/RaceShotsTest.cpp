@@ -12,9 +12,9 @@
 #include "framework/FrameworkComponents.h"
 #include "game/GameComponents.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/model/IGamePhases.h"
 #include "game/roles/LevelNpcRoleV2.h"
 #include "game/roles/LevelPlayerRoleV2.h"
-#include "game/model/IGamePhases.h"
 #include "game/track/GlassDoor.h"
 #include "game/track/LevelRoadMgr.h"
 #include "platform/app/SdlApp.h"
@@ -119,7 +119,9 @@ TEST_F(RaceShotsTest, TheMomentsOfARace) {
   ASSERT_TRUE(rival->roleAnimator);
   SceneObject* rivalModel = &rival->roleAnimator->GetSceneObject();
   EXPECT_TRUE(Shown(rivalModel, "Flamethrower"));
-  EXPECT_TRUE(Shown(rivalModel, "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R Hand/Ctrl_007/Bone003/Bone004/Effect/Effects_fire1"));
+  EXPECT_TRUE(Shown(rivalModel,
+                    "TT/TT Pelvis/TT Spine/TT Spine1/TT Spine2/TT Neck/TT R Clavicle/TT R UpperArm/TT R Forearm/TT R "
+                    "Hand/Ctrl_007/Bone003/Bone004/Effect/Effects_fire1"));
   Shoot("rival-fire");
   side->Destroy();
 
@@ -132,7 +134,8 @@ TEST_F(RaceShotsTest, TheMomentsOfARace) {
   // The winner on the end platform, turning to face the road, and then under the win panel with
   // the diamond in hand.
   Transform* stand = LevelRoadMgr::Instance->endPlatformPoint.Get();
-  ASSERT_TRUE(FramesUntil([&] { return Vector3::Distance(player->GetTransform().Position(), stand->Position()) < 0.02f; }));
+  ASSERT_TRUE(
+      FramesUntil([&] { return Vector3::Distance(player->GetTransform().Position(), stand->Position()) < 0.02f; }));
   EXPECT_EQ(role->CurrState(), EStateName::Win);
   EXPECT_EQ(npc->GetComponent<LevelNpcRoleV2>()->CurrState(), EStateName::Lose);
   Shoot("winner");

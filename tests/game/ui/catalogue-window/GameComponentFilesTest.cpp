@@ -25,7 +25,9 @@ class GameComponentFilesTest : public testsupport::DataFolderTest {
     auto made = ResourceStore::Current().Load<Template>(path);
     return made ? made->Instantiate() : nullptr;
   }
-  static SceneObject& At(SceneObject* root, const char* path) { return root->GetTransform().Find(path)->GetSceneObject(); }
+  static SceneObject& At(SceneObject* root, const char* path) {
+    return root->GetTransform().Find(path)->GetSceneObject();
+  }
 };
 
 TEST_F(GameComponentFilesTest, TheLevelCamerasTakeTheCamerasTheFileNamesAndTheirChildrenOtherwise) {
@@ -87,12 +89,11 @@ TEST_F(GameComponentFilesTest, TheGuidesReadTheirSlideLengthsAndFindTheirHands) 
            component + R"(], "children": [)" + children + "]}";
   };
   SceneObject* guides = Build(
-      "UI/Guides", R"({"transform": {"type": "RectTransform"}, "children": [)" +
-                       guide("Click", R"({"type": "OperationClickGuide"})", true) + ", " +
-                       guide("Slide", R"({"type": "OperationSlideGuide", "startXPos": -50, "endXPos": 70})", false) +
-                       ", " +
-                       guide("SlideUp", R"({"type": "OperationSlideUpGuide", "startYPos": 30, "endYPos": -20})", false) +
-                       "]}");
+      "UI/Guides",
+      R"({"transform": {"type": "RectTransform"}, "children": [)" +
+          guide("Click", R"({"type": "OperationClickGuide"})", true) + ", " +
+          guide("Slide", R"({"type": "OperationSlideGuide", "startXPos": -50, "endXPos": 70})", false) + ", " +
+          guide("SlideUp", R"({"type": "OperationSlideUpGuide", "startYPos": 30, "endYPos": -20})", false) + "]}");
   ASSERT_TRUE(guides);
   EXPECT_TRUE(At(guides, "Click").GetComponent<OperationClickGuide>());
   EXPECT_FLOAT_EQ(At(guides, "Click/Bg").GetTransform().LocalScale().x, 0.6f) << "the ring starts small";

@@ -36,7 +36,8 @@ class PanelScreenshotTest : public testsupport::WindowTest {
   PanelScreenshotTest() { dataFolder = testsupport::TestDataFolder(); }  // the panel is the tests' own
 
   Pixel At(int x, int y) const {
-    const uint8_t* p = &image_->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_->width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &image_->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_->width) + static_cast<size_t>(x)) * 4];
     return {p[0], p[1], p[2]};
   }
   // The pixel under a point of the canvas, given in design units from the screen's centre.
@@ -85,7 +86,6 @@ class PanelScreenshotTest : public testsupport::WindowTest {
         if (Pixel p = At(x, y); p.r > 150 && p.g < 100) ++red;
     EXPECT_GT(red, 50);
   }
-
 };
 
 TEST_F(PanelScreenshotTest, PictureTextAndButtonShowWhereTheCanvasPutsThem) {

@@ -117,7 +117,8 @@ TEST_F(AligningTest, TheArrowsHoldTheDialAndSteerItThatWayThenLettingGoDriftsAga
   keys.Down(Key::Right);  // clockwise, as a drag to the right
   world.StepSeconds(0.5f);
   float steered = dial->PointerAngle();
-  EXPECT_NEAR(steered, std::max(-AligningOperation::maxZAngle, start - 0.5f * AligningOperation::kKeyDegreesPerSecond), 3);
+  EXPECT_NEAR(steered, std::max(-AligningOperation::maxZAngle, start - 0.5f * AligningOperation::kKeyDegreesPerSecond),
+              3);
   keys.Up(Key::Right);
   keys.Down(Key::Left);
   world.StepSeconds(0.25f);

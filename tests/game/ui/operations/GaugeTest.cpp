@@ -33,7 +33,8 @@ int TapAt(OperationWorld& world, SpeedOperation2& gauge, const std::string& path
 }
 
 TEST(Gauge, TheZoneTheNeedleStopsInGivesTheResult) {
-  const TapCase cases[] = {{0, 3, 100}, {30, 2, 50}, {-30, 2, 50}, {60, 1, 20}, {-60, 1, 20}, {88, 1, 20}, {-88, 1, 20}};
+  const TapCase cases[] = {{0, 3, 100},  {30, 2, 50}, {-30, 2, 50}, {60, 1, 20},
+                           {-60, 1, 20}, {88, 1, 20}, {-88, 1, 20}};
   for (EDoorType door : {EDoorType::Glass_Door, EDoorType::Brick_Wall}) {
     OperationWorld world(door);
     auto* gauge = world.Operation<SpeedOperation2>(door);

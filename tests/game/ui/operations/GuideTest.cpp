@@ -39,8 +39,10 @@ float Pose(const OperationGuideBase& guide, Kind kind) {
 }
 
 TEST(Guides, EachOperationRunsItsGuideFreezesItWhenHiddenAndRestartsIt) {
-  const GuideCase cases[] = {{EDoorType::Glass_Door, Kind::Tap},       {EDoorType::Brick_Wall, Kind::Tap},
-                             {EDoorType::Wood_Door, Kind::Sideways},   {EDoorType::Security_Door, Kind::Sideways},
+  const GuideCase cases[] = {{EDoorType::Glass_Door, Kind::Tap},
+                             {EDoorType::Brick_Wall, Kind::Tap},
+                             {EDoorType::Wood_Door, Kind::Sideways},
+                             {EDoorType::Security_Door, Kind::Sideways},
                              {EDoorType::Password_Door, Kind::UpAndDown}};
   for (const GuideCase& c : cases) {
     OperationWorld world(c.door);
@@ -67,7 +69,8 @@ TEST(Guides, EachOperationRunsItsGuideFreezesItWhenHiddenAndRestartsIt) {
 Rect OnScreen(const RectTransform& rect) {
   Rect local = rect.GetRect();
   Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-  for (Vector2 corner : {local.Min(), local.Max(), Vector2{local.XMin(), local.YMax()}, Vector2{local.XMax(), local.YMin()}}) {
+  for (Vector2 corner :
+       {local.Min(), local.Max(), Vector2{local.XMin(), local.YMax()}, Vector2{local.XMax(), local.YMin()}}) {
     Vector2 p = CanvasSpace::LocalToScreenPoint(rect, corner);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -80,15 +83,16 @@ bool Covers(const Rect& hand, const RectTransform& element) {
   Rect local = element.GetRect();
   for (int i = 0; i <= 8; ++i)
     for (int j = 0; j <= 8; ++j) {
-      Vector2 p{local.XMin() + local.width * static_cast<float>(i) / 8, local.YMin() + local.height * static_cast<float>(j) / 8};
+      Vector2 p{local.XMin() + local.width * static_cast<float>(i) / 8,
+                local.YMin() + local.height * static_cast<float>(j) / 8};
       if (hand.Contains(CanvasSpace::LocalToScreenPoint(element, p))) return true;
     }
   return false;
 }
 
 // What each operation asks the player to read: the gauge's face with the needle over it, the
-// dial's pointer and window, the lock's face (the board with its arrow turns inside it) and the arc, the wheels and their
-// arrows. The hand is followed through a whole loop of its guide.
+// dial's pointer and window, the lock's face (the board with its arrow turns inside it) and the arc, the wheels and
+// their arrows. The hand is followed through a whole loop of its guide.
 TEST(Guides, TheHandNeverCoversWhatThePlayerMustRead) {
   struct Reading {
     EDoorType door;
@@ -99,8 +103,8 @@ TEST(Guides, TheHandNeverCoversWhatThePlayerMustRead) {
                            {EDoorType::Wood_Door, {"Aligning/Pointer", "Aligning/Window"}},
                            {EDoorType::Security_Door, {"Lock/Frame", "Lock/Window"}},
                            {EDoorType::Password_Door,
-                            {"Password2/ScrollView0", "Password2/ScrollView1", "Password2/ScrollView2", "Password2/Hint0",
-                             "Password2/Hint1", "Password2/Hint2"}}};
+                            {"Password2/ScrollView0", "Password2/ScrollView1", "Password2/ScrollView2",
+                             "Password2/Hint0", "Password2/Hint1", "Password2/Hint2"}}};
   for (const Reading& c : cases) {
     OperationWorld world(c.door);
     const OperationGuideBase* guide = world.operations->OperationOf(c.door)->guideBase.Get();

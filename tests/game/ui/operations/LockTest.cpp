@@ -32,7 +32,8 @@ void DragBy(OperationWorld& world, float dx, int steps = 12, float fromX = -1) {
   Vector2 at = testsupport::UiPointer::ScreenPointOf(kTouch);
   if (fromX >= 0) at.x = fromX;
   world.finger.Press(at);
-  for (int i = 1; i <= steps; ++i) world.finger.MoveTo({at.x + dx * static_cast<float>(i) / static_cast<float>(steps), at.y});
+  for (int i = 1; i <= steps; ++i)
+    world.finger.MoveTo({at.x + dx * static_cast<float>(i) / static_cast<float>(steps), at.y});
 }
 
 TEST(Lock, TheBoardStartsAtLeastTwoStepsFromUprightEitherWay) {

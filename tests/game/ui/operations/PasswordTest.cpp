@@ -9,9 +9,9 @@
 #include "game/ui/PasswordNumScrollItemView.h"
 #include "game/ui/PasswordOperation2.h"
 #include "game/ui/PasswordWheelHint.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/operations/OperationWorld.h"
-#include "platform/ui/FocusFrame.h"
 #include "tests/support/UiKeys.h"
 
 using namespace platform;
@@ -51,7 +51,8 @@ class PasswordTest : public ::testing::Test {
     LoopListView* list = password->Wheel(static_cast<size_t>(wheel))->ListView();
     for (int j = 0; j < list->ShownItemCount(); ++j) {
       LoopListViewItem* item = list->GetShownItemByIndex(j);
-      if (item && item->ItemIndex() == list->NearestItemIndex()) return item->GetSceneObject().GetComponent<PasswordNumScrollItemView>();
+      if (item && item->ItemIndex() == list->NearestItemIndex())
+        return item->GetSceneObject().GetComponent<PasswordNumScrollItemView>();
     }
     return nullptr;
   }
@@ -179,15 +180,18 @@ TEST(PasswordHint, PointsTheShorterWayRoundTheWheel) {
   struct Case {
     int shown, target, direction;
   };
-  const Case cases[] = {{0, 1, 1}, {0, 4, 1}, {0, 5, 1}, {0, 6, -1}, {0, 9, -1}, {9, 1, 1}, {1, 9, -1},
-                        {7, 2, 1}, {2, 7, 1}, {3, 2, -1}, {4, 4, 0}, {4, -1, 0}};
+  const Case cases[] = {{0, 1, 1},  {0, 4, 1}, {0, 5, 1}, {0, 6, -1}, {0, 9, -1}, {9, 1, 1},
+                        {1, 9, -1}, {7, 2, 1}, {2, 7, 1}, {3, 2, -1}, {4, 4, 0},  {4, -1, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(PasswordWheelHint::Direction(c.shown, c.target), c.direction) << c.shown << " to " << c.target;
 }
 
 TEST_F(PasswordTest, EachWheelsArrowShowsTheWayToItsLetterAndGoesWhenItShows) {
   auto hint = [&](int wheel) {
-    return world.Scenes().Find(optest::kOperations + "Password2/Hint" + std::to_string(wheel))->GetComponent<Text>()->GetText();
+    return world.Scenes()
+        .Find(optest::kOperations + "Password2/Hint" + std::to_string(wheel))
+        ->GetComponent<Text>()
+        ->GetText();
   };
   world.Step(2);
   for (int wheel = 0; wheel < 3; ++wheel) {
@@ -204,7 +208,8 @@ TEST_F(PasswordTest, TabFramesTheNextWheelAndUpOrDownTurnTheFramedOneADigitToThe
   testsupport::UiKeys keys(world);
   auto framedWheel = [&]() -> int {
     for (int i = 0; i < 3; ++i)
-      if (world.Scenes().Find(optest::kOperations + "Password2/Center" + std::to_string(i) + "/" + FocusFrame::kName)) return i;
+      if (world.Scenes().Find(optest::kOperations + "Password2/Center" + std::to_string(i) + "/" + FocusFrame::kName))
+        return i;
     return -1;
   };
   EXPECT_EQ(framedWheel(), -1) << "no frame before a key";

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "game/model/DoorKinds.h"
 #include "framework/core/EventSubscriptions.h"
+#include "game/model/DoorKinds.h"
 #include "game/model/SoundNames.h"
 #include "game/ui/DiamondView.h"
 #include "game/ui/FollowObjView.h"
@@ -16,11 +16,11 @@
 #include "game/ui/LevelWeaponView.h"
 #include "game/ui/UiShake.h"
 #include "game/ui/WrongToolCue.h"
-#include "platform/ui/CanvasSpace.h"
-#include "platform/ui/UiLocator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/FocusFrame.h"
+#include "platform/ui/UiLocator.h"
 #include "tests/game/ui/screens/ScreenWorld.h"
 #include "tests/support/MixCapture.h"
 #include "tests/support/UiKeys.h"
@@ -49,7 +49,8 @@ class LevelPanelTest : public ::testing::Test {
   // The button whose weapon opens (or does not open) the current door; 1-based as its name.
   int Item(bool fits) {
     for (int i = 0; i < 3; ++i)
-      if ((weapons->WeaponList()[static_cast<size_t>(i)]->Door == LevelModel::Instance().CurrDoorCfg->Id) == fits) return i + 1;
+      if ((weapons->WeaponList()[static_cast<size_t>(i)]->Door == LevelModel::Instance().CurrDoorCfg->Id) == fits)
+        return i + 1;
     return 0;
   }
   void Tap(int item) { world.finger.TapOn(kItems + std::to_string(item)); }
@@ -161,8 +162,9 @@ TEST_F(LevelPanelTest, AWrongToolSoundsItsNoAndAFittingOneItsPick) {
   AudioSystem::Current().SetOutput(mix);
   std::vector<size_t> picks;
   qlFW::EventSubscriptions heard;
-  heard.On<WeaponChangePayload>(EventDefine::LevelWeaponChangeEvent,
-                                Action<WeaponChangePayload>([&](const WeaponChangePayload&) { picks.push_back(mix->Frames()); }));
+  heard.On<WeaponChangePayload>(
+      EventDefine::LevelWeaponChangeEvent,
+      Action<WeaponChangePayload>([&](const WeaponChangePayload&) { picks.push_back(mix->Frames()); }));
   OpenAtLevel(1);
   Tap(Item(false));
   world.StepSeconds(0.3f);

@@ -48,7 +48,8 @@ TEST(PanelTemplates, RegeneratedTheyEqualTheCommittedOnes) {
 // no place in the data folder. The UI root is written by hand.
 TEST(PanelTemplates, NoTemplateShipsWithoutADescription) {
   std::set<fs::path> generated{kResources / "UI/UIRoot.json"};
-  for (const auto& panel : panelgen::GenerateFolder(kDescriptions)) generated.insert(panelgen::OutputFile(kResources, panel));
+  for (const auto& panel : panelgen::GenerateFolder(kDescriptions))
+    generated.insert(panelgen::OutputFile(kResources, panel));
   for (const auto& entry : fs::recursive_directory_iterator(kResources / "UI")) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || !name.ends_with(".json") || name.ends_with(".atlas.json")) continue;
@@ -60,7 +61,8 @@ TEST(PanelTemplates, EveryPanelOfTheCatalogueIsGenerated) {
   std::set<std::string> generated;
   for (const auto& panel : panelgen::GenerateFolder(kDescriptions)) generated.insert(panel.templatePath);
   for (EUIName name : {EUIName::Load, EUIName::Start, EUIName::Level, EUIName::Win, EUIName::Lose, EUIName::GM})
-    EXPECT_TRUE(generated.contains(UIMaker::Instance().GetInfo(name).uiResPath)) << UIMaker::Instance().GetInfo(name).uiResPath;
+    EXPECT_TRUE(generated.contains(UIMaker::Instance().GetInfo(name).uiResPath))
+        << UIMaker::Instance().GetInfo(name).uiResPath;
 }
 
 TEST(PanelTemplates, EachBuildsInTheEngine) {
@@ -123,7 +125,8 @@ TEST(PanelTemplates, ABrokenDescriptionNamesItsFileAndLine) {
 
 TEST(PanelTemplates, WidgetsTakeTheirParametersAndReferencesResolveFromTheRoot) {
   testsupport::TempFolder folder;
-  folder.Write("Box.widget", "param tint=#ff0000\nBox size=10,10\n  :Image color=%tint%\n  Inner\n    :Button targetGraphic=@.\n");
+  folder.Write("Box.widget",
+               "param tint=#ff0000\nBox size=10,10\n  :Image color=%tint%\n  Inner\n    :Button targetGraphic=@.\n");
   folder.Write("X.panel",
                "template UI/X\nRoot anchor=stretch\n  :Image art=panel_bg type=sliced\n"
                "  A <Box> at=5,6 tint=#00ff00\n    :Toggle graphic=@Inner checkmark=@/A\n");

@@ -48,7 +48,9 @@ TEST(SafeArea, EveryPanelKeepsItsContentInsideTheSafeAreaOfANotchedPhone) {
   const PanelCase cases[] = {
       {EUIName::Load, {"Title", "Slider", "Text"}, "Bg"},
       {EUIName::Start, {"Logo", "Diamond/Bg", "Settings/SettingBtn", "PlayBtn"}, ""},
-      {EUIName::Level, {"Exit/ReturnBtn", "Level", "progress", "Diamond/Bg", "LevelWeaponView", "LevelOperation/Speed"}, ""},
+      {EUIName::Level,
+       {"Exit/ReturnBtn", "Level", "progress", "Diamond/Bg", "LevelWeaponView", "LevelOperation/Speed"},
+       ""},
       {EUIName::Win, {"Title", "Diamond/Bg", "NextBtn"}, "Bg"},
       {EUIName::Lose, {"Title", "Diamond/Bg", "NextBtn"}, "Bg"},
       {EUIName::GM, {"Board", "CloseBtn"}, "Dim"},

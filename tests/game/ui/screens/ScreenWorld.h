@@ -49,9 +49,9 @@ inline void RegisterComponents() {
 // The layer folder a catalogue entry's panel sits in, as a path under the UI root.
 inline std::string PanelPath(EUIName name) {
   static const std::map<qlFW::EUILayer, std::string> layers = {{qlFW::EUILayer::Bottom, "Bottom"},
-                                                              {qlFW::EUILayer::Normal, "Normal"},
-                                                              {qlFW::EUILayer::Up, "Up"},
-                                                              {qlFW::EUILayer::Top, "Top"}};
+                                                               {qlFW::EUILayer::Normal, "Normal"},
+                                                               {qlFW::EUILayer::Up, "Up"},
+                                                               {qlFW::EUILayer::Top, "Top"}};
   const qlFW::UIInfo& info = UIMaker::Instance().GetInfo(name);
   std::string path = info.uiResPath;
   return "UIRoot/Canvas/" + layers.at(info.uiLayer) + "/" + path.substr(path.rfind('/') + 1);
@@ -142,7 +142,8 @@ inline DoorBase* ShowDoorAhead(EDoorType type) {
     if (!track) track = platform::SceneObject::Create("Track");
     doors = platform::SceneObject::Create("PlayerDoors", &track->GetTransform());
   }
-  for (size_t i = 0; i < doors->GetTransform().ChildCount(); ++i) doors->GetTransform().GetChild(i)->GetSceneObject().Destroy();
+  for (size_t i = 0; i < doors->GetTransform().ChildCount(); ++i)
+    doors->GetTransform().GetChild(i)->GetSceneObject().Destroy();
   platform::SceneObject* door = platform::SceneObject::Create("Door", &doors->GetTransform());
   door->GetTransform().SetPosition({0, 0, 10});
   auto* base = door->AddComponent<DoorBase>();
@@ -173,7 +174,8 @@ class ScreenWorld : public testsupport::World {
     model.DoorIndex = index;
     auto doors = GameConfig::Get<DoorConfigDataMgr>();
     const auto& level = model.CurLevelConfig();
-    model.CurrDoorCfg = level && index < level->Count() ? doors->GetConfig(static_cast<EDoorType>(level->Doors[index])) : nullptr;
+    model.CurrDoorCfg =
+        level && index < level->Count() ? doors->GetConfig(static_cast<EDoorType>(level->Doors[index])) : nullptr;
   }
   void AtDoorOfType(EDoorType type) { screentest::AtDoorOfType(type); }
 
@@ -182,8 +184,9 @@ class ScreenWorld : public testsupport::World {
   T* Open(EUIName name, qlFW::UIManager::PanelOpened opened = {}) {
     UIMaker::Instance().ShowPanel<T>(name, {}, std::move(opened));
     // The template is read on a worker: frames get real time to let the answer in.
-    bool arrived = StepUntilAnswered(
-        [&] { return qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath) != nullptr; });
+    bool arrived = StepUntilAnswered([&] {
+      return qlFW::UIManager::Instance().GetExistPanel(UIMaker::Instance().GetInfo(name).uiResPath) != nullptr;
+    });
     if (!arrived) {
       std::string log;
       for (const auto& entry : Log().Entries()) log += entry.text + "\n";
@@ -197,7 +200,6 @@ class ScreenWorld : public testsupport::World {
   platform::HapticsRecorder& Haptics() { return platform::Haptics::Current().Recorder(); }
 
   testsupport::UiPointer finger;
-
 };
 
 }  // namespace screentest

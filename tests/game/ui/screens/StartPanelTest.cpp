@@ -31,7 +31,9 @@ class StartPanelTest : public ::testing::Test {
   Image* BackgroundOf(const std::string& toggle) {
     return world.Scenes().Find(kSettings + "/" + toggle + "/Background")->GetComponent<Image>();
   }
-  Toggle* ToggleOf(const std::string& toggle) { return world.Scenes().Find(kSettings + "/" + toggle)->GetComponent<Toggle>(); }
+  Toggle* ToggleOf(const std::string& toggle) {
+    return world.Scenes().Find(kSettings + "/" + toggle)->GetComponent<Toggle>();
+  }
   void OpenMenu() {
     world.finger.TapOn(kSettings + "/SettingBtn");
     world.StepSeconds(0.4f);
@@ -66,7 +68,8 @@ TEST_F(StartPanelTest, ItShowsTheLevelThatComesNext) {
     LevelModel::Instance().LevelIndex = level;
     Open();
     world.Step();
-    EXPECT_EQ(world.Scenes().Find(kStart + "/NextLevel")->GetComponent<Text>()->GetText(), "Level " + std::to_string(level));
+    EXPECT_EQ(world.Scenes().Find(kStart + "/NextLevel")->GetComponent<Text>()->GetText(),
+              "Level " + std::to_string(level));
     world.finger.Press(testsupport::UiPointer::ScreenPointOf(kStart + "/PlayBtn"));
     world.finger.Release();
   }
@@ -89,7 +92,8 @@ TEST_F(StartPanelTest, TheMenuStartsFoldedAndTheSettingsButtonUnfoldsAndFoldsIt)
   world.finger.TapOn(kSettings + "/SettingBtn");
   EXPECT_FALSE(menu->IsFold());
   world.StepSeconds(0.12f);
-  EXPECT_GT(Entry("SoundToggle").LocalScale().x, Entry("VibrationToggle").LocalScale().x) << "the last added unfolds first";
+  EXPECT_GT(Entry("SoundToggle").LocalScale().x, Entry("VibrationToggle").LocalScale().x)
+      << "the last added unfolds first";
   world.StepSeconds(0.3f);
   EXPECT_EQ(Entry("SoundToggle").LocalScale(), Vector3::One());
   EXPECT_EQ(Entry("VibrationToggle").LocalScale(), Vector3::One());
@@ -189,7 +193,8 @@ TEST_F(StartPanelTest, TheMenuWithAReturnEntryFoldsItFirstAndCallsBack) {
   EXPECT_EQ(returns, 1);
   view->Fold();
   world.StepSeconds(0.1f);
-  EXPECT_LT(back->GetTransform().LocalScale().x, layout->GetTransform().Find("Settings/VibrationToggle")->LocalScale().x)
+  EXPECT_LT(back->GetTransform().LocalScale().x,
+            layout->GetTransform().Find("Settings/VibrationToggle")->LocalScale().x)
       << "the return entry folds first";
 }
 

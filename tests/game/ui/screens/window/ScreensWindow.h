@@ -30,7 +30,9 @@ struct Pixel {
   int r, g, b;
 };
 
-inline Pixel Hex(unsigned rgb) { return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 255), static_cast<int>(rgb & 255)}; }
+inline Pixel Hex(unsigned rgb) {
+  return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 255), static_cast<int>(rgb & 255)};
+}
 
 inline int Distance(Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
@@ -87,7 +89,8 @@ class ScreensWindow : public testsupport::WindowTest {
     Vector2 screen = CanvasSpace::LocalToScreenPoint(rect, local);
     int x = std::clamp(static_cast<int>(screen.x), 0, image_->width - 1);
     int y = std::clamp(static_cast<int>(screen.y), 0, image_->height - 1);
-    const uint8_t* p = &image_->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_->width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &image_->rgba[(static_cast<size_t>(y) * static_cast<size_t>(image_->width) + static_cast<size_t>(x)) * 4];
     return {p[0], p[1], p[2]};
   }
   RectTransform& RectOf(const std::string& path) {

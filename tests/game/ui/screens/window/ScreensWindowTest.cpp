@@ -60,10 +60,13 @@ TEST_F(PanelsInAWindow, TheStartPanelShowsItsPlayButtonAndTheFoldedSettings) {
   EXPECT_GT(CountNear(settings, Hex(0xFFFFFF), 40, 2), 20) << "its gear";
   RectTransform& sound = RectOf(kStart + "/Settings/SoundToggle");
   EXPECT_GT(Distance(At(sound, {0, 0}), Hex(0x4D96FF)), 60) << "the folded switches do not show";
-  EXPECT_GT(CountNear(RectOf(kStart + "/Logo"), Hex(0xFFD60A), 60, 6) + CountNear(RectOf(kStart + "/Logo"), Hex(0x4D96FF), 60, 6), 30)
+  EXPECT_GT(CountNear(RectOf(kStart + "/Logo"), Hex(0xFFD60A), 60, 6) +
+                CountNear(RectOf(kStart + "/Logo"), Hex(0x4D96FF), 60, 6),
+            30)
       << "the game's name";
   RectTransform& hint = RectOf(kStart + "/Hint");
-  EXPECT_GT(Distance(At(hint, {-160, 0}), Hex(0xFFFFFF)), 400) << "the white hint sits on a dark backing, not on the white road";
+  EXPECT_GT(Distance(At(hint, {-160, 0}), Hex(0xFFFFFF)), 400)
+      << "the white hint sits on a dark backing, not on the white road";
   EXPECT_GT(CountNear(hint, Hex(0xFFFFFF), 40, 2), 20) << "the hint's words";
 
   // Unfolded, the two switches show on their blue buttons, the sound one muted after a tap.
@@ -74,7 +77,8 @@ TEST_F(PanelsInAWindow, TheStartPanelShowsItsPlayButtonAndTheFoldedSettings) {
   RectTransform& vibration = RectOf(kStart + "/Settings/VibrationToggle");
   EXPECT_LE(Distance(At(vibration, {-38, -10}), Hex(0x4D96FF)), 40) << "the vibration switch";
   EXPECT_LE(Distance(At(sound, {-38, -10}), Hex(0x4D96FF)), 40) << "the sound switch";
-  EXPECT_GT(CountNear(sound, Hex(0xE63946), 80, 2) + CountNear(sound, Hex(0xFF595E), 80, 2), 5) << "crossed out while muted";
+  EXPECT_GT(CountNear(sound, Hex(0xE63946), 80, 2) + CountNear(sound, Hex(0xFF595E), 80, 2), 5)
+      << "crossed out while muted";
 }
 
 TEST_F(PanelsInAWindow, TheWeaponChoiceShowsThreeSlotsWithTheirTools) {
@@ -129,8 +133,8 @@ TEST_F(PanelsInAWindow, TheGaugesNeedleStopsInsideTheZoneItReports) {
     for (float side : {-3.0f, 3.0f}) {
       float a = side * std::numbers::pi_v<float> / 180;
       Pixel p = At(*gauge->Pointer(), {198 * std::sin(a), 198 * std::cos(a)});  // below the centre's star
-      EXPECT_EQ(ZoneOfColour(p), reported) << tap.name << ": needle at " << gauge->PointerAngle() << "°, pixel " << p.r << ","
-                                           << p.g << "," << p.b;
+      EXPECT_EQ(ZoneOfColour(p), reported)
+          << tap.name << ": needle at " << gauge->PointerAngle() << "°, pixel " << p.r << "," << p.g << "," << p.b;
     }
   }
 }
@@ -140,7 +144,8 @@ TEST_F(PanelsInAWindow, TheStrengthGaugeLockDialAndWheelsShow) {
   ASSERT_TRUE(panel);
   ShowOperation(*panel, EDoorType::Brick_Wall);
   Capture("strength");
-  EXPECT_EQ(ZoneOfColour(At(RectOf(kOperations + "Strength/Face"), {-30, 80})), 3) << "the green centre zone at the top";
+  EXPECT_EQ(ZoneOfColour(At(RectOf(kOperations + "Strength/Face"), {-30, 80})), 3)
+      << "the green centre zone at the top";
   EXPECT_EQ(ZoneOfColour(At(RectOf(kOperations + "Strength/Face"), {-240, -90})), 1) << "a red end";
 
   auto* lock = dynamic_cast<LockOperation*>(ShowOperation(*panel, EDoorType::Security_Door));
@@ -180,7 +185,8 @@ TEST_F(PanelsInAWindow, AWheelOnItsCodeDigitShowsTheMarkedLetter) {
   }
   Seconds(0.4f);  // held still, so letting go does not fling it
   Finger().Release({at.x, at.y + pixelsPerItem * static_cast<float>(code)});
-  ASSERT_TRUE(FramesUntil([&] { return !password->Wheel(0)->ListView()->IsSnapping() && password->Wheel(0)->Value() == code; }));
+  ASSERT_TRUE(FramesUntil(
+      [&] { return !password->Wheel(0)->ListView()->IsSnapping() && password->Wheel(0)->Value() == code; }));
   Seconds(0.3f);
   Capture("wheels");
   RectTransform& centre = RectOf(kOperations + "Password2/Center0");
@@ -191,7 +197,6 @@ TEST_F(PanelsInAWindow, AWheelOnItsCodeDigitShowsTheMarkedLetter) {
   EXPECT_EQ(CountNear(other, Hex(0x1E8F3A), 90, 2), 0) << "the next wheel's 0 is not marked";
   EXPECT_GT(CountNear(other, Hex(0xFFFFFF), 40, 2), 40) << "its digit is white";
 }
-
 
 TEST_F(PanelsInAWindow, TheWinPanelsDiamondsFlyOverTheCounter) {
   Prefs::SetInt(LevelModel::LevelDiamondKey, 7);
@@ -225,7 +230,8 @@ TEST_F(PanelsInAWindow, TheWinPanelsDiamondsFlyOverTheCounter) {
   Seconds(1.5f);
   Capture("win");
   int after = diamondInk();
-  EXPECT_GT(inFlight, after + 30) << "diamonds over the counter beside its own icon (" << inFlight << " against " << after << ")";
+  EXPECT_GT(inFlight, after + 30) << "diamonds over the counter beside its own icon (" << inFlight << " against "
+                                  << after << ")";
   EXPECT_GT(after, 10) << "the counter's icon";
   EXPECT_EQ(app_->GetEngine().Scenes().Find(win + "/Diamond/Num")->GetComponent<Text>()->GetText(), "42");
   EXPECT_GT(CountNear(RectOf(win + "/Title"), Hex(0xC1121F), 60, 6), 50) << "the red ribbon of the title";
