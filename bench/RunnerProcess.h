@@ -1,5 +1,6 @@
-// The doorrace binary beside the benchmark, run to its end as a child process: what it wrote on
-// standard output, its exit status, its wall time and its peak resident memory.
+// A program beside the benchmark (the doorrace binary, or a helper), run to its end as a child
+// process: what it wrote on standard output, its exit status, its wall time, its peak resident
+// memory and its minor page faults.
 #pragma once
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,15 +22,15 @@ struct RunnerRun {
   std::string out;
   double wallMs = 0;
   double peakMegabytes = 0;
+  long minorFaults = 0;
 };
 
-inline std::string RunnerBinary() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "doorrace").string();
+inline std::string BinaryBeside(const char* name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-inline RunnerRun RunRunner(std::vector<std::string> args) {
+inline RunnerRun RunProgram(std::string binary, std::vector<std::string> args) {
   RunnerRun run;
-  std::string binary = RunnerBinary();
   std::vector<char*> argv{binary.data()};
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -58,8 +59,11 @@ inline RunnerRun RunRunner(std::vector<std::string> args) {
   run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  run.minorFaults = usage.ru_minflt;
   return run;
 }
+
+inline RunnerRun RunRunner(std::vector<std::string> args) { return RunProgram(BinaryBeside("doorrace"), std::move(args)); }
 
 inline bool HaveDisplay() { return getenv("DISPLAY") && *getenv("DISPLAY"); }
 
