@@ -57,7 +57,7 @@ bool ChooseLanguage(const std::string& flag) {
   const bool fromFlag = !flag.empty();
   const std::string code = fromFlag ? flag : platform::Settings::GetString(kLanguageSetting);
   if (code.empty()) return true;
-  std::optional<platform::SystemLanguage> language = qlFW::LanguageOfCode(code);
+  std::optional<platform::SystemLanguage> language = qlFW::LanguageOfTag(code);
   if (!language) {
     std::fprintf(stderr, "%s: '%s' is no language of the game; the languages are: %s\n",
                  fromFlag ? "--lang" : "the setting \"language\"", code.c_str(), qlFW::LanguageCodeList().c_str());

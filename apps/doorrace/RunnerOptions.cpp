@@ -123,10 +123,10 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
                  "game's time, so the same seed gives the same file");
   app.add_option("--lang", o.language,
                  "The language to play in, one of " + qlFW::LanguageCodeList() +
-                     " (default: the setting \"language\", else the system's, else English)")
+                     ", or a regional tag of one (en-US) (default: the setting \"language\", else the system's, else English)")
       ->check(CLI::Validator(
           [](std::string& code) {
-            return qlFW::LanguageOfCode(code)
+            return qlFW::LanguageOfTag(code)
                        ? std::string()
                        : "'" + code + "' is no language of the game; the languages are: " + qlFW::LanguageCodeList();
           },

@@ -2,7 +2,8 @@
 #include "framework/lang/LanguageCodes.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/device/LocaleLanguage.h"
 
 namespace qlFW {
 namespace {
@@ -21,21 +22,21 @@ constexpr std::array<GameLanguage, 11> kLanguages = {{{"en", SystemLanguage::Eng
                                                       {"tr", SystemLanguage::Turkish},
                                                       {"id", SystemLanguage::Indonesian}}};
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 }  // namespace
 
 std::span<const GameLanguage> GameLanguages() { return kLanguages; }
 
-std::optional<SystemLanguage> LanguageOfCode(std::string_view code) {
-  for (const GameLanguage& entry : kLanguages)
-    if (EqualsIgnoringCase(entry.code, code)) return entry.language;
-  return std::nullopt;
+std::optional<SystemLanguage> GameLanguageOf(SystemLanguage language) {
+  // Chinese of every kind reads the simplified texts.
+  if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseTraditional)
+    return SystemLanguage::ChineseSimplified;
+  if (CodeOfLanguage(language).empty()) return std::nullopt;
+  return language;
+}
+
+std::optional<SystemLanguage> LanguageOfTag(std::string_view tag) {
+  if (tag.empty()) return std::nullopt;
+  return GameLanguageOf(platform::LanguageOfLocale(tag));
 }
 
 std::string_view CodeOfLanguage(SystemLanguage language) {

@@ -1,5 +1,6 @@
 // The languages the game is written in, by their BCP 47 tags (en, zh-Hans, ja, ko, es, pt-BR, fr,
-// de, ru, tr, id): what a player names on the command line or in the "language" setting.
+// de, ru, tr, id), and the choice of one from what a player names on the command line or in the
+// "language" setting, or what the system's locale says.
 #pragma once
 #include <optional>
 #include <span>
@@ -17,8 +18,15 @@ struct GameLanguage {
 
 // In the order the text table's columns have them, English first.
 std::span<const GameLanguage> GameLanguages();
-// The language of a tag, compared without regard to case as BCP 47 asks; none for other tags.
-std::optional<platform::SystemLanguage> LanguageOfCode(std::string_view code);
+// The game's language for a system language: Chinese of every kind reads the simplified texts;
+// none for a language the game is not written in.
+std::optional<platform::SystemLanguage> GameLanguageOf(platform::SystemLanguage language);
+// The game's language for a tag as a player or a system writes it: a BCP 47 tag or a locale name,
+// without regard to case ("pt-BR", "en-US", "es_MX", "zh-Hans-SG", "fr_CA.UTF-8"). A tag counts by
+// its language, so a region the game has no texts for plays in the language's own ("pt-PT" and
+// "pt" in pt-BR). None for a tag of no language the game is written in. The one chooser of the
+// environment's locale, --lang and the "language" setting.
+std::optional<platform::SystemLanguage> LanguageOfTag(std::string_view tag);
 // The tag of a language the game is written in; empty for any other.
 std::string_view CodeOfLanguage(platform::SystemLanguage language);
 // "en, zh-Hans, ja, ...", for the message that refuses an unknown tag.

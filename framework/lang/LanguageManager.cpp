@@ -16,16 +16,6 @@ namespace qlFW {
 
 using platform::SystemLanguage;
 
-namespace {
-// Chinese of every kind reads the simplified texts; a language the game is not written in plays
-// in English.
-SystemLanguage LanguageInUse(SystemLanguage system) {
-  if (system == SystemLanguage::Chinese || system == SystemLanguage::ChineseTraditional)
-    return SystemLanguage::ChineseSimplified;
-  return CodeOfLanguage(system).empty() ? SystemLanguage::English : system;
-}
-}  // namespace
-
 bool LanguageManager::UsesCjkFont(SystemLanguage language) {
   return language == SystemLanguage::ChineseSimplified || language == SystemLanguage::Japanese ||
          language == SystemLanguage::Korean;
@@ -35,7 +25,8 @@ void LanguageManager::Init(const std::string& chineseFontPath, const std::string
   const SystemLanguage system = platform::Device::Language();
   IsChinese = system == SystemLanguage::Chinese || system == SystemLanguage::ChineseSimplified ||
               system == SystemLanguage::ChineseTraditional;
-  Language = LanguageInUse(system);
+  // A language the game is not written in plays in English.
+  Language = GameLanguageOf(system).value_or(SystemLanguage::English);
   platform::Log::Message("language " + std::string(CodeOfLanguage(Language)) + " (" + SystemLanguageName(Language) +
                          ")");
   currFont = nullptr;

@@ -65,6 +65,13 @@ TEST(LanguageChoice, TheFlagBeatsTheSettingWhichBeatsTheLocale) {
       {{{"LANG", "de_DE.UTF-8"}}, "ja", "", "language ja (Japanese)"},
       {{{"LANG", "de_DE.UTF-8"}}, "ja", "tr", "language tr (Turkish)"},
       {{}, "", "KO", "language ko (Korean)"},
+      {{{"LANG", "en_US.UTF-8"}}, "", "", "language en (English)"},
+      {{{"LANG", "fr_CA.UTF-8"}}, "", "", "language fr (French)"},
+      {{{"LANGUAGE", "de_AT:de"}}, "", "", "language de (German)"},
+      {{}, "zh-CN", "", "language zh-Hans (ChineseSimplified)"},
+      {{}, "pt-PT", "", "language pt-BR (Portuguese)"},
+      {{}, "", "es-MX", "language es (Spanish)"},
+      {{}, "", "zh-Hans-SG", "language zh-Hans (ChineseSimplified)"},
   };
   LocaleEnvironment locale;
   for (const Case& c : cases) {
@@ -88,9 +95,9 @@ TEST(LanguageChoice, AnUnknownTagIsRefusedWithTheListOfTags) {
   testsupport::TempFolder config, save;
   locale.Set({{"XDG_CONFIG_HOME", config.Path()}});
   e2e::Finished flag =
-      e2e::RunDoorrace({"--headless", "--exit-when-ready", "--save-dir", save.Path(), "--lang", "xx"}, 30);
+      e2e::RunDoorrace({"--headless", "--exit-when-ready", "--save-dir", save.Path(), "--lang", "it-IT"}, 30);
   EXPECT_EQ(flag.status, 2);
-  EXPECT_NE(flag.err.find("'xx' is no language of the game; " + std::string(kList)), std::string::npos) << flag.err;
+  EXPECT_NE(flag.err.find("'it-IT' is no language of the game; " + std::string(kList)), std::string::npos) << flag.err;
   config.Write("doorrace/settings.json", R"({"language": "klingon"})");
   e2e::Finished setting = e2e::RunDoorrace({"--headless", "--exit-when-ready", "--save-dir", save.Path()}, 30);
   EXPECT_EQ(setting.status, 2);

@@ -160,22 +160,43 @@ TEST(LanguageManager, AnImageByKeyIsThePictureItsTextNamesBesideThePanel) {
   Device::Reset();
 }
 
-TEST(LanguageCodes, TagsNameTheGamesLanguagesWithoutRegardToCase) {
-  const std::pair<std::string, std::optional<SystemLanguage>> cases[] = {{"en", SystemLanguage::English},
-                                                                         {"zh-Hans", SystemLanguage::ChineseSimplified},
-                                                                         {"ZH-hans", SystemLanguage::ChineseSimplified},
-                                                                         {"pt-BR", SystemLanguage::Portuguese},
-                                                                         {"pt-br", SystemLanguage::Portuguese},
-                                                                         {"id", SystemLanguage::Indonesian},
-                                                                         {"pt", std::nullopt},
-                                                                         {"zh", std::nullopt},
-                                                                         {"it", std::nullopt},
-                                                                         {"", std::nullopt},
-                                                                         {"en-US", std::nullopt}};
-  for (const auto& [code, language] : cases) EXPECT_EQ(LanguageOfCode(code), language) << code;
+TEST(LanguageCodes, ATagCountsByItsLanguageWhateverItsRegionOrCase) {
+  const std::pair<std::string, std::optional<SystemLanguage>> cases[] = {
+      {"en", SystemLanguage::English},
+      {"zh-Hans", SystemLanguage::ChineseSimplified},
+      {"ZH-hans", SystemLanguage::ChineseSimplified},
+      {"pt-BR", SystemLanguage::Portuguese},
+      {"pt-br", SystemLanguage::Portuguese},
+      {"id", SystemLanguage::Indonesian},
+      {"en-US", SystemLanguage::English},
+      {"en_GB.UTF-8", SystemLanguage::English},
+      {"es-MX", SystemLanguage::Spanish},
+      {"es_419", SystemLanguage::Spanish},
+      {"pt", SystemLanguage::Portuguese},
+      {"pt-PT", SystemLanguage::Portuguese},
+      {"zh", SystemLanguage::ChineseSimplified},
+      {"zh-CN", SystemLanguage::ChineseSimplified},
+      {"zh-SG", SystemLanguage::ChineseSimplified},
+      {"zh-Hans-SG", SystemLanguage::ChineseSimplified},
+      // Traditional Chinese has no texts of its own: it reads the simplified ones.
+      {"zh-TW", SystemLanguage::ChineseSimplified},
+      {"zh-Hant", SystemLanguage::ChineseSimplified},
+      {"de-AT", SystemLanguage::German},
+      {"fr_CA.UTF-8", SystemLanguage::French},
+      {"ru-RU", SystemLanguage::Russian},
+      {"tr_TR@euro", SystemLanguage::Turkish},
+      {"ko-KR", SystemLanguage::Korean},
+      {"ja_JP.eucJP", SystemLanguage::Japanese},
+      {"in_ID", SystemLanguage::Indonesian},
+      {"it", std::nullopt},
+      {"it-IT", std::nullopt},
+      {"tlh", std::nullopt},
+      {"xx-BR", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [tag, language] : cases) EXPECT_EQ(LanguageOfTag(tag), language) << tag;
   EXPECT_EQ(LanguageCodeList(), "en, zh-Hans, ja, ko, es, pt-BR, fr, de, ru, tr, id");
-  for (const GameLanguage& game : GameLanguages())
-    EXPECT_EQ(LanguageOfCode(CodeOfLanguage(game.language)), game.language);
+  for (const GameLanguage& game : GameLanguages()) EXPECT_EQ(LanguageOfTag(CodeOfLanguage(game.language)), game.language);
 }
 
 }  // namespace
