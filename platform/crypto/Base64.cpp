@@ -3,7 +3,7 @@
 
 #include <openssl/evp.h>
 
-#include <algorithm>
+#include "platform/crypto/Base64Form.h"
 
 namespace platform {
 
@@ -20,20 +20,15 @@ std::string Base64::Encode(std::string_view text) {
 }
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  size_t padding = 0;
-  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
   // The block decoder skips blanks and reads "=" inside the text; neither is Base64 here.
-  auto isAlphabet = [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-  };
-  if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), isAlphabet)) return std::nullopt;
+  const std::optional<size_t> padding = Base64Form::Padding(text);
+  if (!padding) return std::nullopt;
   std::vector<uint8_t> out(text.size() / 4 * 3);
   if (text.empty()) return out;
   int written =
       EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (written < 0) return std::nullopt;
-  out.resize(static_cast<size_t>(written) - padding);
+  out.resize(static_cast<size_t>(written) - *padding);
   return out;
 }
 

@@ -1,18 +1,19 @@
-// Base64 in plain C++ for the browser build, with the same strictness as the desktop's decoder.
+// Base64 in plain C++ for the browser build, with the desktop's strictness (Base64Form).
 #include "platform/crypto/Base64.h"
 
 #include <array>
+
+#include "platform/crypto/Base64Form.h"
 
 namespace platform {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Each character's six bits; -1 outside the alphabet.
-std::array<int, 256> Values() {
-  std::array<int, 256> values;
-  values.fill(-1);
-  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = i;
+// Each character's six bits (the text is checked to be of the alphabet first).
+std::array<uint8_t, 256> Values() {
+  std::array<uint8_t, 256> values{};
+  for (uint8_t i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = i;
   return values;
 }
 
@@ -35,23 +36,21 @@ std::string Base64::Encode(std::string_view text) {
 }
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  size_t padding = 0;
-  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  static const std::array<int, 256> values = Values();
+  const std::optional<size_t> padding = Base64Form::Padding(text);
+  if (!padding) return std::nullopt;
+  static const std::array<uint8_t, 256> values = Values();
   std::vector<uint8_t> out;
   out.reserve(text.size() / 4 * 3);
   for (size_t at = 0; at < text.size(); at += 4) {
     uint32_t group = 0;
     for (size_t i = 0; i < 4; ++i) {
-      size_t index = at + i;
-      int v = index >= text.size() - padding ? 0 : values[static_cast<unsigned char>(text[index])];
-      if (v < 0) return std::nullopt;
-      group = group << 6 | static_cast<uint32_t>(v);
+      const size_t index = at + i;
+      const uint32_t bits = index >= text.size() - *padding ? 0u : values[static_cast<unsigned char>(text[index])];
+      group = group << 6 | bits;
     }
     for (size_t i = 0; i < 3; ++i) out.push_back(static_cast<uint8_t>(group >> (16 - 8 * i)));
   }
-  out.resize(out.size() - padding);
+  out.resize(out.size() - *padding);
   return out;
 }
 
