@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,9 +63,15 @@ std::string InstallId::ReadOrMake(const std::string& folder) {
     }
   }
   // link() never replaces: a run that got there first keeps its id. A damaged file is replaced.
-  if (::link(temp.c_str(), file.c_str()) != 0 && !IsId(ReadId(file))) {
-    platform::Log::Warning("analytics: the install id in " + file.string() + " was damaged; made a new one");
-    fs::rename(temp, file, ec);
+  // A file system without hard links (the browser's, where a page has its save folder to itself)
+  // has only the rename.
+  if (::link(temp.c_str(), file.c_str()) != 0) {
+    const bool taken = errno == EEXIST;
+    if (!taken || !IsId(ReadId(file))) {
+      if (taken)
+        platform::Log::Warning("analytics: the install id in " + file.string() + " was damaged; made a new one");
+      fs::rename(temp, file, ec);
+    }
   }
   fs::remove(temp, ec);
   std::string id = ReadId(file);
