@@ -19,6 +19,11 @@
 namespace doorrace {
 namespace {
 
+// The page's shell takes its loading bar away (index.html).
+EM_JS(void, TellPageStartPanelReady, (), {
+  if (Module.onStartPanelReady) Module.onStartPanelReady();
+});
+
 // What a bot's run spends of each animation frame; the rest is the page's.
 constexpr double kBotMillisecondsPerAnimationFrame = 12;
 
@@ -37,6 +42,7 @@ void RunOneFrame(WebRun& run, float seconds, bool draw = true) {
   if (!run.saidReady && run.session->StartPanelTakesInput()) {
     run.saidReady = true;
     std::printf("start panel ready %.0f ms after navigation\n", MillisecondsSinceProcessStart());
+    TellPageStartPanelReady();
   }
 }
 
@@ -84,7 +90,8 @@ int main(int argc, char** argv) {
   // A seeded bot's run repeats itself whatever the workers' speed, as the desktop's headless one.
   if (run->options.autoplay) platform::Task::LockToFrames();
   std::string error;
-  run->app = platform::WebApp::Open({}, &error);
+  // A bot plays on whatever the page does; a player finds the level paused on coming back.
+  run->app = platform::WebApp::Open({.reportFocusLoss = !run->options.autoplay}, &error);
   if (!run->app) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return kExitFailed;

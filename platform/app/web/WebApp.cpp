@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "platform/app/Rooms.h"
+#include "platform/app/web/UiProbe.h"
+#include "platform/app/web/WebKeys.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -102,6 +104,7 @@ struct WebApp::Canvas {
   DrawGate* backend = nullptr;  // owned by the engine's renderer
   std::optional<long> pointerTouch;
   int touches = 0;
+  WebKeys::WheelNotches wheel;
   double pixelsPerCss = 1;
 
   ~Canvas() {
@@ -147,6 +150,7 @@ WebApp::WebApp(const WebAppOptions& options, std::unique_ptr<Canvas> canvas)
   engine_->Service<Renderer>().SetBackend(std::move(backend));
   FitScreen();
   InstallEvents();
+  UiProbe::Offer(*this);
 }
 
 WebApp::~WebApp() {
@@ -199,6 +203,11 @@ Vector2 ToScreen(double x, double y, double pixelsPerCss, ScreenFit::Size drawab
 }
 
 }  // namespace
+
+Vector2 WebApp::PagePoint(Vector2 p) const {
+  const auto k = static_cast<float>(canvas_->pixelsPerCss);
+  return {(p.x + area_.x) / k, (static_cast<float>(drawable_.height) - (p.y + area_.y)) / k};
+}
 
 // The first finger down is the pointer; further fingers only raise the touch count. Handled
 // events are kept from the page (no scroll, no zoom, no mouse events made up from touches).
@@ -256,14 +265,58 @@ void WebApp::InstallEvents() {
   emscripten_set_mousemove_callback(canvas, this, EM_TRUE, onMouse);
   emscripten_set_mouseup_callback(canvas, this, EM_TRUE, onMouse);
 
+  InstallKeyEvents();
+
+  // A phone hides the page when the player switches apps, and may end it there without a word.
   auto onVisibility = [](int, const EmscriptenVisibilityChangeEvent* e, void* user) -> EM_BOOL {
     auto* app = static_cast<WebApp*>(user);
     app->hidden_ = e->hidden != 0;
-    if (app->hidden_) app->SaveToBrowser();
+    if (app->hidden_) {
+      app->LoseFocus();
+      app->SaveToBrowser();
+    }
     return EM_FALSE;
   };
   emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+  auto onBlur = [](int, const EmscriptenFocusEvent*, void* user) -> EM_BOOL {
+    static_cast<WebApp*>(user)->LoseFocus();
+    return EM_FALSE;
+  };
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
   ListenForPageHide(this);
+}
+
+// Keys are heard on the whole window (the canvas need not have the focus). Those the game takes
+// are kept from the page (Tab moves no browser focus, Space and the arrows scroll nothing); keys
+// with Ctrl, Alt or Meta are the browser's own shortcuts and left to it.
+void WebApp::InstallKeyEvents() {
+  auto onKey = [](int kind, const EmscriptenKeyboardEvent* e, void* user) -> EM_BOOL {
+    std::optional<Key> key = WebKeys::KeyOf(e->key);
+    if (!key || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+    Input& input = static_cast<WebApp*>(user)->engine_->Service<Input>();
+    if (kind == EMSCRIPTEN_EVENT_KEYUP)
+      input.PushKeyUp(*key);
+    else if (!e->repeat)
+      input.PushKeyDown(*key);
+    return EM_TRUE;
+  };
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+
+  auto onWheel = [](int, const EmscriptenWheelEvent* e, void* user) -> EM_BOOL {
+    auto* app = static_cast<WebApp*>(user);
+    Canvas& c = *app->canvas_;
+    if (int steps = c.wheel.Take(e->deltaY, e->deltaMode); steps != 0) {
+      Vector2 p = ToScreen(e->mouse.targetX, e->mouse.targetY, c.pixelsPerCss, app->drawable_, app->area_);
+      app->engine_->Service<Input>().PushWheel(p, steps);
+    }
+    return EM_TRUE;
+  };
+  emscripten_set_wheel_callback(options_.canvas.c_str(), this, EM_TRUE, onWheel);
+}
+
+void WebApp::LoseFocus() {
+  if (options_.reportFocusLoss) engine_->Service<Input>().PushFocusLost();
 }
 
 void WebApp::SaveToBrowser() {

@@ -1,7 +1,8 @@
 // The runner of the web build: the page's canvas with a WebGL2 context, the game's portrait
 // screen letterboxed inside it at the device's pixel ratio (capped: a phone's third pixel costs
-// more than it shows), touches and the mouse as the pointer, and the page's hide and leave as
-// the moment to put the saves into the browser's storage. The page's animation frame drives the
+// more than it shows), touches and the mouse as the pointer, the keyboard and the wheel as on the
+// desktop, and the page's hide and leave as a lost focus and the moment to put the saves into
+// the browser's storage. The page's animation frame drives the
 // frames (see Frame). Browser-only; the desktop has SdlApp.
 #pragma once
 #include <memory>
@@ -17,6 +18,7 @@ struct WebAppOptions {
   ScreenFit::Size design{750, 1334};
   std::string canvas = "#canvas";  // the CSS selector of the page's canvas
   double maxPixelRatio = 2;        // device pixels per CSS pixel, at most
+  bool reportFocusLoss = true;     // the page hidden or left for another window: the game hears it
 };
 
 class WebApp {
@@ -39,6 +41,9 @@ class WebApp {
   void SaveToBrowser();
   // The game screen inside the canvas, in canvas pixels.
   Rect ScreenArea() const { return area_; }
+  // A game-screen point (pixels, y up) as a point of the page (CSS pixels from the canvas's
+  // top-left, y down).
+  Vector2 PagePoint(Vector2 screenPoint) const;
 
  private:
   struct Canvas;
@@ -46,6 +51,8 @@ class WebApp {
   void FitScreen();
   void FitSafeArea();
   void InstallEvents();
+  void InstallKeyEvents();
+  void LoseFocus();
 
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Engine> engine_;
