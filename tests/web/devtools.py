@@ -32,8 +32,11 @@ class ProtocolError(RuntimeError):
 class Browser:
     """Headless Chromium with WebGL2 on the CPU (SwiftShader), in real time."""
 
-    def __init__(self, executable=None, extra_args=()):
+    def __init__(self, executable=None, extra_args=(), sound_without_gesture=True):
+        """`sound_without_gesture` lets pages start sound before any input; without it the
+        browser keeps a page's audio suspended until the first touch or key, as a phone does."""
         self.executable = executable or find_chromium()
+        self.sound_without_gesture = sound_without_gesture
         if not self.executable:
             raise RuntimeError("no chromium on the path (scripts/deps.sh installs it)")
         self.extra_args = list(extra_args)
@@ -60,7 +63,7 @@ class Browser:
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
             "--disable-backgrounding-occluded-windows", "--no-sandbox", "--mute-audio",
-            "--autoplay-policy=no-user-gesture-required",
+            *(["--autoplay-policy=no-user-gesture-required"] if self.sound_without_gesture else []),
             f"--user-data-dir={self.profile}", *self.extra_args, "about:blank",
         ]
         self.process = subprocess.Popen(args, preexec_fn=place_pipes, close_fds=False,
@@ -214,7 +217,8 @@ class Page:
         result = self.send("Runtime.evaluate", {
             "expression": expression, "returnByValue": True, "awaitPromise": True}, timeout=timeout)
         if "exceptionDetails" in result:
-            raise RuntimeError(f"{expression}: {result['exceptionDetails'].get('text')}")
+            details = result["exceptionDetails"]
+            raise RuntimeError(f"{expression}: {details.get('exception', {}).get('description', details.get('text'))}")
         return result["result"].get("value")
 
     def touch(self, kind, x, y):
@@ -226,6 +230,21 @@ class Page:
         self.touch("start", x, y)
         time.sleep(hold)
         self.touch("end", x, y)
+
+    # DOM key values and the Windows key codes the protocol wants beside them.
+    KEY_CODES = {"Enter": 13, "Escape": 27, "Tab": 9, " ": 32, "ArrowLeft": 37, "ArrowUp": 38,
+                 "ArrowRight": 39, "ArrowDown": 40}
+
+    def key(self, key):
+        """A key pressed and let go, by its DOM key value ("Escape", "Enter", "Tab", ...)."""
+        params = {"key": key, "code": "Space" if key == " " else key,
+                  "windowsVirtualKeyCode": self.KEY_CODES[key]}
+        self.send("Input.dispatchKeyEvent", dict(params, type="rawKeyDown"))
+        self.send("Input.dispatchKeyEvent", dict(params, type="keyUp"))
+
+    def wheel(self, x, y, delta_y):
+        """The mouse wheel turned at CSS pixels (x, y); a notch is 100 (positive: towards the player)."""
+        self.send("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0, "deltaY": delta_y})
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
