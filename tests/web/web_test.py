@@ -10,6 +10,7 @@
              saved survives a reload
   keys       Tab, Enter and Escape on the page as in the desktop's window (input_tests.py)
   hide       a level whose page is hidden is paused on coming back (input_tests.py)
+  wheel      the mouse wheel turns the password wheels open (input_tests.py)
   loading    the loading bar fills while the data comes and goes at the start panel (shell_tests.py)
   safearea   a notch moves the start panel's top buttons down inside it (shell_tests.py)
   config     the remote configuration's requests from the browser decrypt to the desktop's members,

@@ -1,16 +1,17 @@
 // The UI probe: the element's rectangle, laid out, from game-screen pixels to the page's CSS
-// pixels.
+// pixels, and what it says when it is a text.
 #include "platform/app/web/UiProbe.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/app/web/WebApp.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiLocator.h"
 
 namespace platform {
@@ -37,10 +38,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* DoorRaceFindUi(WebApp* app, const ch
     const Rect local = rect->GetRect();
     const Vector2 a = app->PagePoint(CanvasSpace::LocalToScreenPoint(*rect, local.Min()));
     const Vector2 b = app->PagePoint(CanvasSpace::LocalToScreenPoint(*rect, local.Max()));
-    char text[160];
-    std::snprintf(text, sizeof text, "{\"left\":%.2f,\"top\":%.2f,\"right\":%.2f,\"bottom\":%.2f}",
-                  std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-    answer = text;
+    nlohmann::json found = {{"left", std::min(a.x, b.x)},
+                            {"top", std::min(a.y, b.y)},
+                            {"right", std::max(a.x, b.x)},
+                            {"bottom", std::max(a.y, b.y)}};
+    if (const Text* text = rect->GetSceneObject().GetComponent<Text>()) found["text"] = text->GetText();
+    answer = found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
   return answer.c_str();
 }
