@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web page's size and start-up in headless Chromium on this machine: the bytes it transfers
-(gzip, as scripts/web-serve.py sends them) and the time from navigation to an interactive start
-panel, over several fresh loads (a new browser profile each: nothing cached).
+(gzip, as scripts/web-serve.py sends them), the time from navigation to an interactive start
+panel and to the first moment a tap on it lands, over several fresh loads (a new browser profile
+each: nothing cached).
 
   bench/web_start.py [--web build/web] [--runs 5]     (scripts/web-test.sh builds the page)
 """
@@ -17,13 +18,23 @@ import devtools  # noqa: E402
 from web_test import Server  # noqa: E402
 
 
+# The page's clock when the game's own loading panel, still over the start panel for a few
+# frames once it is ready, has gone (checked each animation frame).
+LOAD_PANEL_GONE = """new Promise(function (done) {
+  (function look() {
+    if (!Module.doorRaceFindUi('UIRoot/Canvas/Top/LoadPanel')) done(performance.now());
+    else requestAnimationFrame(look);
+  })();
+})"""
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--web", default=os.path.join(ROOT, "build", "web"))
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     server = Server(args.web)
-    ready, sizes = [], []
+    ready, tappable, sizes = [], [], []
     try:
         for _ in range(args.runs):
             with devtools.Browser() as browser:
@@ -31,6 +42,7 @@ def main():
                 page.navigate(server.url + "index.html")
                 line = page.wait_for_console(lambda text: text.startswith("start panel ready"), timeout=60)
                 ready.append(float(re.search(r"ready (\d+)", line).group(1)))
+                tappable.append(page.evaluate(LOAD_PANEL_GONE))
                 sizes.append(page.transferred)
     finally:
         server.close()
@@ -40,6 +52,8 @@ def main():
     print("| Web page: navigation to an interactive start panel, headless Chromium: median of %d | %.0f ms | < 2000 ms |"
           % (len(ready), statistics.median(ready)))
     print("| Web page: the same, slowest | %.0f ms | |" % max(ready))
+    print("| Web page: navigation until a tap reaches the start panel (the game's loading panel gone): median | %.0f ms | |"
+          % statistics.median(tappable))
     return 0
 
 
