@@ -98,8 +98,9 @@ def test_wheel(browser, server, args):
     # No eyes for the tools' icons: each is tried in turn (a wrong one only shakes).
     while time.monotonic() < deadline and not game_page.find_ui(page, PASSWORD):
         for tool in TOOLS:
-            if game_page.find_ui(page, tool):
-                game_page.tap_ui(page, tool)
+            rect = game_page.find_ui(page, tool)
+            if rect and not game_page.find_ui(page, PASSWORD):
+                page.tap((rect["left"] + rect["right"]) / 2, (rect["top"] + rect["bottom"]) / 2)
                 time.sleep(0.3)
         time.sleep(0.2)
     game_page.wait_for_still_ui(page, PASSWORD, timeout=max(1, deadline - time.monotonic()))

@@ -287,12 +287,12 @@ void WebApp::InstallEvents() {
 }
 
 // Keys are heard on the whole window (the canvas need not have the focus). Those the game takes
-// are kept from the page (Tab moves no browser focus, Space and the arrows scroll nothing); keys
-// with Ctrl, Alt or Meta are the browser's own shortcuts and left to it.
+// are kept from the page (Tab moves no browser focus, Space and the arrows scroll nothing); a key
+// going down with Ctrl, Alt or Meta is one of the browser's own shortcuts and left to it.
 void WebApp::InstallKeyEvents() {
   auto onKey = [](int kind, const EmscriptenKeyboardEvent* e, void* user) -> EM_BOOL {
     std::optional<Key> key = WebKeys::KeyOf(e->key);
-    if (!key || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+    if (!key || (kind == EMSCRIPTEN_EVENT_KEYDOWN && (e->ctrlKey || e->altKey || e->metaKey))) return EM_FALSE;
     Input& input = static_cast<WebApp*>(user)->engine_->Service<Input>();
     if (kind == EMSCRIPTEN_EVENT_KEYUP)
       input.PushKeyUp(*key);

@@ -2,8 +2,8 @@
 // screen letterboxed inside it at the device's pixel ratio (capped: a phone's third pixel costs
 // more than it shows), touches and the mouse as the pointer, the keyboard and the wheel as on the
 // desktop, and the page's hide and leave as a lost focus and the moment to put the saves into
-// the browser's storage. The page's animation frame drives the
-// frames (see Frame). Browser-only; the desktop has SdlApp.
+// the browser's storage. The page's animation frame drives the frames (see Frame). Browser-only;
+// the desktop has SdlApp.
 #pragma once
 #include <memory>
 #include <string>
