@@ -68,17 +68,23 @@ PASSWORD_LEVEL = 7
 UP, DOWN = "\u25b2", "\u25bc"  # the hints beside the wheels
 
 
+# A notch as a mouse gives it, and as a touchpad does, in small pieces.
+NOTCH_PIECES = {0: [100], 1: [25, 25, 25, 25], 2: [100]}
+
+
 def turn_wheels_by_their_hints(page, deadline):
     """Each wheel turned with the mouse wheel, a notch at a time, the way its hint points, until
-    no hint points (every wheel on its digit: the code, which breaks the door)."""
+    no hint points (every wheel on its digit: the code, which breaks the door). The middle wheel
+    is turned as a touchpad turns it."""
     while time.monotonic() < deadline and game_page.find_ui(page, PASSWORD):
         turned = False
         for wheel in range(3):
             hint = game_page.find_ui(page, PASSWORD + "/Hint%d" % wheel)
             if hint and hint.get("text") in (UP, DOWN):
                 rect = game_page.find_ui(page, PASSWORD + "/ScrollView%d" % wheel)
-                page.wheel((rect["left"] + rect["right"]) / 2, (rect["top"] + rect["bottom"]) / 2,
-                           -100 if hint["text"] == UP else 100)
+                for piece in NOTCH_PIECES[wheel]:
+                    page.wheel((rect["left"] + rect["right"]) / 2, (rect["top"] + rect["bottom"]) / 2,
+                               -piece if hint["text"] == UP else piece)
                 turned = True
                 time.sleep(0.3)  # the wheel settles on its next digit
         if not turned:
