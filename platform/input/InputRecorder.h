@@ -1,6 +1,9 @@
-// Records a run as it goes: at the start of every frame, the wall time the frame runs with and the
-// input (and notes) waiting for it go into the recording file (see Recording.h).
+// Records a run as it goes: every frame, the wall time it runs with, the input (and notes) waiting
+// for it and how many results of worker threads it took in go into the recording file (see
+// Recording.h).
 #pragma once
+#include <memory>
+
 #include "platform/core/Engine.h"
 #include "platform/input/Recording.h"
 
@@ -14,13 +17,15 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  long Frames() const { return frames_; }
-
  private:
+  void Write();
+
   Engine& engine_;
   RecordingWriter& writer_;
   RecordedFrame frame_;
-  long frames_ = 0;
+  bool fed_ = false;  // the frame under way has been fed and is not written yet
+  // The engine keeps the stage that writes a frame after the recorder has gone: it asks this.
+  std::shared_ptr<InputRecorder*> self_ = std::make_shared<InputRecorder*>(this);
 };
 
 }  // namespace platform

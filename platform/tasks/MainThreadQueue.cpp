@@ -38,9 +38,8 @@ void MainThreadQueue::Poster::operator()(std::function<void()> work) const {
 }
 
 void MainThreadQueue::RunPending() {
-  // Only what was posted before this frame began runs now; later posts wait a frame.
-  bool locked = Task::LockedToFrames();
-  if (locked) Task::SettleFrame(engine_.GetClock().realtimeSinceStartup);
+  // Only what was posted before this batch began runs now; later posts wait a frame.
+  if (Task::LockedToFrames()) Task::SettleFrame(engine_.GetClock().realtimeSinceStartup);
   std::deque<Item> batch;
   {
     std::lock_guard lock(queue_->mutex);
@@ -53,7 +52,9 @@ void MainThreadQueue::RunPending() {
     }
   }
   limit_.reset();
-  if (locked) std::stable_sort(batch.begin(), batch.end(), [](const Item& a, const Item& b) { return a.tag < b.tag; });
+  ranLastRun_ = batch.size();
+  // The order they came back in is the workers' speed; the order their tasks began in is the run's.
+  std::stable_sort(batch.begin(), batch.end(), [](const Item& a, const Item& b) { return a.tag < b.tag; });
   for (Item& item : batch) {
     try {
       item.work();

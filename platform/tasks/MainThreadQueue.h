@@ -1,10 +1,10 @@
 // Hands results from worker threads back to the main thread: a worker posts through a Poster,
 // the engine runs the posted work at the start of a later frame (the input stage), never inside
 // the posting call. A Poster stays safe after its engine is gone; its posts are then dropped.
-// How soon work comes back depends on the worker's speed; a recorded run notes how many posts each
-// frame ran, and its replay runs exactly as many, waiting for a worker that is slower this time.
-// With workers locked to frames (Task::LockToFrames) each frame first waits for the workers to
-// settle and runs what they posted in the order their tasks were started.
+// A frame runs its posts in the order their tasks were started. How soon work comes back depends
+// on the worker's speed; a recorded run notes how many posts each frame ran, and its replay runs
+// exactly as many, waiting for a worker that is slower this time. With workers locked to frames
+// (Task::LockToFrames) each frame first waits for the workers to settle.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -53,6 +53,8 @@ class MainThreadQueue : public EngineService {
   size_t Waiting() const;
   // The next RunPending runs at most `count` posts, in order; the rest wait for a later frame.
   void LimitNextRun(size_t count) { limit_ = count; }
+  // How many posts the last RunPending ran.
+  size_t RanLastRun() const { return ranLastRun_; }
   // Waits (at most `timeoutSeconds`) until `count` posts wait; answers whether they do.
   bool WaitUntilWaiting(size_t count, double timeoutSeconds) const;
 
@@ -60,6 +62,7 @@ class MainThreadQueue : public EngineService {
   Engine& engine_;
   std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
   std::optional<size_t> limit_;
+  size_t ranLastRun_ = 0;
 };
 
 }  // namespace platform

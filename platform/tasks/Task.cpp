@@ -1,5 +1,7 @@
-// A fixed pool of worker threads, started on first use and joined at exit, and the frame lock
-// that ties their sleeps and results to the frames of a fixed-step run.
+// Two fixed pools of worker threads, started on first use and joined at exit: one for the work
+// frames take results from, one for work outside the frames (decodes nobody waits for, network
+// peers), so that a frame's work never queues behind outside work. And the frame lock that ties
+// the frames' tasks' sleeps and results to the frames of a fixed-step run.
 #include "platform/tasks/Task.h"
 
 #include <atomic>
@@ -43,10 +45,8 @@ std::atomic<bool> poolStopping{false};
 
 class WorkerPool {
  public:
-  WorkerPool() {
-    poolMade = true;
-    unsigned n = oneAtATime ? 1u : std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
-    for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Work(); });
+  explicit WorkerPool(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
   }
   ~WorkerPool() {
     poolStopping = true;
@@ -87,9 +87,20 @@ class WorkerPool {
   bool stopping_ = false;
 };
 
-WorkerPool& Pool() {
-  static WorkerPool pool;
-  return pool;
+unsigned Workers(unsigned most) { return std::max(2u, std::min(most, std::thread::hardware_concurrency())); }
+
+// An outside task's time depends on the world, so it neither counts for the frames nor keeps their
+// tasks waiting for a worker: in order or not, it has workers of its own. Both pools start at the
+// first task, eight workers in all at the most: the browser build starts its threads ahead, a
+// fixed number, and starts no thread a worker asks for until the page's thread is free again.
+struct WorkerPools {
+  WorkerPools() : frames(oneAtATime ? 1u : Workers(5)), outside(Workers(3)) { poolMade = true; }
+  WorkerPool frames, outside;
+};
+
+WorkerPools& Pools() {
+  static WorkerPools pools;
+  return pools;
 }
 
 std::thread::id& MainThreadId() {
@@ -133,7 +144,7 @@ uint64_t ChildKey(uint64_t parent, uint64_t index) {
   return x | (1ull << 63);  // after every task the main thread started
 }
 
-constexpr double kSettleLimitSeconds = 30;
+constexpr int kSlowSettleSeconds = 30;
 
 }  // namespace
 
@@ -152,7 +163,7 @@ TaskHandle Task::Start(std::function<void()> work, bool outsideFrames) {
     if (locked) ++frames.active;
     key = currentTask == 0 && IsMainThread() ? frames.nextTask++ : ChildKey(currentTask, ++tasksStarted);
   }
-  Pool().Push([state, work = std::move(work), key, locked, outsideFrames] {
+  (outsideFrames ? Pools().outside : Pools().frames).Push([state, work = std::move(work), key, locked, outsideFrames] {
     currentTask = key;
     currentOutsideFrames = outsideFrames;
     tasksStarted = postsMade = 0;
@@ -215,13 +226,16 @@ void Task::SettleFrame(double seconds) {
       ++f.active;
     }
   f.changed.notify_all();
-  bool settled =
-      f.changed.wait_for(lock, std::chrono::duration<double>(kSettleLimitSeconds), [&] { return f.active == 0; });
-  if (!settled && !f.warned) {
+  // However long it takes: a frame that went on without its tasks' results would take them a
+  // frame later than another run of the same seed.
+  auto settled = [&] { return f.active == 0; };
+  if (f.changed.wait_for(lock, std::chrono::seconds(kSlowSettleSeconds), settled)) return;
+  if (!f.warned) {
     f.warned = true;
-    Log::Warning("worker tasks still busy after " + std::to_string(kSettleLimitSeconds) +
-                 " s; frames go on without waiting for them");
+    Log::Warning("worker tasks still busy after " + std::to_string(kSlowSettleSeconds) +
+                 " s; the frame goes on waiting for them");
   }
+  f.changed.wait(lock, settled);
 }
 
 void Task::ReleaseSleepers() {

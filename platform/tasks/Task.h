@@ -25,12 +25,14 @@ class Task {
   // Runs `work` on a worker thread. An exception inside is logged and ends that task only.
   static TaskHandle Run(std::function<void()> work);
   // As Run, but never waited for by frames locked to their workers, nor its sleeps counted in
-  // frame time: for work that waits on the outside world (a network peer), which no frame can make
-  // repeatable and which must not hold the frames up. Tasks it starts run the same way.
+  // frame time: for work that waits on the outside world (a network peer) or that no frame takes
+  // a result from (a decode only a later play waits for), which must not hold the frames up. It
+  // runs on workers of its own, so the frames' tasks never wait behind it. Tasks it starts run
+  // the same way.
   static TaskHandle RunOutsideFrames(std::function<void()> work);
   // From the first task on, tasks run one at a time in the order they were started, so their
-  // results come back in the same order every run (a recorded run and its replay). Answers false
-  // when tasks already ran on the usual pool of workers.
+  // results come back in the same order every run (a recorded run and its replay); tasks outside
+  // the frames keep their own workers. Answers false when tasks already ran on the usual pool.
   static bool RunInOrder();
   // True once the workers are being joined at exit: a task waiting on the outside world should
   // give up rather than hold the process open.
