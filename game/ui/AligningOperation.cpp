@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ui/ArrowKeysTurn.h"
 #include "game/ui/OperationAngles.h"
 #include "game/ui/TouchTrigger.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/input/Key.h"
 #include "platform/tween/TransformTweens.h"
 
 using namespace platform;
@@ -41,13 +41,13 @@ bool AligningOperation::OnKey(Key key) {
 }
 
 void AligningOperation::SteerByKeys() {
-  bool right = Input::KeyHeld(Key::Right), left = Input::KeyHeld(Key::Left);
-  if (!right && !left) {
+  std::optional<float> turn = ArrowKeysTurn(kKeyDegreesPerSecond);
+  if (!turn) {
     steeredByKeys = false;
     PointerSlide();
     return;
   }
-  Steer(static_cast<float>((right ? 1 : 0) - (left ? 1 : 0)) * kKeyDegreesPerSecond * Time::DeltaTime());
+  Steer(*turn);
 }
 
 void AligningOperation::OnReadyShow() {

@@ -6,12 +6,12 @@
 
 #include "framework/audio/SoundVibrationManager.h"
 #include "game/model/SoundNames.h"
+#include "game/ui/ArrowKeysTurn.h"
 #include "game/ui/OperationAngles.h"
 #include "game/ui/TouchTrigger.h"
 #include "game/ui/UiShake.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/input/Key.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/tween/TransformTweens.h"
@@ -64,13 +64,13 @@ bool LockOperation::OnKey(Key key) {
 
 void LockOperation::OnFrame() {
   if (!turnedByKeys) return;
-  bool right = Input::KeyHeld(Key::Right), left = Input::KeyHeld(Key::Left);
-  if (!right && !left) {
+  std::optional<float> turn = ArrowKeysTurn(kKeyDegreesPerSecond);
+  if (!turn) {
     turnedByKeys = false;
     Release();
     return;
   }
-  Turn(static_cast<float>((right ? 1 : 0) - (left ? 1 : 0)) * kKeyDegreesPerSecond * Time::DeltaTime());
+  Turn(*turn);
 }
 
 // Positive degrees turn clockwise, as a drag to the right does.
