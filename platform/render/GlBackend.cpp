@@ -96,8 +96,10 @@ struct GlBackend::Impl {
   GlResourceCache cache;
   GlDrawProfiler profiler;
   GlProgram meshProgram{"mesh", GlShaders::kMeshVertex, GlShaders::kMeshFragment};
-  GlProgram plainMeshProgram{"plain mesh", GlShaders::kMeshVertex, Untextured(GlShaders::kMeshFragment).c_str()};
+  GlProgram plainMeshProgram{"plain mesh", Untextured(GlShaders::kMeshVertex).c_str(),
+                             Untextured(GlShaders::kMeshFragment).c_str()};
   GlProgram billboardProgram{"billboard", GlShaders::kBillboardVertex, GlShaders::kBillboardFragment};
+  GlProgram spotProgram{"spot", GlShaders::kBillboardVertex, Untextured(GlShaders::kBillboardFragment).c_str()};
   GlProgram quadProgram{"quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment};
   GlProgram plainQuadProgram{"plain quad", GlShaders::kQuadVertex, Untextured(GlShaders::kQuadFragment).c_str()};
   GLuint instanceBuffer = 0;
@@ -289,9 +291,11 @@ void GlBackend::Impl::DrawMeshes(const std::vector<MeshDraw>& draws, bool blende
 
 void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
   if (pass.billboards.empty()) return;
-  billboardProgram.Use();
   Matrix4 viewProjection = pass.projection * pass.view;
-  glUniformMatrix4fv(billboardProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+  for (GlProgram* program : {&spotProgram, &billboardProgram}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+  }
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(billboardVao);
@@ -303,13 +307,14 @@ void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
     for (const Billboard& b : batch.billboards) AppendBillboard(b, pass.cameraRight, pass.cameraUp, billboardData);
     const Material* material = batch.material.get();
     std::shared_ptr<Texture> texture = material ? material->MainTexture() : nullptr;
-    SetColor(billboardProgram.Uniform("uColor"), material ? material->GetColor() : Color::White());
-    glUniform1i(billboardProgram.Uniform("uHasTexture"), texture ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
+    GlProgram& program = texture ? billboardProgram : spotProgram;
+    program.Use();
+    SetColor(program.Uniform("uColor"), material ? material->GetColor() : Color::White());
+    if (texture) glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
     BlendMode blend =
         material && material->Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
     SetBlend(blend);
-    SetOverlay(billboardProgram, blend);
+    SetOverlay(program, blend);
     EnsureQuadIndices(batch.billboards.size());
     glBindBuffer(GL_ARRAY_BUFFER, billboardVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardData.size() * sizeof(BillboardVertex)),
