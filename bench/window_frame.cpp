@@ -1,8 +1,8 @@
 // The windowed frame under the real game, at 750 x 1334 (under Xvfb: Mesa's software renderer):
 // the bare window's clear and swap first, then a level of the best bot with the median frame
 // time while the level runs and its ratio to the bare frame, and the overdraw (fragments shaded
-// per screen pixel, from the backend's draw profile) at the race, at the aligning dial and at the
-// win panel. Pin it to two cores with taskset to see a small machine.
+// per screen pixel, from the backend's draw profile) and the canvas's draw calls at the race, at
+// the aligning dial and at the win panel. Pin it to two cores with taskset to see a small machine.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -118,7 +118,7 @@ void BM_WindowGameFrame(benchmark::State& state) {
   platform::Log::SetConsole(false);
   platform::Device::Reset();
   std::vector<double> frames;
-  std::map<std::string, double> overdraw;
+  std::map<std::string, double> overdraw, canvasDraws;
   for (auto _ : state) {
     std::unique_ptr<platform::SdlApp> app = OpenWindow(state);
     if (!app) return;
@@ -128,13 +128,23 @@ void BM_WindowGameFrame(benchmark::State& state) {
     while (!session.Finished()) {
       std::vector<doorrace::ShotRequest> shots = session.TakeDueShots();
       if (!shots.empty()) {
-        // The moment as it came: the bot keeps still for the measured frame, as for a picture.
+        // The moment as it came: the bot keeps still for the measured frames, as for a picture.
+        // A profile splits the canvas's draws by panel, so the draws are counted in a frame of
+        // their own.
+        platform::RenderStats before = backend.Stats();
+        app->Frame();
+        platform::RenderStats after = backend.Stats();
         backend.SetProfiling(true);
         app->Frame();
         backend.SetProfiling(false);
         for (const doorrace::ShotRequest& shot : shots) {
           overdraw[shot.moment] = backend.LastProfile().Overdraw();
+          canvasDraws[shot.moment] = static_cast<double>(after.quadDrawCalls - before.quadDrawCalls);
           PrintProfile(shot.moment, backend.LastProfile());
+          std::printf("  draw calls: scene %llu, canvas %llu\n",
+                      static_cast<unsigned long long>(after.drawCalls - before.drawCalls -
+                                                      (after.quadDrawCalls - before.quadDrawCalls)),
+                      static_cast<unsigned long long>(after.quadDrawCalls - before.quadDrawCalls));
         }
         session.AfterFrame();
         continue;
@@ -152,7 +162,10 @@ void BM_WindowGameFrame(benchmark::State& state) {
   double median = Median(frames);
   state.counters["frame_median_ms"] = median;
   if (bareFrameMs > 0) state.counters["ratio_to_bare"] = median / bareFrameMs;
-  for (const char* moment : kMoments) state.counters[std::string("overdraw_") + moment] = overdraw[moment];
+  for (const char* moment : kMoments) {
+    state.counters[std::string("overdraw_") + moment] = overdraw[moment];
+    state.counters[std::string("canvas_draws_") + moment] = canvasDraws[moment];
+  }
   state.counters["level_frames"] = static_cast<double>(frames.size());
   std::error_code ec;
   std::filesystem::remove_all(o.saveFolder, ec);

@@ -14,6 +14,7 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QuadBatches.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -402,10 +403,15 @@ void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
   Impl& g = *impl_;
   stats_.quads += quads.size();
   if (quads.empty()) return;
+  // A profile tells panels apart, so its batches also end where the label changes.
+  bool byLabel = g.profiler.Recording();
+  QuadBatches batches = BatchQuads(quads, byLabel);
   g.quadData.clear();
   g.quadData.reserve(quads.size() * 4);
-  for (const Quad2D& q : quads)
+  for (uint32_t index : batches.order) {
+    const Quad2D& q = quads[index];
     for (int i = 0; i < 4; ++i) g.quadData.push_back({q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.color});
+  }
   glViewport(static_cast<GLint>(g.area.x), static_cast<GLint>(g.area.y), static_cast<GLsizei>(g.area.width),
              static_cast<GLsizei>(g.area.height));
   glDisable(GL_DEPTH_TEST);
@@ -421,33 +427,28 @@ void GlBackend::DrawQuads(std::span<const Quad2D> quads) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.quadData.size() * sizeof(QuadVertex)), g.quadData.data(),
                GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
-  // A profile tells panels apart, so its batches also end where the label changes.
-  bool byLabel = g.profiler.Recording();
-  for (size_t first = 0; first < quads.size();) {
-    size_t end = first + 1;
-    while (end < quads.size() && quads[end].texture == quads[first].texture && quads[end].clip == quads[first].clip &&
-           (!byLabel || quads[end].label == quads[first].label))
-      ++end;
-    if (const std::optional<Rect>& clip = quads[first].clip) {
+  for (const QuadBatches::Batch& batch : batches.batches) {
+    const Quad2D& q = quads[batches.order[batch.first]];
+    if (q.clip) {
       GLint s[4];
-      g.ToDrawable(*clip, s);
+      g.ToDrawable(*q.clip, s);
       glEnable(GL_SCISSOR_TEST);
       glScissor(s[0], s[1], s[2], s[3]);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    if (quads[first].texture) {
+    if (q.texture) {
       g.quadProgram.Use();
-      glBindTexture(GL_TEXTURE_2D, g.cache.TextureFor(quads[first].texture.get()));
+      glBindTexture(GL_TEXTURE_2D, g.cache.TextureFor(q.texture.get()));
     } else {
       g.plainQuadProgram.Use();
     }
-    if (byLabel) g.profiler.Begin("canvas", QuadLabel(quads[first]), (end - first) * 2);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+    if (byLabel) g.profiler.Begin("canvas", QuadLabel(q), batch.count * 2);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.first * 6 * sizeof(uint32_t)));
     g.profiler.End();
     ++stats_.drawCalls;
-    first = end;
+    ++stats_.quadDrawCalls;
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

@@ -74,7 +74,8 @@ struct RenderStats {
   uint64_t meshDraws = 0;
   uint64_t billboards = 0;
   uint64_t quads = 0;
-  uint64_t drawCalls = 0;  // what the backend issued to the device (0 for the null backend)
+  uint64_t drawCalls = 0;      // what the backend issued to the device (0 for the null backend)
+  uint64_t quadDrawCalls = 0;  // of which for the 2D quads
 };
 
 class RenderBackend {

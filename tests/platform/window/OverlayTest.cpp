@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/Texture.h"
 #include "tests/platform/window/WindowFixture.h"
@@ -45,6 +46,40 @@ TEST_F(WindowTest, QuadsDrawOverTheSceneWithTheirTextureColourAndClip) {
   EXPECT_TRUE(Near(At(*image, iw / 4, ih * 3 / 4), Color::White()));
   EXPECT_TRUE(Near(At(*image, iw * 3 / 4, ih * 3 / 4), Color::Black()));
   EXPECT_TRUE(Near(At(*image, iw / 8, ih / 8), {0.5f, 1, 0.5f}, 3));
+}
+
+// Four panels side by side, each a red atlas frame, a half-white shade in it and a blue label on
+// top, are three draws in all (one per state), and each still shows its three layers in order.
+TEST_F(WindowTest, PanelsSideBySideAreOneDrawPerStateWithTheirLayersInOrder) {
+  SceneObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::Black();
+  Rect area = app->ScreenArea();
+  float w = area.width / 4, h = area.height;
+  auto atlas = Texture::FromPixels(1, 1, {255, 0, 0, 255});
+  auto glyphs = Texture::FromPixels(1, 1, {0, 0, 255, 255});
+  app->GetEngine().AddStage(FrameStage::Render, 50, [=] {
+    for (int i = 0; i < 4; ++i) {
+      float x = static_cast<float>(i) * w;
+      Quad2D frame = Box({x, 0, w * 0.9f, h}, Color::White());
+      frame.texture = atlas;
+      Renderer2D::Get().Submit(frame);
+      Renderer2D::Get().Submit(Box({x, 0, w * 0.6f, h}, {1, 1, 1, 0.5f}));
+      Quad2D label = Box({x, 0, w * 0.3f, h}, {1, 1, 1, 0.5f});
+      label.texture = glyphs;
+      Renderer2D::Get().Submit(label);
+    }
+  });
+  app->Frame();
+  uint64_t before = app->GetEngine().Service<Renderer>().Backend().Stats().quadDrawCalls;
+  std::optional<FrameImage> image = app->FrameAndCapture();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(app->GetEngine().Service<Renderer>().Backend().Stats().quadDrawCalls - before, 3u);
+  int panel = image->width / 4;
+  for (int i = 0; i < 4; ++i) {
+    int x = i * panel;
+    EXPECT_TRUE(Near(At(*image, x + panel * 8 / 10, image->height / 2), Color::Red())) << "panel " << i;
+    EXPECT_TRUE(Near(At(*image, x + panel / 2, image->height / 2), {1, 0.5f, 0.5f}, 3)) << "panel " << i;
+    EXPECT_TRUE(Near(At(*image, x + panel / 10, image->height / 2), {0.5f, 0.25f, 0.75f}, 3)) << "panel " << i;
+  }
 }
 
 // A picture that can make its pixels again leaves them to the GL copy once uploaded; a new filter
