@@ -10,8 +10,36 @@
 
 #include "framework/ui/ViewBase.h"
 #include "platform/assets/Template.h"
+#include "platform/core/SceneObject.h"
 
 namespace qlFW {
+
+namespace detail {
+// What both pools keep and do alike; `Item` is the class their stack holds.
+template <class Item>
+class PoolStack {
+ public:
+  PoolStack(std::shared_ptr<const platform::Template> itemTemplate, platform::Transform* parent)
+      : itemTemplate(std::move(itemTemplate)), parent(parent) {}
+
+  void Recycle(Item& item);
+  void Clear();
+  size_t IdleCount() const { return stackObjs.size(); }
+
+ protected:
+  // The top idle item still alive, popped off; null when none is left.
+  Item* PopIdle();
+  // A new item from the template under the parent, active, with a fresh T on it that names `pool`.
+  template <class T, class Pool>
+  T* NewItem(Pool* pool) const;
+
+ private:
+  std::vector<platform::Ref<Item>> stackObjs;
+  std::shared_ptr<const platform::Template> itemTemplate;
+  platform::Ref<platform::Transform> parent;
+  bool isClosed = false;
+};
+}  // namespace detail
 
 class UISimplePool;
 
@@ -25,23 +53,13 @@ class AbstractUISimplePoolObj : public ViewBase {
   virtual void Recycle();
 };
 
-class UISimplePool {
+class UISimplePool : public detail::PoolStack<AbstractUISimplePoolObj> {
  public:
-  UISimplePool(std::shared_ptr<const platform::Template> itemTemplate, platform::Transform* parent)
-      : itemTemplate(std::move(itemTemplate)), parent(parent) {}
+  using PoolStack::PoolStack;
 
   // A popped item of another class than T is an invalid-cast error (std::bad_cast).
   template <class T>
   T* GetItem();
-  void Recycle(AbstractUISimplePoolObj& item);
-  void Clear();
-  size_t IdleCount() const { return stackObjs.size(); }
-
- private:
-  std::vector<platform::Ref<AbstractUISimplePoolObj>> stackObjs;
-  std::shared_ptr<const platform::Template> itemTemplate;
-  platform::Ref<platform::Transform> parent;
-  bool isClosed = false;
 };
 
 // The typed pool and its item base.
@@ -63,75 +81,23 @@ class AbstractUISimplePoolObj2 : public ViewBase {
 
 // It is also a pool of the item base, so that its items can name it (their `pool`).
 template <class T>
-class UISimplePool2 : public IUISimplePool<T>, public IUISimplePool<AbstractUISimplePoolObj2> {
+class UISimplePool2 : public detail::PoolStack<T>,
+                      public IUISimplePool<T>,
+                      public IUISimplePool<AbstractUISimplePoolObj2> {
   static_assert(std::is_base_of_v<AbstractUISimplePoolObj2, T> && !std::is_same_v<T, AbstractUISimplePoolObj2>);
 
  public:
-  UISimplePool2(std::shared_ptr<const platform::Template> itemTemplate, platform::Transform* parent)
-      : itemTemplate(std::move(itemTemplate)), parent(parent) {}
+  using detail::PoolStack<T>::PoolStack;
 
   T* GetItem() override;
-  void Recycle(T& item);
-  void Clear();
-  size_t IdleCount() const { return stackObjs.size(); }
-
- private:
-  std::vector<platform::Ref<T>> stackObjs;
-  bool isClosed = false;
-  std::shared_ptr<const platform::Template> itemTemplate;
-  platform::Ref<platform::Transform> parent;
 };
 
 // ---- templates -----------------------------------------------------------------------------
 
 namespace detail {
-// A new item from the blueprint under the parent, active, with a fresh T on it.
-template <class T>
-T* MakePoolItem(const std::shared_ptr<const platform::Template>& blueprint, platform::Transform* parent) {
-  if (!blueprint) throw std::logic_error("UI pool: the pool has no item template (it was cleared)");
-  platform::SceneObject* object = blueprint->Instantiate(parent);
-  if (!object) throw std::runtime_error("UI pool: the item template could not be instantiated");
-  object->SetActive(true);
-  return object->AddComponent<T>();
-}
-}  // namespace detail
 
-template <class T>
-T* UISimplePool::GetItem() {
-  static_assert(std::is_base_of_v<AbstractUISimplePoolObj, T>);
-  T* item = nullptr;
-  while (!item && !stackObjs.empty()) {
-    platform::Ref<AbstractUISimplePoolObj> top = stackObjs.back();
-    stackObjs.pop_back();
-    if (!top) continue;  // destroyed while idle
-    item = dynamic_cast<T*>(top.Get());
-    if (!item) throw std::bad_cast();
-  }
-  if (!item) {
-    item = detail::MakePoolItem<T>(itemTemplate, parent.Get());
-    item->SetPool(this);
-  }
-  item->GetReady();
-  return item;
-}
-
-template <class T>
-T* UISimplePool2<T>::GetItem() {
-  T* item = nullptr;
-  while (!item && !stackObjs.empty()) {
-    item = stackObjs.back().Get();
-    stackObjs.pop_back();
-  }
-  if (!item) {
-    item = detail::MakePoolItem<T>(itemTemplate, parent.Get());
-    item->SetPool(this);
-  }
-  item->GetReady();
-  return item;
-}
-
-template <class T>
-void UISimplePool2<T>::Recycle(T& item) {
+template <class Item>
+void PoolStack<Item>::Recycle(Item& item) {
   if (isClosed) {
     item.GetSceneObject().Destroy();
     return;
@@ -140,15 +106,61 @@ void UISimplePool2<T>::Recycle(T& item) {
   stackObjs.emplace_back(&item);
 }
 
-template <class T>
-void UISimplePool2<T>::Clear() {
+template <class Item>
+void PoolStack<Item>::Clear() {
   isClosed = true;
   itemTemplate.reset();
   parent.Reset();
   while (!stackObjs.empty()) {
-    if (T* item = stackObjs.back().Get()) item->GetSceneObject().Destroy();
+    if (Item* item = stackObjs.back().Get()) item->GetSceneObject().Destroy();
     stackObjs.pop_back();
   }
+}
+
+template <class Item>
+Item* PoolStack<Item>::PopIdle() {
+  while (!stackObjs.empty()) {
+    Item* item = stackObjs.back().Get();
+    stackObjs.pop_back();
+    if (item) return item;  // else destroyed while idle
+  }
+  return nullptr;
+}
+
+template <class Item>
+template <class T, class Pool>
+T* PoolStack<Item>::NewItem(Pool* pool) const {
+  if (!itemTemplate) throw std::logic_error("UI pool: the pool has no item template (it was cleared)");
+  platform::SceneObject* object = itemTemplate->Instantiate(parent.Get());
+  if (!object) throw std::runtime_error("UI pool: the item template could not be instantiated");
+  object->SetActive(true);
+  T* item = object->AddComponent<T>();
+  item->SetPool(pool);
+  return item;
+}
+
+}  // namespace detail
+
+template <class T>
+T* UISimplePool::GetItem() {
+  static_assert(std::is_base_of_v<AbstractUISimplePoolObj, T>);
+  T* item = nullptr;
+  if (AbstractUISimplePoolObj* idle = PopIdle()) {
+    item = dynamic_cast<T*>(idle);
+    if (!item) throw std::bad_cast();
+  } else {
+    item = NewItem<T>(this);
+  }
+  item->GetReady();
+  return item;
+}
+
+template <class T>
+T* UISimplePool2<T>::GetItem() {
+  T* item = this->PopIdle();
+  if (!item) item = this->template NewItem<T>(this);
+  item->GetReady();
+  return item;
 }
 
 }  // namespace qlFW
