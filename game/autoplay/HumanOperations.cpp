@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/model/HumanPlay.h"
+#include "game/model/OperationTimings.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 
@@ -15,10 +16,6 @@ using platform::Vector2;
 using Operation = ScreenReader::Operation;
 
 constexpr float kFrame = 1.0f / 60.0f;
-// The lock and the dial turn half a degree per pixel dragged.
-constexpr float kPixelsPerDegree = 2.0f;
-// After letting the lock go, the snap and the check take 0.15 s before it shows whether it opened.
-constexpr float kLockShowsSeconds = 0.15f;
 // A dial within this of upright is left alone.
 constexpr float kDialGoodEnough = 2.0f;
 constexpr int kDialPullFrames = 6;
@@ -107,11 +104,11 @@ void HumanLock::Frame(const ScreenReader& screen, Finger& finger, Reflexes& refl
   if (!touch) return;
   // Where the face says the arrow must point: the middle of its arc, or its upright mark.
   const float aim = screen.LockWindowAngle().value_or(0.0f) + reflexes.Error(HumanPlay::TurnErrorDegrees);
-  const float dx = ScreenReader::Normalised(board - aim) * kPixelsPerDegree;
+  const float dx = ScreenReader::Normalised(board - aim) / OperationTimings::DragDegreesPerPixel;
   finger.Slide({touch->x - dx / 2, touch->y}, {touch->x + dx / 2, touch->y}, Frames(HumanPlay::TurnSeconds));
   finger.Hold();
   finger.Release();
-  readyAt_ = now + HumanPlay::TurnSeconds + kLockShowsSeconds + reflexes.Reaction(false);
+  readyAt_ = now + HumanPlay::TurnSeconds + OperationTimings::LockCheckSeconds + reflexes.Reaction(false);
 }
 
 // ---- Dial: held down against its drift, pulled back upright when it leans ---------------------
@@ -131,7 +128,8 @@ void HumanDial::Frame(const ScreenReader& screen, Finger& finger, Reflexes& refl
   const float angle = screen.DialPointerAngle();
   if (std::fabs(angle) < kDialGoodEnough) return;
   const Vector2 from = finger.Position();
-  const Vector2 to{from.x + (angle + reflexes.Error(HumanPlay::DialErrorDegrees)) * kPixelsPerDegree, from.y};
+  const Vector2 to{
+      from.x + (angle + reflexes.Error(HumanPlay::DialErrorDegrees)) / OperationTimings::DragDegreesPerPixel, from.y};
   const float width = static_cast<float>(platform::Device::ScreenWidth());
   if (to.x < 0.05f * width || to.x > 0.95f * width) {
     finger.Release();  // out of room: a new grip in the middle

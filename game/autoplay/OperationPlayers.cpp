@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/model/OperationTimings.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 
@@ -22,8 +23,6 @@ constexpr float kGaugeStep = 3.4f;
 constexpr float kLockAim = 15.0f;
 constexpr int kLockSlideFrames = 6;
 constexpr float kLockJudgeSeconds = 0.5f;
-// Both the lock and the dial turn half a degree per pixel dragged.
-constexpr float kPixelsPerDegree = 2.0f;
 constexpr float kDialDeadBand = 0.5f;
 // A wheel scrolls a third of a digit a frame; once its letter shows, the finger is held still
 // until the wheel has stopped (a wheel let go while moving carries on to another digit).
@@ -88,7 +87,7 @@ void LockPlayer::Frame(const ScreenReader& screen, Finger& finger) {
   if (std::fabs(board) < 0.5f) return;  // upright: the lock is open, the door takes its hit
   auto touch = screen.PointOn(EUIName::Level, ScreenReader::ChildPath(Operation::Lock, "Touch"));
   if (!touch) return;
-  float dx = ScreenReader::Normalised(board - kLockAim) * kPixelsPerDegree;
+  float dx = ScreenReader::Normalised(board - kLockAim) / OperationTimings::DragDegreesPerPixel;
   Vector2 from{touch->x - dx / 2, touch->y}, to{touch->x + dx / 2, touch->y};
   finger.Slide(from, to, kLockSlideFrames);
   finger.Hold();
@@ -106,7 +105,7 @@ void DialPlayer::Frame(const ScreenReader& screen, Finger& finger) {
   }
   float angle = screen.DialPointerAngle();
   if (std::fabs(angle) < kDialDeadBand) return;
-  float x = finger.Position().x + angle * kPixelsPerDegree;
+  float x = finger.Position().x + angle / OperationTimings::DragDegreesPerPixel;
   float width = static_cast<float>(platform::Device::ScreenWidth());
   if (x < 0.05f * width || x > 0.95f * width) {
     finger.Release();  // out of room: take a new grip in the middle

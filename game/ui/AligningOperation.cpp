@@ -20,7 +20,8 @@ void AligningOperation::Init() {
   AddTouchListener(touch, EventTriggerType::PointerDown, [this](PointerEventData&) {
     if (pointerTween.IsActive()) pointerTween.Kill();
   });
-  AddTouchListener(touch, EventTriggerType::Drag, [this](PointerEventData& e) { Steer(0.5f * e.delta.x); });
+  AddTouchListener(touch, EventTriggerType::Drag,
+                   [this](PointerEventData& e) { Steer(OperationTimings::DragDegreesPerPixel * e.delta.x); });
   AddTouchListener(touch, EventTriggerType::PointerUp, [this](PointerEventData&) { PointerSlide(); });
 }
 

@@ -40,7 +40,8 @@ void LockOperation::Init() {
   OnReadyShow();
   SceneObject& touch = *FindSceneObject("Touch");
   AddTouchListener(touch, EventTriggerType::PointerUp, [this](PointerEventData&) { Release(); });
-  AddTouchListener(touch, EventTriggerType::Drag, [this](PointerEventData& e) { Turn(0.5f * e.delta.x); });
+  AddTouchListener(touch, EventTriggerType::Drag,
+                   [this](PointerEventData& e) { Turn(OperationTimings::DragDegreesPerPixel * e.delta.x); });
 }
 
 void LockOperation::OnReadyShow() {
