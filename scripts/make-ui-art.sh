@@ -6,4 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh release atlaspack >/dev/null
 time build/release/bin/atlaspack --source data-src/ui --resources data/Resources \
-  --sheet docs/content/ui-atlas.png --font data/Resources/Fonts/DejaVuSans.ttf
+  --sheet docs/content/ui-atlas.png --font data/Resources/Fonts/DejaVuSans.ttf \
+  --texts data-src/tables/Language.csv --fonts data/Resources/Fonts

@@ -10,6 +10,8 @@
 #include <typeinfo>
 
 #include "framework/core/EventManager.h"
+#include "framework/lang/LanguageCodes.h"
+#include "framework/lang/LanguageManager.h"
 #include "game/flow/TuningEdits.h"
 #include "game/model/EventDispatch.h"
 #include "game/model/LevelModel.h"
@@ -56,6 +58,7 @@ DebugPages::DebugPages(platform::DebugView& view) {
   view.AddPage("Events", [this] { DrawEvents(); });
   view.AddPage("Level", [] { DrawLevel(); });
   view.AddPage("Tuning", [] { DrawTuning(); });
+  view.AddPage("Language", [] { DrawLanguage(); });
 }
 
 DebugPages::~DebugPages() { qlFW::EventManager::Instance().SetTap({}); }
@@ -121,6 +124,18 @@ void DebugPages::DrawTuning() {
     }
     if (changed) platform::Input::Get().PushNote(TuningEdits::Line(value.name, edited));
   }
+}
+
+// Every text and picture that holds words in another language at once, to check a translation
+// on the screens it is read on.
+void DebugPages::DrawLanguage() {
+  qlFW::LanguageManager& language = qlFW::LanguageManager::Instance();
+  const std::string current(qlFW::CodeOfLanguage(language.Language));
+  if (!ImGui::BeginCombo("language", current.c_str())) return;
+  for (const qlFW::GameLanguage& game : qlFW::GameLanguages())
+    if (ImGui::Selectable(std::string(game.code).c_str(), game.language == language.Language))
+      language.ChangeLanguage(game.language);
+  ImGui::EndCombo();
 }
 
 }  // namespace doorrace

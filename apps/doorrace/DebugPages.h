@@ -30,6 +30,7 @@ class DebugPages {
   void DrawEvents() const;
   static void DrawLevel();
   static void DrawTuning();
+  static void DrawLanguage();
 
   std::deque<Raised> events_;
 };

@@ -13,6 +13,8 @@ template <class T>
 class BehaviourSingleton : public platform::Component, public ISingleton {
  public:
   static T& Instance();
+  // The instance when there is one, never making one: for those who only let go of it.
+  static T* ExistingInstance() { return instance.Get(); }
 
   // Destroys the scene object that carries the component; its destroy hook forgets it.
   void Dispose() override { GetSceneObject().Destroy(); }

@@ -29,16 +29,32 @@ void LanguageManager::Init(const std::string& chineseFontPath, const std::string
   Language = GameLanguageOf(system).value_or(SystemLanguage::English);
   platform::Log::Message("language " + std::string(CodeOfLanguage(Language)) + " (" + SystemLanguageName(Language) +
                          ")");
+  fontPaths = {chineseFontPath, otherFontPath};
+  LoadFont();
+}
+
+void LanguageManager::ChangeLanguage(SystemLanguage language) {
+  Language = GameLanguageOf(language).value_or(SystemLanguage::English);
+  platform::Log::Message("language changed to " + std::string(CodeOfLanguage(Language)));
+  UseTable();
+  LoadFont();
+  languageChanged.Invoke();
+}
+
+void LanguageManager::LoadFont() {
   currFont = nullptr;
   waitingForFont.clear();
   fontLoading = false;
-  if (chineseFontPath.empty() || otherFontPath.empty()) return;
-  const std::string& path = UsesCjkFont(Language) ? chineseFontPath : otherFontPath;
+  if (fontPaths.first.empty() || fontPaths.second.empty()) return;
+  const std::string path = UsesCjkFont(Language) ? fontPaths.first : fontPaths.second;
   platform::Ref<LanguageManager> self(this);
   fontLoading = true;
+  fontWanted = path;
   Res::ResManager::Instance().LoadAsset<platform::Font>(
-      path, Res::EResType::Font, [self](const std::string&, std::shared_ptr<platform::Font> font) {
-        if (LanguageManager* manager = self.Get()) manager->FontArrived(std::move(font));
+      path, Res::EResType::Font, [self, path](const std::string&, std::shared_ptr<platform::Font> font) {
+        // A font asked for before the language changed again is not the one wanted now.
+        if (LanguageManager* manager = self.Get(); manager && manager->fontWanted == path)
+          manager->FontArrived(std::move(font));
       });
 }
 
@@ -91,6 +107,10 @@ void LanguageManager::SetConfigColumns(const std::vector<std::string>& fieldName
     dictAllLangauge[*language] = std::move(table);
   }
   if (dictAllLangauge.empty()) platform::Log::Error("No Language Config");
+  UseTable();
+}
+
+void LanguageManager::UseTable() {
   SystemLanguage used = Language;
   if (!dictAllLangauge.contains(used)) {
     platform::Log::Error("Language Config Error: " + SystemLanguageName(Language));
@@ -128,12 +148,14 @@ void LanguageManager::SetTextForamt(platform::Text& text, const std::string& key
   ApplyFont(text, fontChange);
 }
 
+// An image without a sprite would be drawn as a plain box: it is hidden until its picture arrives.
 void LanguageManager::SetImage(const std::string& uiName, platform::Image& image, const std::string& key,
                                bool isNativeSize) {
   platform::Ref<platform::Image> target(&image);
   GetUIImage(uiName, key, [target, isNativeSize](const std::string&, std::shared_ptr<platform::Sprite> sprite) {
     platform::Image* i = target.Get();
     if (!i) return;
+    i->SetEnabled(sprite != nullptr);
     i->SetSprite(std::move(sprite));
     if (isNativeSize) i->SetNativeSize();
   });
@@ -151,11 +173,21 @@ void LanguageManager::GetUIImage(const std::string& uiName, const std::string& k
     return;
   }
   std::string path = panelPaths(uiName);
-  std::string folder = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
+  std::string folder = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/')) + "/Images/";
+  // A language whose picture was not made shows the English one.
+  std::string english;
+  if (auto table = dictAllLangauge.find(SystemLanguage::English); table != dictAllLangauge.end())
+    if (auto text = table->second.find(key); text != table->second.end() && text->second != it->second)
+      english = folder + text->second;
   Res::ResManager::Instance().LoadAsset<platform::Sprite>(
-      folder + "/Images/" + it->second, Res::EResType::UIImage,
-      [cb = std::move(OnLoadCompleted)](const std::string& name, std::shared_ptr<platform::Sprite> sprite) {
-        if (cb) cb(name, std::move(sprite));
+      folder + it->second, Res::EResType::UIImage,
+      [english, cb = std::move(OnLoadCompleted)](const std::string& name, std::shared_ptr<platform::Sprite> sprite) {
+        if (!cb) return;
+        if (!sprite && !english.empty()) {
+          Res::ResManager::Instance().LoadAsset<platform::Sprite>(english, Res::EResType::UIImage, cb);
+          return;
+        }
+        cb(name, std::move(sprite));
       });
 }
 

@@ -15,6 +15,7 @@
 
 #include "framework/core/BehaviourSingleton.h"
 #include "platform/core/Object.h"
+#include "platform/delegate/MulticastAction.h"
 #include "platform/device/Device.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
   // Reads the system language; with both font paths given, loads the language's font: the
   // CJK one for Chinese, Japanese and Korean, the other one (Latin and Cyrillic) for the rest.
   void Init(const std::string& chineseFontPath, const std::string& otherFontPath);
+  // Plays on in another language: its texts (English's when the table lacks it) and its font, and
+  // every view and fixed text on screen shows them at once (OnLanguageChanged).
+  void ChangeLanguage(platform::SystemLanguage language);
+  platform::MulticastAction<>& OnLanguageChanged() { return languageChanged; }
   static bool UsesCjkFont(platform::SystemLanguage language);
 
   // Rows whose type lists its fields through a static Fields() (each with a name and a member):
@@ -53,9 +58,11 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
   void SetText(platform::Text& text, const std::string& key, bool fontChange);
   // The localised text is a format whose {0} is replaced by value.
   void SetTextForamt(platform::Text& text, const std::string& key, const std::string& value, bool fontChange);
+  // The image is hidden while it has no sprite (a key without a text, a picture that is missing).
   void SetImage(const std::string& uiName, platform::Image& image, const std::string& key, bool isNativeSize);
-  // The localised text of key names an image file in the panel's folder: "{folder}/Images/{text}".
-  // Needs the panel catalogue's template paths (SetPanelPaths) for the panel's folder.
+  // The localised text of key names an image file in the panel's folder: "{folder}/Images/{text}";
+  // when the language's picture is missing, the English text's. Needs the panel catalogue's
+  // template paths (SetPanelPaths) for the panel's folder.
   void GetUIImage(const std::string& uiName, const std::string& key, SpriteLoaded OnLoadCompleted);
   void SetPanelPaths(PanelPathOf paths) { panelPaths = std::move(paths); }
 
@@ -63,6 +70,8 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
   std::shared_ptr<platform::Font> CurrentFont() const { return currFont; }
 
  private:
+  void LoadFont();
+  void UseTable();
   void ApplyFont(platform::Text& text, bool fontChange);
   void FontArrived(std::shared_ptr<platform::Font> font);
 
@@ -72,6 +81,9 @@ class LanguageManager : public BehaviourSingleton<LanguageManager> {
   bool fontLoading = false;
   std::vector<platform::Ref<platform::Text>> waitingForFont;
   PanelPathOf panelPaths;
+  std::pair<std::string, std::string> fontPaths;  // the CJK font's and the other one's
+  std::string fontWanted;
+  platform::MulticastAction<> languageChanged;
 };
 
 // ---- templates -----------------------------------------------------------------------------

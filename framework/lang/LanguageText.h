@@ -1,9 +1,11 @@
-// A fixed text of a template in the player's language: each time its object is enabled, the
-// Text beside it shows the text of `key`, in the language's font.
+// A fixed text of a template in the player's language: each time its object is enabled, and when
+// the language changes while it is, the Text beside it shows the text of `key`, in the
+// language's font.
 #pragma once
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/delegate/Delegate.h"
 
 namespace platform {
 class FieldReader;
@@ -19,10 +21,14 @@ class LanguageText : public platform::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   std::unique_ptr<platform::Component> Copy() const override { return CopyOf(*this); }
 
  private:
+  void Show();
+
   std::string key;
+  platform::Action<> listener;  // set while enabled
 };
 
 }  // namespace qlFW

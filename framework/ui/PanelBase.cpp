@@ -20,6 +20,7 @@ void PanelBase::Close() {
 }
 
 void PanelBase::OnDisable() {
+  StopListeningToLanguage();
   if (!isClosed) UnregisterEvent();
 }
 

@@ -31,7 +31,26 @@ void ViewBase::InitView() {
 
 void ViewBase::OnEnable() {
   AddMultiLanguage();
+  // A view with texts or images by key shows them again when the language changes.
+  if (!languageListener && (!dictText.empty() || !dictImage.empty())) {
+    languageListener = Action<>([self = Ref<ViewBase>(this)] {
+      if (ViewBase* view = self.Get()) view->SetLanguageRes();
+    });
+    LanguageManager::Instance().OnLanguageChanged().Add(languageListener);
+  }
   RegisterEvent();
+}
+
+void ViewBase::OnDisable() {
+  StopListeningToLanguage();
+  UnregisterEvent();
+}
+
+void ViewBase::StopListeningToLanguage() {
+  if (!languageListener) return;
+  if (LanguageManager* language = LanguageManager::ExistingInstance())
+    language->OnLanguageChanged().Remove(languageListener);
+  languageListener = {};
 }
 
 void ViewBase::OnFirstFrame() {

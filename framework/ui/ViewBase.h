@@ -1,6 +1,7 @@
 // The base of every piece of UI: panels, their sub-views, pooled items, guides. Its life cycle:
 //   created (once):        Init
 //   enabled (each time):   AddMultiLanguage, RegisterEvent
+//   language changed:      localisation again, while enabled
 //   first frame (once):    sub-views take this view's name, localisation, ViewRefresh
 //   disabled (each time):  UnregisterEvent
 //   destroyed:             UnregisterEvent (the disable), then OnClose
@@ -60,7 +61,9 @@ class ViewBase : public platform::Component {
   void OnCreate() override { InitView(); }
   void OnEnable() override;
   void OnFirstFrame() override;
-  void OnDisable() override { UnregisterEvent(); }
+  void OnDisable() override;
+  // Every disable hook calls it, overridden ones too.
+  void StopListeningToLanguage();
   void OnDestroy() override;
 
   // ---- child lookups -------------------------------------------------------------------
@@ -96,6 +99,7 @@ class ViewBase : public platform::Component {
   platform::Ref<platform::SceneObject> uiSceneObject;
   std::string uiName_;
   bool isInit_ = false;
+  platform::Action<> languageListener;  // set while it listens
   std::vector<std::pair<platform::Ref<platform::Text>, std::string>> dictText;
   std::vector<std::pair<platform::Ref<platform::Image>, std::string>> dictImage;
 };

@@ -36,11 +36,7 @@ void GameStart::OnCreate() {
 
 void GameStart::OnFrameworkStarted() {
   // Images that hold words live beside their panel's template, found through the catalogue.
-  qlFW::LanguageManager::Instance().SetPanelPaths([](const std::string& uiName) {
-    const UIMaker& catalogue = UIMaker::Instance();
-    const EUIName name = catalogue.GetUIName(uiName);
-    return name == EUIName::Undefined ? std::string() : catalogue.GetInfo(name).uiResPath;
-  });
+  UIMaker::ServeLanguageImages();
   // The loops take a good part of a start to decode: they go first, each on a worker, and the
   // start panel's music waits only for what is left of its own.
   qlFW::SoundVibrationManager::Instance().Preload(SoundNames::kMusic);

@@ -36,6 +36,12 @@ void LevelPanel::Init() {
   FindButton("Exit/ReturnBtn", Action<>(this, &LevelPanel::ReturnCallback));
 }
 
+// The label over the player is a picture of words, one per language.
+void LevelPanel::AddMultiLanguage() {
+  Image& label = *Find<Image>("Info/Player");
+  AddMultiLanguageImage(label, "image.player_tag");
+}
+
 void LevelPanel::OnData(const qlFW::PanelArgs&) {
   LevelModel& model = LevelModel::Instance();
   diamondView->SetNum(model.diamond);

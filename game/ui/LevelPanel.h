@@ -36,6 +36,7 @@ class LevelPanel : public qlFW::PanelBase, public platform::IKeyHandler {
 
  protected:
   void Init() override;
+  void AddMultiLanguage() override;
   void RegisterEvent() override;
   void UnregisterEvent() override;
   void OnFrame() override;

@@ -1,7 +1,9 @@
 // The load panel's fills.
 #include "game/ui/LoadPanel.h"
 
+#include "framework/lang/LanguageManager.h"
 #include "game/model/IGamePhases.h"
+#include "game/ui/UIMaker.h"
 #include "platform/core/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
@@ -14,6 +16,10 @@ const std::string kNoMessage;
 void LoadPanel::Init() {
   slider = Find<platform::Slider>("Slider");
   if (platform::Transform* line = FindTransform("Text")) text = line->GetSceneObject().GetComponent<platform::Text>();
+  // The game's name in the player's language: its pictures are the start panel's.
+  platform::Image& title = *Find<platform::Image>("Title");
+  const std::string& startPanel = UIMaker::Instance().GetInfo(EUIName::Start).uiResPath;
+  qlFW::LanguageManager::Instance().SetImage(startPanel, title, "image.logo", true);
 }
 
 // The level scene can be up before this panel has finished opening (its template loads in the

@@ -19,6 +19,9 @@ void LosePanel::Init() {
   txtBtnContinue = Find<Text>("NextBtn/Text");
 }
 
+// The title is a picture of words, one per language.
+void LosePanel::AddMultiLanguage() { AddMultiLanguageImage(*imgTitle, "image.lose_title"); }
+
 // The counter shows the saved diamonds, as on the other screens, rather than the template's zero.
 void LosePanel::OnData(const qlFW::PanelArgs&) {
   diamondView->SetNum(LevelModel::Instance().diamond);

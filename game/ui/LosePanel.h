@@ -13,6 +13,7 @@ class LosePanel : public qlFW::PanelBase {
 
  protected:
   void Init() override;
+  void AddMultiLanguage() override;
 
  private:
   platform::Ref<DiamondView> diamondView;

@@ -26,6 +26,12 @@ void StartPanel::Init() {
   btnPlay = FindButton("PlayBtn", Action<>(this, &StartPanel::OnBtnPlay));
 }
 
+// The game's name is a picture of words, one per language.
+void StartPanel::AddMultiLanguage() {
+  Image& logo = *Find<Image>("Logo");
+  AddMultiLanguageImage(logo, "image.logo");
+}
+
 void StartPanel::RegisterEvent() { EventSystem::Current().AddKeyHandler(*this); }
 void StartPanel::UnregisterEvent() { EventSystem::Current().RemoveKeyHandler(*this); }
 

@@ -25,6 +25,7 @@ class StartPanel : public qlFW::PanelBase, public platform::IKeyHandler {
 
  protected:
   void Init() override;
+  void AddMultiLanguage() override;
   void OnClose() override;
   void RegisterEvent() override;
   void UnregisterEvent() override;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "framework/lang/LanguageManager.h"
 #include "framework/res/ResManager.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -73,6 +74,14 @@ void UIMaker::CloseAllPanel(bool isCache) { UIManager::Instance().CloseAllPanel(
 std::string UIMaker::FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void UIMaker::ServeLanguageImages() {
+  qlFW::LanguageManager::Instance().SetPanelPaths([](const std::string& uiName) {
+    const UIMaker& catalogue = Instance();
+    const EUIName name = catalogue.GetUIName(uiName);
+    return name == EUIName::Undefined ? std::string() : catalogue.GetInfo(name).uiResPath;
+  });
 }
 
 void UIMaker::GetUIImage(EUIName uiName, const std::string& spriteName, SpriteLoaded OnLoadCompleted) {

@@ -52,6 +52,9 @@ class UIMaker : public qlFW::Singleton<UIMaker>, public qlFW::IUIMake {
 
   // The folder of a path: up to, not including, its last "/".
   static std::string FolderOf(const std::string& path);
+  // Hands the running engine's localisation the way from a panel to its template, where the
+  // panel's pictures that hold words lie.
+  static void ServeLanguageImages();
 
  private:
   std::map<EUIName, qlFW::UIInfo> dataDict;

@@ -34,6 +34,12 @@ void WinPanel::Init() {
   goAward->SetActive(false);
 }
 
+// The title is a picture of words, one per language.
+void WinPanel::AddMultiLanguage() {
+  Image& title = *Find<Image>("Title");
+  AddMultiLanguageImage(title, "image.win_title");
+}
+
 void WinPanel::OnData(const qlFW::PanelArgs&) {
   const LevelModel& model = LevelModel::Instance();
   diamondView->SetNum(model.diamond);

@@ -27,6 +27,7 @@ class WinPanel : public qlFW::PanelBase {
 
  protected:
   void Init() override;
+  void AddMultiLanguage() override;
 
  private:
   platform::Routine ShowTween();

@@ -3,23 +3,15 @@
 // no key shows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "framework/lang/LanguageManager.h"
 #include "platform/ui/Text.h"
 #include "tests/game/flow/game/BotPlay.h"
+#include "tests/lang/DeviceLocale.h"
 #include "tests/lang/ShippedTexts.h"
 
 using namespace flowtest;
 
 namespace {
-
-// The device reads its language from the locale; the suite's own is English again afterwards.
-class DeviceLocale {
- public:
-  explicit DeviceLocale(const char* language) { setenv("LANGUAGE", language, 1); }
-  ~DeviceLocale() { setenv("LANGUAGE", "en", 1); }
-};
 
 std::string TextOf(const std::string& path) {
   platform::SceneObject* object = platform::Engine::Current().Scenes().Find(path);
@@ -52,7 +44,7 @@ TEST(PlayInALanguage, TheStartTheRaceAndTheWinSpeakTheDevicesLanguage) {
   };
   const std::set<std::string> keys = langtest::ShippedKeys();
   for (const Case& c : cases) {
-    DeviceLocale locale(c.locale);
+    langtest::DeviceLocale locale(c.locale);
     BotPlay play(1, 0);
     const std::string hint = std::string(kStartPanel) + "/Hint/Text";
     ASSERT_TRUE(

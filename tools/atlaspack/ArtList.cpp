@@ -17,11 +17,11 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-bool IsName(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
+bool IsNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
+
+bool IsName(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsNameCharacter); }
 
 // A whole number from 0 to 4096 filling the word.
 bool ReadNumber(std::string_view word, int& out) {
@@ -48,6 +48,38 @@ bool ReadNumbers(const std::string& word, char separator, size_t count, std::vec
 // Relative paths that stay inside their folder: the list may only point at its own sources.
 bool IsSafePath(const std::string& s) {
   return !s.empty() && s.front() != '/' && s.find("..") == std::string::npos && s.find('\\') == std::string::npos;
+}
+
+// A text key as the text table writes them: "win.title".
+bool IsKey(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return IsNameCharacter(c) || c == '.'; });
+}
+
+// "words FOLDER IMAGE_KEY SOURCE.svg HOLE=KEY ... fontsize=N fit=N"; empty with the fault otherwise.
+std::string ReadWordPicture(const std::vector<std::string>& words, WordPicture& picture) {
+  if (words.size() < 5 || !IsSafePath(words[1]) || !IsKey(words[2]) || !IsSafePath(words[3]))
+    return "expected: words FOLDER IMAGE_KEY SOURCE.svg HOLE=TEXT_KEY ... fontsize=N fit=N";
+  picture.folder = words[1];
+  picture.imageKey = words[2];
+  picture.svg = words[3];
+  for (size_t i = 4; i < words.size(); ++i) {
+    const auto eq = words[i].find('=');
+    if (eq == std::string::npos || eq == 0) return "'" + words[i] + "' is not key=value";
+    const std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
+    if (key == "fontsize" || key == "fit") {
+      int& number = key == "fontsize" ? picture.fontSize : picture.fit;
+      if (!ReadNumber(value, number) || number == 0) return key + " '" + value + "' must be a whole number of pixels";
+    } else if (key == "font") {
+      return "the hole {{font}} is the language's own";
+    } else if (!IsName(key) || !IsKey(value)) {
+      return "'" + words[i] + "' must be HOLE=TEXT_KEY";
+    } else {
+      picture.words[key] = value;
+    }
+  }
+  if (picture.words.empty() || picture.fontSize == 0 || picture.fit == 0)
+    return "a words entry needs at least one HOLE=TEXT_KEY, fontsize=N and fit=N";
+  return {};
 }
 
 }  // namespace
@@ -126,8 +158,13 @@ std::optional<ArtList> ParseArtList(std::string_view text, const std::string& fi
         icon.sizes.push_back(size);
       }
       list.appIcons.push_back(std::move(icon));
+    } else if (kind == "words") {
+      WordPicture picture;
+      picture.line = number;
+      if (const std::string fault = ReadWordPicture(words, picture); !fault.empty()) return fail(fault);
+      list.wordPictures.push_back(std::move(picture));
     } else {
-      return fail("unknown entry '" + kind + "' (atlas, sprite, icons, appicon)");
+      return fail("unknown entry '" + kind + "' (atlas, sprite, icons, appicon, words)");
     }
   }
   if (list.atlas.empty()) {

@@ -15,6 +15,16 @@
 // sliced sprite's picture is drawn small, and the check catches a source drawn at the wrong size).
 //
 //   sprite   operation_bg  panels/operation_bg.svg  size=120x120 border=56,56,56,56
+//
+// A picture that holds words is made once per language of the text table, as a picture of its
+// own in a panel's image folder, where the panel's localisation finds it by key:
+//
+//   words    UI/Settlement/Images  image.win_title  settlement/win_title.svg  title=win.title fontsize=76 fit=470
+//
+// The language's text of the image key (image.win_title) names the language's picture. Each
+// HOLE=TEXT_KEY fills {{HOLE}} with that key's text in the language; {{font}} takes the family of
+// the language's font and {{fontsize}} the font size, `fontsize` or smaller so that each text's
+// ink stays within `fit` pixels wide.
 #pragma once
 #include <array>
 #include <map>
@@ -45,11 +55,21 @@ struct AppIcon {
   std::vector<int> sizes;
 };
 
+struct WordPicture {
+  std::string folder;    // asset folder of the pictures, e.g. UI/Settlement/Images
+  std::string imageKey;  // the text key whose text in a language names its picture
+  std::string svg;
+  std::map<std::string, std::string> words;  // hole -> text key
+  int fontSize = 0, fit = 0;
+  int line = 0;
+};
+
 struct ArtList {
   std::string atlas;  // asset path of the atlas, e.g. UI/CommonAtlas
   std::vector<SpriteSource> sprites;
   std::vector<IconSet> icons;
   std::vector<AppIcon> appIcons;
+  std::vector<WordPicture> wordPictures;
 };
 
 // None, with `error` as "FILE:LINE: what", when an entry is malformed, a sprite name is used

@@ -18,8 +18,18 @@ namespace {
 constexpr const char* kProgram = "rsvg-convert";
 constexpr size_t kParallel = 8;
 
+// The process's environment, with FONTCONFIG_FILE set to `fontConfig` when one is given.
+std::vector<std::string> ChildEnvironment(const std::filesystem::path& fontConfig) {
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v)
+    if (fontConfig.empty() || !std::string_view(*v).starts_with("FONTCONFIG_FILE=")) variables.emplace_back(*v);
+  if (!fontConfig.empty()) variables.push_back("FONTCONFIG_FILE=" + fontConfig.string());
+  return variables;
+}
+
 // Starts rsvg-convert on one file; -1 when it cannot be started.
-pid_t Start(const std::filesystem::path& svg, const std::filesystem::path& png, int size) {
+pid_t Start(const std::filesystem::path& svg, const std::filesystem::path& png, int size,
+            std::vector<std::string>& environment) {
   std::vector<std::string> args{kProgram, "--format=png", "--output=" + png.string()};
   if (size > 0) {
     args.push_back("--width=" + std::to_string(size));
@@ -29,8 +39,11 @@ pid_t Start(const std::filesystem::path& svg, const std::filesystem::path& png, 
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (auto& v : environment) envp.push_back(v.data());
+  envp.push_back(nullptr);
   pid_t pid = -1;
-  return posix_spawnp(&pid, kProgram, nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+  return posix_spawnp(&pid, kProgram, nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
 }
 
 bool Finished(pid_t pid) {
@@ -84,7 +97,8 @@ std::optional<std::string> FillTemplate(std::string_view svg, const std::map<std
 }
 
 std::optional<std::vector<Picture>> Rasterise(const std::vector<RasterJob>& jobs, const std::filesystem::path& workDir,
-                                              std::string& error) {
+                                              std::string& error, const std::filesystem::path& fontConfig) {
+  std::vector<std::string> environment = ChildEnvironment(fontConfig);
   std::vector<std::filesystem::path> outputs;
   for (size_t i = 0; i < jobs.size(); ++i) {
     const auto svg = workDir / ("job" + std::to_string(i) + ".svg");
@@ -95,7 +109,8 @@ std::optional<std::vector<Picture>> Rasterise(const std::vector<RasterJob>& jobs
   for (size_t first = 0; first < jobs.size(); first += kParallel) {
     std::vector<std::pair<size_t, pid_t>> running;
     for (size_t i = first; i < std::min(jobs.size(), first + kParallel); ++i) {
-      running.emplace_back(i, Start(workDir / ("job" + std::to_string(i) + ".svg"), outputs[i], jobs[i].size));
+      running.emplace_back(i,
+                           Start(workDir / ("job" + std::to_string(i) + ".svg"), outputs[i], jobs[i].size, environment));
     }
     bool failed = false;
     for (auto [i, pid] : running) {

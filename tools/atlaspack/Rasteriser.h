@@ -27,8 +27,9 @@ std::optional<std::string> FillTemplate(std::string_view svg, const std::map<std
                                         std::string& error);
 
 // Pictures in job order; none, with `error` naming the job, when any rendering fails. `workDir`
-// holds the intermediate files and must exist.
+// holds the intermediate files and must exist. A `fontConfig` file, when given, is the only
+// fontconfig setup the renderer reads, so that it finds exactly the fonts that file lists.
 std::optional<std::vector<Picture>> Rasterise(const std::vector<RasterJob>& jobs, const std::filesystem::path& workDir,
-                                              std::string& error);
+                                              std::string& error, const std::filesystem::path& fontConfig = {});
 
 }  // namespace atlaspack

@@ -13,6 +13,7 @@
 #include "tools/atlaspack/ContactSheet.h"
 #include "tools/atlaspack/Packer.h"
 #include "tools/atlaspack/Rasteriser.h"
+#include "tools/atlaspack/WordPictures.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,21 @@ bool MakeJobs(const ArtList& list, const fs::path& source, std::vector<RasterJob
   return true;
 }
 
+// The pictures that hold words, in every language of the text table.
+std::optional<std::vector<MadePicture>> MakeWordPictures(const ArtList& list, const UiArtOptions& options,
+                                                         const fs::path& workDir, std::string& error) {
+  if (list.wordPictures.empty()) return std::vector<MadePicture>{};
+  const auto csv = options.texts.empty() ? std::nullopt : ReadText(options.texts);
+  if (!csv) {
+    error = "art.txt: the pictures that hold words need the text table, and '" + options.texts.string() +
+            "' does not read";
+    return std::nullopt;
+  }
+  auto languages = ReadLanguageTexts(*csv, error);
+  if (!languages) return std::nullopt;
+  return MakeWordPictures(list.wordPictures, options.source, *languages, options.fonts, workDir, error);
+}
+
 bool WriteText(const fs::path& path, const std::string& text) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
@@ -87,9 +103,14 @@ bool WriteText(const fs::path& path, const std::string& text) {
 // One run's outputs from the rendered pictures: the sprites first, then the application icons.
 class Outputs {
  public:
-  Outputs(const UiArtOptions& options, const ArtList& list, std::vector<Picture> pictures, UiArtResult& result,
-          std::string& error)
-      : options_(options), list_(list), pictures_(std::move(pictures)), result_(result), error_(error) {
+  Outputs(const UiArtOptions& options, const ArtList& list, std::vector<Picture> pictures,
+          std::vector<MadePicture> wordPictures, UiArtResult& result, std::string& error)
+      : options_(options),
+        list_(list),
+        pictures_(std::move(pictures)),
+        wordPictures_(std::move(wordPictures)),
+        result_(result),
+        error_(error) {
     for (size_t i = 0; i < list.sprites.size(); ++i) byName_[list.sprites[i].name] = &pictures_[i];
   }
 
@@ -132,6 +153,13 @@ class Outputs {
     return true;
   }
 
+  bool WriteWordPictures() {
+    for (const MadePicture& made : wordPictures_)
+      if (!Write(options_.resources / (made.assetPath + ".png"), made.picture)) return false;
+    result_.wordPictures = static_cast<int>(wordPictures_.size());
+    return true;
+  }
+
   bool WriteSheet() {
     if (options_.sheet.empty()) return true;
     auto font = ReadText(options_.font);
@@ -140,8 +168,11 @@ class Outputs {
     std::map<std::string, bool> sliced;
     for (const auto& sprite : list_.sprites) sliced[sprite.name] = sprite.border.has_value();
     for (const auto& [name, picture] : byName_) entries.push_back({name, picture, sliced[name]});
-    const std::string title = list_.atlas + ": " + std::to_string(result_.sprites) + " sprites in " +
-                              std::to_string(result_.atlasWidth) + " x " + std::to_string(result_.atlasHeight);
+    for (const MadePicture& made : wordPictures_)
+      entries.push_back({made.assetPath.substr(made.assetPath.rfind('/') + 1), &made.picture, false});
+    std::string title = list_.atlas + ": " + std::to_string(result_.sprites) + " sprites in " +
+                        std::to_string(result_.atlasWidth) + " x " + std::to_string(result_.atlasHeight);
+    if (!wordPictures_.empty()) title += "; " + std::to_string(wordPictures_.size()) + " pictures by language";
     auto sheet = RenderContactSheet(title, entries, std::vector<uint8_t>(font->begin(), font->end()));
     if (!sheet) return Fail("the sheet's font " + options_.font.string() + " does not load");
     return Write(options_.sheet, *sheet);
@@ -175,6 +206,7 @@ class Outputs {
   const UiArtOptions& options_;
   const ArtList& list_;
   std::vector<Picture> pictures_;
+  std::vector<MadePicture> wordPictures_;
   std::map<std::string, const Picture*> byName_;  // sorted, as the sheet shows them
   UiArtResult& result_;
   std::string& error_;
@@ -195,8 +227,10 @@ bool BuildUiArt(const UiArtOptions& options, UiArtResult& result, std::string& e
   WorkDir work;
   auto pictures = Rasterise(jobs, work.Path(), error);
   if (!pictures) return false;
-  Outputs outputs(options, *list, std::move(*pictures), result, error);
-  return outputs.WriteAtlas() && outputs.WriteIcons() && outputs.WriteSheet();
+  auto wordPictures = MakeWordPictures(*list, options, work.Path(), error);
+  if (!wordPictures) return false;
+  Outputs outputs(options, *list, std::move(*pictures), std::move(*wordPictures), result, error);
+  return outputs.WriteAtlas() && outputs.WriteIcons() && outputs.WriteWordPictures() && outputs.WriteSheet();
 }
 
 }  // namespace atlaspack

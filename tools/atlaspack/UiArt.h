@@ -1,5 +1,5 @@
 // The whole generator: the art list and its SVG sources in, the atlas, the single icons, the
-// application icons and the contact sheet out.
+// application icons, the pictures that hold words (one per language) and the contact sheet out.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -12,11 +12,14 @@ struct UiArtOptions {
   std::filesystem::path resources;  // data/Resources
   std::filesystem::path sheet;      // the contact sheet's file; empty: none
   std::filesystem::path font;       // the sheet's lettering
+  std::filesystem::path texts;      // the text table's source, for the pictures that hold words
+  std::filesystem::path fonts;      // the folder of the fonts the game ships, for those words
 };
 
 struct UiArtResult {
   int sprites = 0;
   int atlasWidth = 0, atlasHeight = 0;
+  int wordPictures = 0;
   std::vector<std::filesystem::path> written;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 #include "platform/core/Random.h"
 #include "tools/atlaspack/ArtList.h"
@@ -27,6 +28,19 @@ TEST(ArtList, ReadsEntriesAndNamesTheLineOfEachMistake) {
   EXPECT_EQ(list->sprites[0].line, 3);
   EXPECT_EQ(list->appIcons[0].sizes, (std::vector<int>{32, 64}));
 
+  list = atlaspack::ParseArtList(
+      "atlas A\nwords UI/Start/Images image.logo panels/logo.svg top=logo.top bottom=logo.bottom fontsize=100 fit=440\n",
+      "art.txt", error);
+  ASSERT_TRUE(list) << error;
+  ASSERT_EQ(list->wordPictures.size(), 1u);
+  const atlaspack::WordPicture& words = list->wordPictures[0];
+  EXPECT_EQ(words.folder, "UI/Start/Images");
+  EXPECT_EQ(words.imageKey, "image.logo");
+  EXPECT_EQ(words.svg, "panels/logo.svg");
+  EXPECT_EQ(words.words, (std::map<std::string, std::string>{{"bottom", "logo.bottom"}, {"top", "logo.top"}}));
+  EXPECT_EQ(words.fontSize, 100);
+  EXPECT_EQ(words.fit, 440);
+
   const struct {
     const char* text;
     const char* expected;
@@ -44,6 +58,13 @@ TEST(ArtList, ReadsEntriesAndNamesTheLineOfEachMistake) {
       {"atlas A\nsprite a x.svg border=1,2,3\n", "art.txt:2: border '1,2,3' must be LEFT,BOTTOM,RIGHT,TOP"},
       {"atlas A\nsprite a x.svg border=1,-2,3,4\n", "art.txt:2: border '1,-2,3,4' must be"},
       {"atlas A\nsprite a x.svg size=10x10 border=6,0,6,0\n", "art.txt:2: sprite 'a': its border does not fit"},
+      {"atlas A\nwords F image.k\n", "art.txt:2: expected: words FOLDER IMAGE_KEY"},
+      {"atlas A\nwords ../F image.k t.svg t=a.b fontsize=9 fit=9\n", "art.txt:2: expected: words FOLDER IMAGE_KEY"},
+      {"atlas A\nwords F image.k t.svg fontsize=9 fit=9\n", "art.txt:2: a words entry needs at least one HOLE"},
+      {"atlas A\nwords F image.k t.svg t=a.b fit=9\n", "art.txt:2: a words entry needs at least one HOLE"},
+      {"atlas A\nwords F image.k t.svg t=a.b fontsize=0 fit=9\n", "art.txt:2: fontsize '0' must be a whole"},
+      {"atlas A\nwords F image.k t.svg font=a.b fontsize=9 fit=9\n", "art.txt:2: the hole {{font}} is the language's"},
+      {"atlas A\nwords F image.k t.svg t=a/b fontsize=9 fit=9\n", "art.txt:2: 't=a/b' must be HOLE=TEXT_KEY"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(atlaspack::ParseArtList(c.text, "art.txt", error)) << c.text;

@@ -87,7 +87,9 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
   atlaspack::UiArtResult result;
   std::string error;
   ASSERT_TRUE(atlaspack::BuildUiArt(
-      {kRepo / "data-src/ui", resources, sheet, kRepo / "data/Resources/Fonts/DejaVuSans.ttf"}, result, error))
+      {kRepo / "data-src/ui", resources, sheet, kRepo / "data/Resources/Fonts/DejaVuSans.ttf",
+       kRepo / "data-src/tables/Language.csv", kRepo / "data/Resources/Fonts"},
+      result, error))
       << error;
 
   for (const auto& made : result.written) {
@@ -102,8 +104,8 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
       EXPECT_EQ(ReadAll(made), ReadAll(committed)) << committed << " differs: run scripts/make-ui-art.sh and commit";
     }
   }
-  // Icons dropped from the list must not linger in the data folder.
-  for (const char* folder : {"Icons/Common", "Icons/App"}) {
+  // Icons and pictures dropped from the list must not linger in the data folder.
+  for (const char* folder : {"Icons/Common", "Icons/App", "UI/Settlement/Images", "UI/Start/Images", "UI/Level/Images"}) {
     EXPECT_EQ(FilesIn(resources / folder), FilesIn(kRepo / "data/Resources" / folder)) << folder;
   }
 }
@@ -117,7 +119,7 @@ TEST(UiArtDrift, ASourceThatDoesNotRenderIsNamedAndNothingIsWritten) {
   folder.Write("src/bad.svg", "<svg this is not");
   atlaspack::UiArtResult result;
   std::string error;
-  EXPECT_FALSE(atlaspack::BuildUiArt({folder / "src", folder / "out", "", ""}, result, error));
+  EXPECT_FALSE(atlaspack::BuildUiArt({folder / "src", folder / "out", "", "", "", ""}, result, error));
   EXPECT_EQ(error, "art.txt:3: sprite 'bad': rsvg-convert failed");
   EXPECT_FALSE(fs::exists(folder / "out"));
 }

@@ -79,7 +79,7 @@ TEST_F(AtlasOnScreenTest, SpritesShowTheirOwnArtTheRightWayUp) {
     const char* name;
     Vector2 centre;
   } placed[] = {{"gauge_face", {0, 380}},
-                {"win_title", {0, 0}},
+                {"dial_face", {0, 0}},
                 {"flamethrower", {-200, -330}},
                 {"guide_hand", {0, -330}},
                 {"lockpick", {200, -330}}};

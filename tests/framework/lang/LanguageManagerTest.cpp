@@ -140,24 +140,31 @@ TEST(LanguageManager, TheLanguagesFontReachesTheTextsThatAskForIt) {
   }
 }
 
-// An image that holds words is the picture the key's text names in the panel's "Images" folder; a
-// key without a text clears the picture.
+// An image that holds words is the picture the key's text names in the panel's "Images" folder
+// (ribbon_ja is 32 pixels wide, ribbon_en 16); a language whose picture is missing shows the
+// English one, and a key without a text hides the image rather than draw a bare box.
 TEST(LanguageManager, AnImageByKeyIsThePictureItsTextNamesBesideThePanel) {
-  testsupport::World world(testsupport::WithTestData());
-  DeviceInfo info;
-  info.language = SystemLanguage::Japanese;
-  Device::Set(info);
-  LanguageManager& language = LanguageManager::Instance();
-  language.Init("", "");
-  language.SetConfig(std::vector<Row>{{"ribbon", "ribbon_zh", "ribbon_en", "ribbon_ja", "ribbon_fr", ""}});
-  language.SetPanelPaths([](const std::string& uiName) { return uiName == "TestPanel" ? "UI/Test/TestPanel" : ""; });
-  auto* image = SceneObject::CreateWith<RectTransform>("Title")->AddComponent<Image>();
-  language.SetImage("TestPanel", *image, "ribbon", true);
-  ASSERT_TRUE(world.StepUntilAnswered([&] { return image->GetSprite() != nullptr; }));
-  EXPECT_EQ(static_cast<RectTransform&>(image->GetTransform()).SizeDelta(), Vector2(32, 32)) << "its native size";
-  language.SetImage("TestPanel", *image, "no such key", true);
-  EXPECT_EQ(image->GetSprite(), nullptr);
-  Device::Reset();
+  const std::pair<SystemLanguage, float> cases[] = {{SystemLanguage::Japanese, 32}, {SystemLanguage::French, 16}};
+  for (auto [device, size] : cases) {
+    testsupport::World world(testsupport::WithTestData());
+    DeviceInfo info;
+    info.language = device;
+    Device::Set(info);
+    LanguageManager& language = LanguageManager::Instance();
+    language.Init("", "");
+    language.SetConfig(std::vector<Row>{{"ribbon", "ribbon_zh", "ribbon_en", "ribbon_ja", "ribbon_fr", ""}});
+    language.SetPanelPaths([](const std::string& uiName) { return uiName == "TestPanel" ? "UI/Test/TestPanel" : ""; });
+    auto* image = SceneObject::CreateWith<RectTransform>("Title")->AddComponent<Image>();
+    image->SetEnabled(false);
+    language.SetImage("TestPanel", *image, "ribbon", true);
+    ASSERT_TRUE(world.StepUntilAnswered([&] { return image->GetSprite() != nullptr; })) << static_cast<int>(device);
+    EXPECT_EQ(static_cast<RectTransform&>(image->GetTransform()).SizeDelta(), Vector2(size, size)) << "its native size";
+    EXPECT_TRUE(image->Enabled());
+    language.SetImage("TestPanel", *image, "no such key", true);
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    EXPECT_FALSE(image->Enabled());
+    Device::Reset();
+  }
 }
 
 TEST(LanguageCodes, ATagCountsByItsLanguageWhateverItsRegionOrCase) {

@@ -123,6 +123,7 @@ inline std::shared_ptr<bool> BeginScreens() {
 // The typed tables, a fresh level model, a main camera and the player's marker "Player/Sign".
 inline void FinishScreens() {
   LanguageConfig::InitFromTable();
+  UIMaker::ServeLanguageImages();
   GameConfig::InitFromTables();
   LevelModel::Instance().Dispose();
   auto* camera = platform::SceneObject::Create("Main Camera");
