@@ -64,11 +64,6 @@ void MainThreadQueue::RunPending() {
   }
 }
 
-size_t MainThreadQueue::Waiting() const {
-  std::lock_guard lock(queue_->mutex);
-  return queue_->items.size();
-}
-
 bool MainThreadQueue::WaitUntilWaiting(size_t count, double timeoutSeconds) const {
   std::unique_lock lock(queue_->mutex);
   return queue_->posted.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),

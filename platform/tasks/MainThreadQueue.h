@@ -49,8 +49,6 @@ class MainThreadQueue : public EngineService {
   Poster GetPoster() const;
   void RunPending();
 
-  // Posts waiting now.
-  size_t Waiting() const;
   // The next RunPending runs at most `count` posts, in order; the rest wait for a later frame.
   void LimitNextRun(size_t count) { limit_ = count; }
   // How many posts the last RunPending ran.
