@@ -16,7 +16,7 @@
 #include "apps/doorrace/RunSetup.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/device/Device.h"
-#include "platform/render/PngCodec.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/Paths.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BM_AutoplayLevelFrame(benchmark::State& state) {
   int status = -1;
   for (auto _ : state) {
     platform::Device::SetScreenSize(o.screenWidth, o.screenHeight);
-    platform::PngCodec::SetDeferPixels(true);  // as the headless runner: nothing is drawn
+    platform::Texture::SetDeferFilePixels(true);  // as the headless runner: nothing is drawn
     platform::HeadlessApp app;
     doorrace::GameSession session(o, app.GetEngine());
     session.Start();

@@ -7,7 +7,7 @@
 #include "apps/doorrace/Runners.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/device/Device.h"
-#include "platform/render/PngCodec.h"
+#include "platform/render/Texture.h"
 #include "platform/tasks/Task.h"
 
 namespace doorrace {
@@ -17,7 +17,7 @@ int RunHeadless(const RunnerOptions& o) {
   // A seeded run repeats itself whatever the workers' speed; a replay follows its recording.
   if (o.replayFile.empty()) platform::Task::LockToFrames();
   // Nothing is drawn: pictures keep their size and never decode their pixels.
-  platform::PngCodec::SetDeferPixels(true);
+  platform::Texture::SetDeferFilePixels(true);
   platform::HeadlessApp app;
   if (std::optional<int> status = StartAudioOut(o, app.GetEngine())) return *status;
   GameSession session(o, app.GetEngine());

@@ -117,7 +117,7 @@ struct GlBackend::Impl {
   std::vector<BillboardVertex> billboardData;
   RenderStats& stats;
 
-  explicit Impl(RenderStats& s);
+  Impl(RenderStats& s, BlockUploads blocks);
   ~Impl();
 
   float ScaleX() const { return area.width / static_cast<float>(screenWidth); }
@@ -147,7 +147,7 @@ struct GlBackend::Impl {
   void EnsureQuadIndices(size_t quads);
 };
 
-GlBackend::Impl::Impl(RenderStats& s) : stats(s) {
+GlBackend::Impl::Impl(RenderStats& s, BlockUploads blocks) : cache(blocks), stats(s) {
   glGenBuffers(1, &instanceBuffer);
   glGenBuffers(1, &quadIndices);
   SetupVertexArray(billboardVao, billboardVertices, sizeof(BillboardVertex),
@@ -331,7 +331,7 @@ void GlBackend::Impl::DrawBillboards(const CameraPass& pass) {
 
 // ---- the backend ---------------------------------------------------------------------------
 
-GlBackend::GlBackend() : impl_(std::make_unique<Impl>(stats_)) {}
+GlBackend::GlBackend(BlockUploads blocks) : impl_(std::make_unique<Impl>(stats_, blocks)) {}
 GlBackend::~GlBackend() = default;
 
 void GlBackend::SetScreenArea(int drawableWidth, int drawableHeight, Rect area) {

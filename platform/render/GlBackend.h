@@ -10,9 +10,13 @@
 
 namespace platform {
 
+// Whether block-compressed textures go up as blocks where the driver takes them, or always
+// decoded to RGBA8 (as on a driver without them: kept so that path can be tested anywhere).
+enum class BlockUploads { WhereSupported, Decoded };
+
 class GlBackend : public RenderBackend {
  public:
-  GlBackend();
+  explicit GlBackend(BlockUploads blocks = BlockUploads::WhereSupported);
   ~GlBackend() override;
 
   // The window's drawable, and where the game's screen lies in it (the rest is letterbox).

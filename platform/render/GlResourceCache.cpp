@@ -1,11 +1,34 @@
 // Uploads and frees GPU copies.
 #include "platform/render/GlResourceCache.h"
 
+#include <cstring>
+#include <vector>
+
+#include "platform/render/BlockCodec.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
 namespace {
+
+// From EXT_texture_compression_s3tc, which the WebGL2 headers leave out.
+constexpr GLenum kCompressedRgbDxt1 = 0x83F0;
+constexpr GLenum kCompressedRgbaDxt5 = 0x83F3;
+
+bool HasExtension(const char* wanted) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const char* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name && std::strcmp(name, wanted) == 0) return true;
+  }
+  return false;
+}
+
+bool DriverSamplesS3tc() {
+  // The browser's name for it, as emscripten hands it on, or the desktop's.
+  return HasExtension("GL_WEBGL_compressed_texture_s3tc") || HasExtension("GL_EXT_texture_compression_s3tc");
+}
 
 static_assert(sizeof(Vertex) == 12 * sizeof(float), "vertices are uploaded as they lie in memory");
 
@@ -22,7 +45,8 @@ void VertexAttribute(GLuint index, GLint size, size_t offset) {
 
 }  // namespace
 
-GlResourceCache::GlResourceCache() {
+GlResourceCache::GlResourceCache(BlockUploads blocks) {
+  s3tc_ = blocks == BlockUploads::WhereSupported && DriverSamplesS3tc();
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -79,11 +103,27 @@ GLuint GlResourceCache::TextureFor(const Texture* texture) {
   return entry.name;
 }
 
-void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) {
+void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) const {
   glBindTexture(GL_TEXTURE_2D, entry.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.Pixels().data());
+  const PixelFormat format = texture.Format();
+  const std::vector<uint8_t>& pixels = texture.Pixels();
+  const GLsizei w = texture.Width(), h = texture.Height();
+  if (IsBlockFormat(format) && s3tc_) {
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Bc1 ? kCompressedRgbDxt1 : kCompressedRgbaDxt5, w,
+                           h, 0, static_cast<GLsizei>(pixels.size()), pixels.data());
+#ifndef __EMSCRIPTEN__  // swizzles are core since OpenGL 3.3, and missing from WebGL2
+  } else if (format == PixelFormat::Alpha8) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+#endif
+  } else if (format == PixelFormat::Rgba8) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 BlockCodec::ToRgba8(format, w, h, pixels).data());
+  }
   entry.pixelsRevision = texture.PixelsRevision();
   // The GL copy is the one drawn from; a picture from a file can make its pixels again if asked.
   texture.ReleasePixels();

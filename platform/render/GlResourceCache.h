@@ -1,8 +1,10 @@
 // The GPU copies of meshes and textures, made when first drawn and freed once the mesh or
-// texture itself is gone. A texture is uploaded again after its pixels or settings change.
-// Internal to the GL backend.
+// texture itself is gone. A texture is uploaded again after its pixels or settings change, in its
+// own format where the driver samples it (blocks where it has S3TC, one byte a pixel where it has
+// swizzles: not in WebGL2), else decoded to RGBA8. Internal to the GL backend.
 #pragma once
 #include "platform/render/GlApi.h"
+#include "platform/render/GlBackend.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +22,7 @@ class GlResourceCache {
     GLsizei indexCount = 0;
   };
 
-  GlResourceCache();
+  explicit GlResourceCache(BlockUploads blocks = BlockUploads::WhereSupported);
   ~GlResourceCache();
   GlResourceCache(const GlResourceCache&) = delete;
   GlResourceCache& operator=(const GlResourceCache&) = delete;
@@ -45,12 +47,13 @@ class GlResourceCache {
   };
   // New pixels go up whole; a new filter or wrap only changes the sampling, so pixels released
   // after the upload are not made again for it.
-  static void Upload(const Texture& texture, TextureEntry& entry);
+  void Upload(const Texture& texture, TextureEntry& entry) const;
   static void SetSampling(const Texture& texture, TextureEntry& entry);
 
   std::unordered_map<uint64_t, MeshEntry> meshes_;
   std::unordered_map<uint64_t, TextureEntry> textures_;
   GLuint white_ = 0;
+  bool s3tc_ = false;  // the driver samples BC1 and BC3 blocks
 };
 
 }  // namespace platform

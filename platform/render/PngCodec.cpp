@@ -1,7 +1,6 @@
 // stb_image turns the rows over as it decodes, so row 0 is the bottom row.
 #include "platform/render/PngCodec.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -50,8 +49,6 @@ void* PictureRealloc(void* block, size_t size) { return size > kMaxPictureBlock 
 namespace platform::PngCodec {
 namespace {
 
-std::atomic<bool> deferPixels{false};
-
 // The pixels, bottom row first; empty (after logging) when the bytes are no image.
 std::vector<uint8_t> DecodePixels(const std::vector<uint8_t>& bytes, const std::string& path, int& width, int& height) {
   int channels = 0;
@@ -76,8 +73,6 @@ std::vector<uint8_t> FlipRows(const uint8_t* pixels, int width, int height) {
 
 }  // namespace
 
-void SetDeferPixels(bool defer) { deferPixels = defer; }
-
 std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::string& path) {
   int width = 0, height = 0, channels = 0;
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
@@ -92,7 +87,7 @@ std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::st
     int w = 0, h = 0;
     return DecodePixels(bytes, path, w, h);
   });
-  if (texture && !deferPixels) texture->DecodeAhead();
+  if (texture && !Texture::DeferFilePixels()) texture->DecodeAhead();
   if (texture) texture->SetName(std::filesystem::path(path).stem().string());
   return texture;
 }

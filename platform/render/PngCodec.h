@@ -13,11 +13,9 @@ class Texture;
 namespace PngCodec {
 // Empty, after logging what is wrong with the file at `path`, when the bytes are no image. Decode
 // reads the image's size now and makes its pixels on a worker (Texture::DecodeAhead), so a load
-// does not wait for them; a picture damaged past its header turns transparent, the fault logged.
+// does not wait for them, unless file pixels are deferred (Texture::SetDeferFilePixels); a picture
+// damaged past its header turns transparent, the fault logged.
 std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, const std::string& path);
-// With deferral on, the pixels are left to their first use: a run that draws nothing (headless)
-// never spends the time or the memory.
-void SetDeferPixels(bool defer);
 // Answers false, after logging, when the file cannot be written.
 bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 }  // namespace PngCodec

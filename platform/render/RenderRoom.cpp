@@ -9,7 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PngCodec.h"
+#include "platform/render/PictureFiles.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/Texture.h"
@@ -20,7 +20,8 @@ void InstallRenderRoom(Engine& engine) {
   // Made now rather than on first use, so their stages run from the very first frame.
   engine.Service<Renderer>();
   engine.Service<Renderer2D>();
-  ResourceStore::RegisterDecoder<Texture>(".png", &PngCodec::Decode);
+  for (const char* extension : PictureFiles::kExtensions)
+    ResourceStore::RegisterDecoder<Texture>(extension, &PictureFiles::Decode);
   ResourceStore::RegisterDecoder<Mesh>(".mesh", &Mesh::FromFile);
   ResourceStore::RegisterDecoder<Material>(".mat", &Material::FromFile);
   ComponentRegistry::Register<Camera>("Camera");

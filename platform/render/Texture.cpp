@@ -5,39 +5,51 @@
 
 namespace platform {
 namespace {
-bool ValidSize(int width, int height, const std::vector<uint8_t>& rgba) {
-  return width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+bool ValidSize(PixelFormat format, int width, int height, const std::vector<uint8_t>& pixels) {
+  return width > 0 && height > 0 && pixels.size() == ByteSize(format, width, height);
 }
+std::atomic<bool> deferFilePixels{false};
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};  // decoders make textures on worker threads
   return next++;
 }
 }  // namespace
 
+void Texture::SetDeferFilePixels(bool defer) { deferFilePixels = defer; }
+bool Texture::DeferFilePixels() { return deferFilePixels; }
+
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
-  if (!ValidSize(width, height, rgba)) return nullptr;
+  return FromData(PixelFormat::Rgba8, width, height, std::move(rgba));
+}
+
+std::shared_ptr<Texture> Texture::FromData(PixelFormat format, int width, int height, std::vector<uint8_t> pixels) {
+  if (!ValidSize(format, width, height, pixels)) return nullptr;
   std::shared_ptr<Texture> texture(new Texture());
   texture->width_ = width;
   texture->height_ = height;
-  texture->pixels_ = std::move(rgba);
+  texture->format_ = format;
+  texture->pixels_ = std::move(pixels);
   texture->id_ = NextId();
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::vector<uint8_t>()> decode) {
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::vector<uint8_t>()> decode,
+                                           PixelFormat format) {
   if (width <= 0 || height <= 0 || !decode) return nullptr;
   std::shared_ptr<Texture> texture(new Texture());
   texture->width_ = width;
   texture->height_ = height;
+  texture->format_ = format;
   texture->decode_ = std::move(decode);
   texture->havePixels_ = false;
   texture->id_ = NextId();
   return texture;
 }
 
-std::vector<uint8_t> Texture::Checked(std::vector<uint8_t> rgba) const {
-  if (ValidSize(width_, height_, rgba)) return rgba;
-  return std::vector<uint8_t>(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+std::vector<uint8_t> Texture::Checked(std::vector<uint8_t> pixels) const {
+  if (ValidSize(format_, width_, height_, pixels)) return pixels;
+  // All-zero bytes are transparent in every format but the opaque blocks, which turn black.
+  return std::vector<uint8_t>(ByteSize(format_, width_, height_), 0);
 }
 
 const std::vector<uint8_t>& Texture::Pixels() const {
@@ -71,16 +83,29 @@ void Texture::ReleasePixels() const {
 }
 
 bool Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
-  if (!ValidSize(width, height, rgba)) return false;
+  if (!ValidSize(PixelFormat::Rgba8, width, height, rgba)) return false;
   Pixels();  // a decode under way must not land on top of the new pixels later
   std::lock_guard lock(mutex_);
   width_ = width;
   height_ = height;
+  format_ = PixelFormat::Rgba8;
   pixels_ = std::move(rgba);
   decode_ = nullptr;
   ++revision_;
   ++pixelsRevision_;
   return true;
+}
+
+void Texture::SourceChanged(int width, int height) {
+  if (!decode_ || width <= 0 || height <= 0) return;
+  Pixels();  // nor may one under way land after the change
+  std::lock_guard lock(mutex_);
+  width_ = width;
+  height_ = height;
+  std::vector<uint8_t>().swap(pixels_);
+  havePixels_ = false;
+  ++revision_;
+  ++pixelsRevision_;
 }
 
 }  // namespace platform

@@ -99,13 +99,20 @@ const Font::Glyph& Font::GlyphAt(uint32_t codepoint, int pixelSize) {
 }
 
 const std::shared_ptr<Texture>& Font::AtlasTexture() {
-  if (textureVersion_ != atlas_.Version()) {
-    if (!texture_ || !texture_->SetPixels(atlas_.Width(), atlas_.Height(), atlas_.Pixels())) {
-      texture_ = Texture::FromPixels(atlas_.Width(), atlas_.Height(), atlas_.Pixels());
-      if (texture_) texture_->SetName("Font " + name_);
-    }
-    textureVersion_ = atlas_.Version();
+  if (!texture_) {
+    // The texture copies the atlas only when it is uploaded, and drops the copy after.
+    texture_ = Texture::Deferred(
+        atlas_.Width(), atlas_.Height(),
+        [source = atlas_.SharedPixels()] {
+          std::shared_ptr<const std::vector<uint8_t>> pixels = source.lock();
+          return pixels ? *pixels : std::vector<uint8_t>{};
+        },
+        PixelFormat::Alpha8);
+    texture_->SetName("Font " + name_);
+  } else if (textureVersion_ != atlas_.Version()) {
+    texture_->SourceChanged(atlas_.Width(), atlas_.Height());
   }
+  textureVersion_ = atlas_.Version();
   return texture_;
 }
 

@@ -5,17 +5,13 @@
 
 namespace platform {
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(kWidth) * height_ * 4, 0) {
-  for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
-}
+GlyphAtlas::GlyphAtlas()
+    : pixels_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(kWidth) * static_cast<size_t>(height_), 0)) {}
 
 bool GlyphAtlas::Grow() {
   if (height_ >= kMaxHeight) return false;
-  int newHeight = height_ * 2;
-  pixels_.resize(static_cast<size_t>(kWidth) * newHeight * 4, 0);
-  for (size_t i = static_cast<size_t>(kWidth) * height_ * 4; i < pixels_.size(); i += 4)
-    pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
-  height_ = newHeight;
+  height_ *= 2;
+  pixels_->resize(static_cast<size_t>(kWidth) * static_cast<size_t>(height_), 0);
   return true;
 }
 
@@ -31,9 +27,8 @@ std::optional<Rect> GlyphAtlas::Add(int width, int height, const uint8_t* covera
   // Atlas rows run bottom-first, so the glyph's top row lands on the highest row of its area.
   for (int row = 0; row < height; ++row) {
     int atlasRow = shelfY_ + (height - 1 - row);
-    uint8_t* dst = &pixels_[(static_cast<size_t>(atlasRow) * kWidth + shelfX_) * 4];
-    const uint8_t* src = coverage + static_cast<ptrdiff_t>(row) * stride;
-    for (int x = 0; x < width; ++x) dst[x * 4 + 3] = src[x];
+    std::copy_n(coverage + static_cast<ptrdiff_t>(row) * stride, width,
+                &(*pixels_)[static_cast<size_t>(atlasRow) * kWidth + static_cast<size_t>(shelfX_)]);
   }
   Rect area{static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(width),
             static_cast<float>(height)};

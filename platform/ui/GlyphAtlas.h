@@ -1,7 +1,9 @@
-// One picture holding rasterised glyphs side by side, filled shelf by shelf. White pixels with the
-// glyph's coverage as alpha, so a quad's colour tints the text. Grows taller when full.
+// One picture holding rasterised glyphs side by side, filled shelf by shelf: a byte of coverage a
+// pixel, drawn as white with that alpha (PixelFormat::Alpha8), so a quad's colour tints the text.
+// Grows taller when full.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,8 +24,10 @@ class GlyphAtlas {
 
   int Width() const { return kWidth; }
   int Height() const { return height_; }
-  // RGBA, rows bottom-first.
-  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // Coverage, rows bottom-first.
+  const std::vector<uint8_t>& Pixels() const { return *pixels_; }
+  // The same pixels for a texture that makes its copy when it is drawn, and outlives the atlas.
+  std::weak_ptr<const std::vector<uint8_t>> SharedPixels() const { return pixels_; }
   // Goes up by one whenever the pixels change.
   uint64_t Version() const { return version_; }
 
@@ -32,7 +36,7 @@ class GlyphAtlas {
 
   int height_ = 256;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;  // a pixel of padding keeps glyphs from bleeding
-  std::vector<uint8_t> pixels_;
+  std::shared_ptr<std::vector<uint8_t>> pixels_;
   uint64_t version_ = 0;
 };
 

@@ -5,9 +5,8 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ResourceStore.h"
-#include "platform/core/FileBytes.h"
 #include "platform/core/LoadFailures.h"
-#include "platform/render/PngCodec.h"
+#include "platform/render/PictureFiles.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,25 +33,23 @@ std::string Stem(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Sprite> DecodeSprite(const ResourceStore::Bytes& bytes, const std::string& file) {
-  std::shared_ptr<Texture> texture = PngCodec::Decode(bytes, file);
+  std::shared_ptr<Texture> texture = PictureFiles::Decode(bytes, file);
   if (!texture) return nullptr;
   Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   texture->SetName(Stem(file));
   return std::make_shared<Sprite>(Stem(file), texture, size, Rect{0, 0, size.x, size.y});
 }
 
-// The picture is NAME.png beside NAME.atlas.json, read here on the decoder's worker.
+// The picture is NAME.ktx (or NAME.png) beside NAME.atlas.json, read here on the decoder's worker.
 std::shared_ptr<SpriteAtlas> DecodeAtlas(const ResourceStore::Bytes& bytes, const std::string& file) {
-  std::filesystem::path picture = std::filesystem::path(file).parent_path() / (Stem(file) + ".png");
-  std::optional<std::vector<uint8_t>> pngBytes = ReadFileBytes(picture);
-  std::shared_ptr<Texture> texture = pngBytes ? PngCodec::Decode(*pngBytes, picture.string()) : nullptr;
+  std::shared_ptr<Texture> texture = PictureFiles::Read(std::filesystem::path(file).parent_path() / Stem(file));
   if (texture) texture->SetName(Stem(file));
   return SpriteAtlas::Parse(bytes, std::move(texture), file);
 }
 }  // namespace
 
 void InstallUiRoom(Engine& engine) {
-  ResourceStore::RegisterDecoder<Sprite>(".png", &DecodeSprite);
+  for (const char* extension : PictureFiles::kExtensions) ResourceStore::RegisterDecoder<Sprite>(extension, &DecodeSprite);
   ResourceStore::RegisterDecoder<SpriteAtlas>(".atlas.json", &DecodeAtlas);
   ResourceStore::RegisterDecoder<Font>(".ttf", [](const ResourceStore::Bytes& bytes, const std::string& file) {
     std::shared_ptr<Font> font = Font::FromBytes(bytes, Stem(file));

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzsupport::QuietLog();
   // Pixels are made on first use, here on the fuzzer's thread, rather than on a worker.
-  platform::PngCodec::SetDeferPixels(true);
+  platform::Texture::SetDeferFilePixels(true);
   return 0;
 }
 

@@ -44,7 +44,7 @@ class Lettering {
         const int ay = static_cast<int>(glyph.atlasArea.y) + (h - 1 - row);
         for (int col = 0; col < w; ++col) {
           const int ax = static_cast<int>(glyph.atlasArea.x) + col;
-          const uint8_t coverage = atlas.Pixels()[(static_cast<size_t>(ay) * atlas.Width() + ax) * 4 + 3];
+          const uint8_t coverage = atlas.Pixels()[static_cast<size_t>(ay) * atlas.Width() + ax];
           const int px0 = left + col, py0 = top + row;
           if (coverage == 0 || px0 < 0 || py0 < 0 || px0 >= p.width || py0 >= p.height) continue;
           uint8_t* d = p.At(px0, py0);

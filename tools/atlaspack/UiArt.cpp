@@ -10,6 +10,7 @@
 
 #include "tools/atlaspack/ArtList.h"
 #include "tools/atlaspack/AtlasPicture.h"
+#include "tools/atlaspack/BlockPicture.h"
 #include "tools/atlaspack/ContactSheet.h"
 #include "tools/atlaspack/Packer.h"
 #include "tools/atlaspack/Rasteriser.h"
@@ -125,7 +126,12 @@ class Outputs {
     const auto layout = Pack(sizes, kAtlasPadding);
     if (!layout) return Fail("the sprites do not fit a 4096 x 4096 atlas");
     const std::string base = (options_.resources / list_.atlas).string();
-    if (!Write(base + ".png", ComposeAtlas(sprites, *layout, kAtlasPadding))) return false;
+    // Blocks, so the game uploads the atlas as it lies in the file: a quarter of the memory.
+    const fs::path picture = base + ".ktx.gz";
+    if (!WriteBlockPicture(picture, ComposeAtlas(sprites, *layout, kAtlasPadding))) {
+      return Fail("cannot write " + picture.string());
+    }
+    result_.written.push_back(picture);
     if (!WriteText(base + ".atlas.json", AtlasDescription(list_.sprites, sprites, *layout))) {
       return Fail("cannot write " + base + ".atlas.json");
     }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/assets/ResourceStore.h"
+#include "platform/render/BlockCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -38,11 +39,13 @@ std::map<std::string, std::pair<int, int>> AtlasSizes() {
 // Share of the sprite's pixels that are more than faintly visible.
 double Coverage(const platform::Sprite& sprite) {
   const auto& texture = *sprite.GetTexture();
+  const std::vector<uint8_t> rgba =
+      platform::BlockCodec::ToRgba8(texture.Format(), texture.Width(), texture.Height(), texture.Pixels());
   const auto area = sprite.Area();
   size_t seen = 0;
   for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
     for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-      seen += texture.Pixels()[(static_cast<size_t>(y) * texture.Width() + x) * 4 + 3] >= 64;
+      seen += rgba[(static_cast<size_t>(y) * texture.Width() + x) * 4 + 3] >= 64;
     }
   }
   return static_cast<double>(seen) / (area.width * area.height);
@@ -106,7 +109,7 @@ TEST(UiArtContent, EveryWeaponIconIsInTheAtlasAndStandsAlone) {
 }
 
 TEST(UiArtContent, ArtKeepsToItsShareOfTheDataBudget) {
-  uintmax_t bytes = fs::file_size(kRepo / "data/Resources/UI/CommonAtlas.png");
+  uintmax_t bytes = fs::file_size(kRepo / "data/Resources/UI/CommonAtlas.ktx.gz");
   for (const char* folder : {"data/Resources/Icons/Common", "data/Resources/Icons/App"}) {
     for (const auto& entry : fs::directory_iterator(kRepo / folder)) bytes += entry.file_size();
   }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tests/support/TempFolder.h"
+#include "tools/atlaspack/BlockPicture.h"
 #include "tools/atlaspack/Picture.h"
 #include "tools/atlaspack/Rasteriser.h"
 #include "tools/atlaspack/UiArt.h"
@@ -47,7 +48,10 @@ std::vector<Region> AtlasRegions(const fs::path& description) {
 // levels.
 void ExpectSamePicture(const fs::path& made, const fs::path& committed, std::vector<Region> regions = {}) {
   SCOPED_TRACE(committed.string());
-  auto a = atlaspack::ReadPng(made), b = atlaspack::ReadPng(committed);
+  auto read = [](const fs::path& file) {
+    return file.extension() == ".gz" ? atlaspack::ReadBlockPicture(file) : atlaspack::ReadPng(file);
+  };
+  auto a = read(made), b = read(committed);
   ASSERT_TRUE(a.has_value());
   ASSERT_TRUE(b.has_value()) << "committed file missing or unreadable: run scripts/make-ui-art.sh";
   ASSERT_EQ(a->width, b->width);
@@ -96,7 +100,7 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
     const fs::path relative = fs::relative(made, made == sheet ? fs::path(out.Path()) : resources);
     const fs::path committed =
         made == sheet ? kRepo / "docs/content/ui-atlas.png" : kRepo / "data/Resources" / relative;
-    if (made.filename() == "CommonAtlas.png") {
+    if (made.filename() == "CommonAtlas.ktx.gz") {
       ExpectSamePicture(made, committed, AtlasRegions(committed.parent_path() / "CommonAtlas.atlas.json"));
     } else if (made.extension() == ".png") {
       ExpectSamePicture(made, committed);

@@ -12,6 +12,7 @@
 #include "platform/app/SdlApp.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/device/Device.h"
+#include "platform/render/BlockCodec.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Paths.h"
@@ -34,8 +35,11 @@ class AtlasOnScreenTest : public testsupport::WindowTest {
   double MatchingShare(const Sprite& sprite, Vector2 centre) const {
     const Texture& texture = *sprite.GetTexture();
     const Rect area = sprite.Area();
+    // The art as the driver samples it (the atlas ships as blocks).
+    const std::vector<uint8_t> rgba =
+        BlockCodec::ToRgba8(texture.Format(), texture.Width(), texture.Height(), texture.Pixels());
     auto texel = [&](int x, int y) {
-      const uint8_t* p = &texture.Pixels()[(static_cast<size_t>(y) * texture.Width() + x) * 4];
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * texture.Width() + x) * 4];
       const float a = p[3] / 255.0f;
       return std::array<int, 3>{static_cast<int>(p[0] * a + kBackground.r * 255 * (1 - a)),
                                 static_cast<int>(p[1] * a + kBackground.g * 255 * (1 - a)),

@@ -12,7 +12,7 @@
 #include "platform/core/FileBytes.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/PngCodec.h"
+#include "platform/render/PictureFiles.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -35,7 +35,7 @@ std::vector<uint8_t> WithJunk(std::vector<uint8_t> bytes) {
 TEST(JsonTrailingBytes, EveryAssetReaderRefusesBytesAfterTheDocument) {
   testsupport::World world;
   using Decode = std::function<bool(const std::vector<uint8_t>&, const std::string&)>;
-  const auto atlasPicture = platform::PngCodec::Decode(ShippedBytes("Resources/UI/CommonAtlas.png"), "CommonAtlas.png");
+  const auto atlasPicture = platform::PictureFiles::Read(testsupport::RepoDataFolder() + "/Resources/UI/CommonAtlas");
   const std::pair<std::string, Decode> files[] = {
       {"Resources/Doors/Meshes/BrickWall_Frame.mesh",
        [](const auto& b, const std::string& f) { return platform::Mesh::FromFile(b, f) != nullptr; }},

@@ -49,9 +49,9 @@ TEST_F(RenderAssetsTest, PngBecomesATextureWithItsBottomRowFirst) {
 // A run that draws nothing leaves the pixels undecoded until something asks for them.
 TEST_F(RenderAssetsTest, DeferredPngKnowsItsSizeAndDecodesWhenItsPixelsAreAskedFor) {
   WritePng("Doors/Crack2.png");
-  PngCodec::SetDeferPixels(true);
+  Texture::SetDeferFilePixels(true);
   auto texture = Store().Load<Texture>("Doors/Crack2");
-  PngCodec::SetDeferPixels(false);
+  Texture::SetDeferFilePixels(false);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Width(), 2);
   EXPECT_EQ(texture->Height(), 2);
