@@ -192,12 +192,12 @@ TEST(UIManager, ATemplateThatCannotBeLoadedLeavesNoLoadingEntry) {
   for (const std::string path : {"UI/Test/Missing", "UI/Test/Broken"}) {
     world.manager->ShowPanel<ProbePanel>(path, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack);
     EXPECT_TRUE(world.manager->IsExistPanel(path));
-    EXPECT_TRUE(world.StepUntil([&] { return !world.manager->IsExistPanel(path); })) << path;
+    EXPECT_TRUE(world.WaitGone(path)) << path;
     EXPECT_TRUE(
         world.Log().Contains(platform::LogLevel::Error, "the panel template '" + path + "' could not be loaded"));
     // A later show tries again rather than failing as a duplicate.
     EXPECT_NO_THROW(world.manager->ShowPanel<ProbePanel>(path, EUILayer::Normal, EUIDestroy::Close, EUIArrange::Stack));
-    world.StepUntil([&] { return !world.manager->IsExistPanel(path); });
+    EXPECT_TRUE(world.WaitGone(path)) << path;
   }
   EXPECT_EQ(CountOf("Init"), 0u);
 }

@@ -56,9 +56,14 @@ class UiRootWorld : public testsupport::World {
     manager = root->AddComponent<qlFW::UIManager>();
   }
 
-  // Steps until the path is open: its template is read on a worker and arrives on a later frame.
+  // Steps until the path is open: its template is read on a worker and arrives on a later frame,
+  // however many frames a busy machine runs before the worker answers.
   bool WaitOpen(const std::string& path) {
-    return StepUntil([&] { return manager->GetExistPanel(path) != nullptr; });
+    return StepUntilAnswered([&] { return manager->GetExistPanel(path) != nullptr; });
+  }
+  // Steps until a path whose template cannot be loaded has left the open panels.
+  bool WaitGone(const std::string& path) {
+    return StepUntilAnswered([&] { return !manager->IsExistPanel(path); });
   }
 
   platform::SceneObject* root = nullptr;
