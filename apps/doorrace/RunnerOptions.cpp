@@ -121,9 +121,10 @@ ParsedOptions ParseRunnerOptions(int argc, char** argv) {
   app.add_option("--audio-out", o.audioOut,
                  "Also write what the game plays to this WAV file (48 kHz stereo); headless the sound follows the "
                  "game's time, so the same seed gives the same file");
-  app.add_option("--lang", o.language,
-                 "The language to play in, one of " + qlFW::LanguageCodeList() +
-                     ", or a regional tag of one (en-US) (default: the setting \"language\", else the system's, else English)")
+  app.add_option(
+         "--lang", o.language,
+         "The language to play in, one of " + qlFW::LanguageCodeList() +
+             ", or a regional tag of one (en-US) (default: the setting \"language\", else the system's, else English)")
       ->check(CLI::Validator(
           [](std::string& code) {
             return qlFW::LanguageOfTag(code)

@@ -1,11 +1,10 @@
 // Device facts: defaults from the desktop, overridable by the runner and by tests.
 #include "platform/device/Device.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "AppVersion.h"
-#include "platform/device/LocaleLanguage.h"
+#include "platform/device/SystemLanguage.h"
 
 namespace platform {
 namespace {
@@ -20,7 +19,7 @@ std::string MachineId() {
 DeviceInfo Defaults() {
   DeviceInfo d;
   d.uniqueId = MachineId();
-  d.language = LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+  d.language = ReadSystemLanguage();
   d.appVersion = DR_APP_VERSION;
   return d;
 }

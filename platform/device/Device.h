@@ -14,7 +14,8 @@ enum class PlatformKind { Android, IPhone, Desktop, Editor };
 // The platform's language numbers. The game has texts in ChineseSimplified (40, also for Chinese
 // 6 and ChineseTraditional 41), English (10), French (14), German (15), Indonesian (20),
 // Japanese (22), Korean (23), Portuguese (28, Brazilian), Russian (30), Spanish (34) and
-// Turkish (37); the desktop reads the language from the locale (LocaleLanguage.h).
+// Turkish (37); the desktop reads the language from the locale, the browser from its preferred
+// languages (SystemLanguage.h).
 enum class SystemLanguage {
   Afrikaans = 0,
   Arabic = 1,

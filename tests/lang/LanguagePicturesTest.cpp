@@ -59,7 +59,9 @@ TEST(LanguagePictures, TheLogoAndTheTextsFollowALanguageChangeWhileTheGameRuns) 
   BotPlay play(1, 0);
   const std::string logo = std::string(kStartPanel) + "/Logo";
   const std::string hint = std::string(kStartPanel) + "/Hint/Text";
-  auto hintText = [&] { return platform::Engine::Current().Scenes().Find(hint)->GetComponent<platform::Text>()->GetText(); };
+  auto hintText = [&] {
+    return platform::Engine::Current().Scenes().Find(hint)->GetComponent<platform::Text>()->GetText();
+  };
   ASSERT_TRUE(play.world.StepUntilAnswered([&] { return PictureAt(logo) == "logo_de"; })) << PictureAt(logo);
   EXPECT_EQ(hintText(), "TIPPEN ZUM SPIELEN");
 

@@ -17,6 +17,7 @@
              each with a valid sign (service_tests.py)
   collector  the analytics collector posts the desktop's batches over fetch (service_tests.py)
   sound      the page's sound starts at the first touch and reaches the output (service_tests.py)
+  language   a browser set to Japanese plays in Japanese (language_tests.py)
   autoplay   index.html?autoplay=5&seed=1 writes the same lines as the desktop's headless autoplay,
              and so do seeds 2, 3 and 7 for 3 levels each (--seeds S,... --levels N for others)
 
@@ -35,6 +36,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 import game_page  # noqa: E402
 import input_tests  # noqa: E402
+import language_tests  # noqa: E402
 import service_tests  # noqa: E402
 import shell_tests  # noqa: E402
 
@@ -176,7 +178,8 @@ def test_autoplay(browser, server, args):
 
 
 TESTS = {"crypto": test_crypto, "start": test_start, "saves": test_saves, "touch": test_touch,
-         **input_tests.TESTS, **shell_tests.TESTS, **service_tests.TESTS, "autoplay": test_autoplay}
+         **input_tests.TESTS, **shell_tests.TESTS, **service_tests.TESTS, **language_tests.TESTS,
+         "autoplay": test_autoplay}
 # Tests in a browser that keeps a page's sound until the first touch or key, as a phone does.
 GESTURE_FOR_SOUND = {"sound"}
 
@@ -197,7 +200,8 @@ def main():
         for name in args.only or list(TESTS):
             started = time.monotonic()
             # Each test in a browser of its own: a fresh profile, so no saves from another test.
-            with devtools.Browser(sound_without_gesture=name not in GESTURE_FOR_SOUND) as browser:
+            with devtools.Browser(extra_args=language_tests.BROWSER_ARGS.get(name, ()),
+                                  sound_without_gesture=name not in GESTURE_FOR_SOUND) as browser:
                 try:
                     problem = TESTS[name](browser, server, args)
                 except (TimeoutError, RuntimeError) as e:

@@ -109,8 +109,8 @@ std::optional<std::vector<Picture>> Rasterise(const std::vector<RasterJob>& jobs
   for (size_t first = 0; first < jobs.size(); first += kParallel) {
     std::vector<std::pair<size_t, pid_t>> running;
     for (size_t i = first; i < std::min(jobs.size(), first + kParallel); ++i) {
-      running.emplace_back(i,
-                           Start(workDir / ("job" + std::to_string(i) + ".svg"), outputs[i], jobs[i].size, environment));
+      running.emplace_back(
+          i, Start(workDir / ("job" + std::to_string(i) + ".svg"), outputs[i], jobs[i].size, environment));
     }
     bool failed = false;
     for (auto [i, pid] : running) {

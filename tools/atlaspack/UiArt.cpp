@@ -84,8 +84,8 @@ std::optional<std::vector<MadePicture>> MakeWordPictures(const ArtList& list, co
   if (list.wordPictures.empty()) return std::vector<MadePicture>{};
   const auto csv = options.texts.empty() ? std::nullopt : ReadText(options.texts);
   if (!csv) {
-    error = "art.txt: the pictures that hold words need the text table, and '" + options.texts.string() +
-            "' does not read";
+    error =
+        "art.txt: the pictures that hold words need the text table, and '" + options.texts.string() + "' does not read";
     return std::nullopt;
   }
   auto languages = ReadLanguageTexts(*csv, error);

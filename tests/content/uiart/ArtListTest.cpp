@@ -29,7 +29,8 @@ TEST(ArtList, ReadsEntriesAndNamesTheLineOfEachMistake) {
   EXPECT_EQ(list->appIcons[0].sizes, (std::vector<int>{32, 64}));
 
   list = atlaspack::ParseArtList(
-      "atlas A\nwords UI/Start/Images image.logo panels/logo.svg top=logo.top bottom=logo.bottom fontsize=100 fit=440\n",
+      "atlas A\nwords UI/Start/Images image.logo panels/logo.svg top=logo.top bottom=logo.bottom fontsize=100 "
+      "fit=440\n",
       "art.txt", error);
   ASSERT_TRUE(list) << error;
   ASSERT_EQ(list->wordPictures.size(), 1u);

@@ -90,10 +90,10 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
   const fs::path resources = out / "Resources", sheet = out / "ui-atlas.png";
   atlaspack::UiArtResult result;
   std::string error;
-  ASSERT_TRUE(atlaspack::BuildUiArt(
-      {kRepo / "data-src/ui", resources, sheet, kRepo / "data/Resources/Fonts/DejaVuSans.ttf",
-       kRepo / "data-src/tables/Language.csv", kRepo / "data/Resources/Fonts"},
-      result, error))
+  ASSERT_TRUE(
+      atlaspack::BuildUiArt({kRepo / "data-src/ui", resources, sheet, kRepo / "data/Resources/Fonts/DejaVuSans.ttf",
+                             kRepo / "data-src/tables/Language.csv", kRepo / "data/Resources/Fonts"},
+                            result, error))
       << error;
 
   for (const auto& made : result.written) {
@@ -109,7 +109,8 @@ TEST(UiArtDrift, CommittedArtMatchesItsSources) {
     }
   }
   // Icons and pictures dropped from the list must not linger in the data folder.
-  for (const char* folder : {"Icons/Common", "Icons/App", "UI/Settlement/Images", "UI/Start/Images", "UI/Level/Images"}) {
+  for (const char* folder :
+       {"Icons/Common", "Icons/App", "UI/Settlement/Images", "UI/Start/Images", "UI/Level/Images"}) {
     EXPECT_EQ(FilesIn(resources / folder), FilesIn(kRepo / "data/Resources" / folder)) << folder;
   }
 }

@@ -203,7 +203,8 @@ TEST(LanguageCodes, ATagCountsByItsLanguageWhateverItsRegionOrCase) {
   };
   for (const auto& [tag, language] : cases) EXPECT_EQ(LanguageOfTag(tag), language) << tag;
   EXPECT_EQ(LanguageCodeList(), "en, zh-Hans, ja, ko, es, pt-BR, fr, de, ru, tr, id");
-  for (const GameLanguage& game : GameLanguages()) EXPECT_EQ(LanguageOfTag(CodeOfLanguage(game.language)), game.language);
+  for (const GameLanguage& game : GameLanguages())
+    EXPECT_EQ(LanguageOfTag(CodeOfLanguage(game.language)), game.language);
 }
 
 }  // namespace
