@@ -11,6 +11,7 @@
 #include "platform/app/SdlGamepad.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/app/SdlPointer.h"
+#include "platform/audio/SdlAudioOpening.h"
 #include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -86,6 +87,7 @@ struct SdlApp::Sdl {
   GlBackend* backend = nullptr;  // owned by the engine's renderer
   SdlPointer pointer;
   std::optional<SdlGamepad> pads;  // closed before the subsystem goes
+  std::optional<SdlAudioOpening> audio;  // the sound card, opening while the window comes up
   FramePacer pacer;
   bool vsync = false;
   int refreshRate = 0;  // of the window's display; 0 when unknown
@@ -95,6 +97,7 @@ struct SdlApp::Sdl {
   bool VsyncKeepsTo(int fps) const { return vsync && refreshRate > 0 && refreshRate <= fps + 1; }
 
   ~Sdl() {
+    audio.reset();
     if (pads) {
       pads.reset();
       SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -120,6 +123,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
     sdl->pads.emplace();
   else
     Log::Message(std::string("No game pads: ") + SDL_GetError());
+  // The last subsystem the main thread starts itself: the audio one starts on a worker from here.
+  sdl->audio.emplace();
   SetContextAttributes();
   ScreenFit::Size size = ScreenFit::WindowSize(options.design, UsableDisplay());
   WindowPlacement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};

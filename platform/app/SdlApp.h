@@ -9,7 +9,8 @@
 // the desktop's fullscreen (the letterbox follows); the window's size and place can be kept
 // between runs (WindowPlacement.h).
 // Closing the window asks the engine to quit; the engine is destroyed before the context, so
-// the preference store finishes writing and GPU copies are freed.
+// the preference store finishes writing and GPU copies are freed. The sound card opens on a worker
+// while the window comes up (SdlAudioOpening.h).
 #pragma once
 #include <functional>
 #include <memory>

@@ -88,4 +88,9 @@ void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
   mixer_.SetVolume(voice, volume);
 }
 
+void SdlAudioBackend::SetSink(std::shared_ptr<MixSink> sink) {
+  DeviceLock lock(device_);
+  sink_ = std::move(sink);
+}
+
 }  // namespace platform

@@ -22,6 +22,8 @@ class SdlAudioBackend : public AudioBackend {
   void Stop(VoiceId voice) override;
   bool IsPlaying(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
+  // Hands each mixed buffer to `sink` from the next one on (nullptr: to nobody).
+  void SetSink(std::shared_ptr<MixSink> sink);
 
  private:
   SdlAudioBackend(bool ownsSubsystem, const SDL_AudioSpec& format, std::shared_ptr<MixSink> sink);
@@ -31,7 +33,7 @@ class SdlAudioBackend : public AudioBackend {
   SDL_AudioSpec format_;  // what the device plays, the mixer writes and clips are converted to
   SDL_AudioDeviceID device_ = 0;
   VoiceMixer mixer_;               // under the device's lock
-  std::shared_ptr<MixSink> sink_;  // written on the audio thread only
+  std::shared_ptr<MixSink> sink_;  // under the device's lock; written to on the audio thread only
   VoiceId next_ = 1;
 };
 

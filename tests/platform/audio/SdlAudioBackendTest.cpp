@@ -1,6 +1,7 @@
 // The SDL audio backend on SDL's dummy audio driver (it mixes in real time with no sound card):
 // voices start, end by themselves, stop on request, loop, and forty at once all play; and on its
-// disk driver, whose file holds what the device played.
+// disk driver, whose file holds what the device played; and the device a window opens ahead on a
+// worker, which the next device asked for is, with the sink given then.
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
@@ -8,12 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SdlAudioOpening.h"
 #include "platform/core/FileBytes.h"
 #include "tests/support/World.h"
 
@@ -113,6 +117,47 @@ TEST(SdlBackendOutput, TheDeviceHearsTheVoicesMixedAtTheirVolume) {
   auto from = samples.begin() + static_cast<std::ptrdiff_t>(both);
   size_t steady = static_cast<size_t>(std::count_if(from, samples.end(), heard));
   EXPECT_GT(steady, (samples.size() - both) * 99 / 100) << "of " << samples.size() - both << " samples";
+}
+
+struct CountingSink : platform::MixSink {
+  std::atomic<size_t> samples{0};
+  void Write(const int16_t*, size_t count) override { samples += count; }
+};
+
+TEST(SdlAudioOpeningAhead, TheNextDeviceAskedForIsTheOneOpenedAheadWithTheSinkGivenThen) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testsupport::World world;
+  platform::SdlAudioOpening opening;
+  auto sink = std::make_shared<CountingSink>();
+  std::string why;
+  std::unique_ptr<platform::AudioBackend> device = platform::OpenAudioDevice(why, sink);
+  if (!device) GTEST_SKIP() << "no dummy audio device: " << why;
+  // Taken once: the opening has nothing left for a second engine, which opens its own.
+  EXPECT_FALSE(platform::SdlAudioOpening::Take(why, nullptr).has_value());
+  ASSERT_NE(device->Start(Tone(0.5f), false, 1, 0), 0u);
+  EXPECT_TRUE(Eventually([&] { return sink->samples > 0; })) << "the device's mix never reached the sink";
+}
+
+TEST(SdlAudioOpeningAhead, AnOpeningThatFailedSaysWhyAndLeavesNoAudioSubsystemBehind) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testsupport::World world;
+  platform::SdlAudioOpening opening;
+  std::string why;
+  std::optional<std::unique_ptr<platform::SdlAudioBackend>> taken = platform::SdlAudioOpening::Take(why, nullptr);
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(*taken, nullptr);
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// An opening nobody took closes its device with it.
+TEST(SdlAudioOpeningAhead, ADeviceNobodyTookClosesWithItsOpening) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testsupport::World world;
+  { platform::SdlAudioOpening opening; }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  std::string why;
+  EXPECT_FALSE(platform::SdlAudioOpening::Take(why, nullptr).has_value());
 }
 
 }  // namespace

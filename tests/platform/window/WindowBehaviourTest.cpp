@@ -1,5 +1,6 @@
 // The window runner: letterboxing on resize, pointer and touch mapping, pausing while the window
-// is away, closing, and the preference store written on the way out.
+// is away, closing, the preference store written on the way out, and the sound card opened while
+// the window comes up.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -8,6 +9,8 @@
 #include <fstream>
 
 #include "platform/app/ScreenFit.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioOpening.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -189,6 +192,22 @@ TEST_F(WindowTest, LosingFocusAndQuittingWriteThePreferenceStore) {
   EXPECT_NE(saved().find("\"Level_Index_Key\": 8"), std::string::npos);
   Paths::Reset();
   std::filesystem::remove_all(folder);
+}
+
+// The first sound of the window's engine plays on the device opened as the window came up: none
+// is left to take after it.
+TEST_F(WindowTest, TheFirstSoundPlaysOnTheDeviceOpenedWithTheWindow) {
+  app.reset();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  app = SdlApp::Open(options, &error);
+  ASSERT_TRUE(app) << error;
+  AudioSystem& audio = app->GetEngine().Service<AudioSystem>();
+  audio.Backend();
+  unsetenv("SDL_AUDIODRIVER");
+  if (!audio.HasDevice()) GTEST_SKIP() << "no dummy audio device";
+  std::string why;
+  EXPECT_FALSE(SdlAudioOpening::Take(why, nullptr).has_value());
 }
 
 }  // namespace
