@@ -7,6 +7,7 @@
 #include "apps/doorrace/GameSession.h"
 #include "apps/doorrace/RunRecording.h"
 #include "apps/doorrace/Runners.h"
+#include "game/flow/GameStart.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
 #include "platform/debugview/DebugView.h"
@@ -123,6 +124,7 @@ int RunWindowed(const RunnerOptions& o) {
   window.icon = platform::Paths::DataFolder() + "/Resources/Icons/App/doorrace_64.png";
   // A bot's run has no frame cap: the fixed step of the headless runner, each frame shown.
   if (o.autoplay) window.fixedStep = platform::HeadlessApp::kStep;
+  window.whileWindowOpens = [](platform::Engine&) { GameStart::PrefetchFirstScreens(); };
   window.reportFocusLoss = !o.autoplay;
   // A player's window opens where it was left; a bot's run, a replay or a picture keep the
   // default size, so that what they show does not depend on the last player's window.

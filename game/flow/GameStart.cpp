@@ -11,10 +11,16 @@
 #include "game/model/SoundNames.h"
 #include "game/ui/LoadPanel.h"
 #include "game/ui/UIMaker.h"
+#include "platform/assets/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineWaits.h"
+#include "platform/ui/SpriteAtlas.h"
+
+void GameStart::PrefetchFirstScreens() {
+  platform::ResourceStore::Current().LoadAsync<platform::SpriteAtlas>(UIMaker::kCommonAtlas);
+}
 
 std::string GameStart::TablesFailedMessage(const std::vector<std::string>& files) {
   const qlFW::LanguageManager& texts = qlFW::LanguageManager::Instance();

@@ -19,6 +19,10 @@ class GameStart : public platform::Component {
   static constexpr int kTargetFrameRate = 60;
   static constexpr int kNeverSleep = -1;
 
+  // Starts reading what the first screens draw on workers, before the first scene exists (while
+  // the window comes up): the common atlas, whose picture is the largest of theirs to decode.
+  static void PrefetchFirstScreens();
+
   // The load panel's message when tables are missing or damaged.
   static std::string TablesFailedMessage(const std::vector<std::string>& files);
   static std::string SceneFailedMessage(const std::string& scene);

@@ -125,6 +125,9 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
     Log::Message(std::string("No game pads: ") + SDL_GetError());
   // The last subsystem the main thread starts itself: the audio one starts on a worker from here.
   sdl->audio.emplace();
+  auto engine = std::make_unique<Engine>();
+  InstallRooms(*engine);
+  if (options.whileWindowOpens) options.whileWindowOpens(*engine);
   SetContextAttributes();
   ScreenFit::Size size = ScreenFit::WindowSize(options.design, UsableDisplay());
   WindowPlacement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
@@ -142,20 +145,19 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(sdl->window)), &mode) == 0)
     sdl->refreshRate = mode.refresh_rate;
   try {
-    return std::unique_ptr<SdlApp>(new SdlApp(options, std::move(sdl)));
+    return std::unique_ptr<SdlApp>(new SdlApp(options, std::move(sdl), std::move(engine)));
   } catch (const std::exception& e) {
     return fail(std::string("cannot draw with OpenGL: ") + e.what());
   }
 }
 
-SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl)
+SdlApp::SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl, std::unique_ptr<Engine> engine)
     : sdl_(std::move(sdl)),
+      engine_(std::move(engine)),
       design_(options.design),
       fixedStep_(options.fixedStep),
       placementFile_(options.placementFile),
       reportFocusLoss_(options.reportFocusLoss) {
-  engine_ = std::make_unique<Engine>();
-  InstallRooms(*engine_);
   auto backend = std::make_unique<GlBackend>();
   sdl_->backend = backend.get();
   engine_->Service<Renderer>().SetBackend(std::move(backend));

@@ -9,8 +9,10 @@
 // the desktop's fullscreen (the letterbox follows); the window's size and place can be kept
 // between runs (WindowPlacement.h).
 // Closing the window asks the engine to quit; the engine is destroyed before the context, so
-// the preference store finishes writing and GPU copies are freed. The sound card opens on a worker
-// while the window comes up (SdlAudioOpening.h).
+// the preference store finishes writing and GPU copies are freed.
+// Opening takes a good part of a start (the GL driver loads and links, the window system answers):
+// the engine is made first, so that loads started before the window (whileWindowOpens) decode on
+// workers meanwhile, and the sound card opens on a worker too (SdlAudioOpening.h).
 #pragma once
 #include <functional>
 #include <memory>
@@ -40,6 +42,9 @@ struct WindowOptions {
   std::string placementFile;
   // Tell the game when the window loses the focus (a bot's run plays on regardless).
   bool reportFocusLoss = true;
+  // Runs on the new engine before the window and its GL context are made (nothing can be drawn
+  // yet): for starting the first screen's loads, which then decode on workers while they come up.
+  std::function<void(Engine&)> whileWindowOpens;
 };
 
 class SdlApp {
@@ -84,7 +89,7 @@ class SdlApp {
  private:
   struct Sdl;
   enum class FrameResult { Ran, Paused, Quit };
-  SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl);
+  SdlApp(const WindowOptions& options, std::unique_ptr<Sdl> sdl, std::unique_ptr<Engine> engine);
   void PumpEvents(int waitMs);
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);

@@ -49,11 +49,18 @@ struct ResourceStore::State {
   std::map<CacheKey, std::shared_ptr<void>> cache;
   // Main thread only: requests waiting for a worker's answer, per asset.
   std::map<CacheKey, std::vector<std::shared_ptr<AssetRequestBase>>> inFlight;
+  // The workers' reads under way, per asset (under the mutex).
+  std::map<CacheKey, TaskHandle> reading;
 
   std::shared_ptr<void> Cached(const CacheKey& key) {
     std::lock_guard lock(mutex);
     auto it = cache.find(key);
     return it == cache.end() ? nullptr : it->second;
+  }
+  TaskHandle Reading(const CacheKey& key) {
+    std::lock_guard lock(mutex);
+    auto it = reading.find(key);
+    return it == reading.end() ? TaskHandle() : it->second;
   }
   // Keeps the first decoded copy when two loads raced, so every holder shares one asset.
   std::shared_ptr<void> Keep(const CacheKey& key, std::shared_ptr<void> asset) {
@@ -149,6 +156,12 @@ std::string ResourceStore::FileOf(std::type_index type, const std::string& path)
 std::shared_ptr<void> ResourceStore::LoadUntyped(std::type_index type, const std::string& path) {
   CacheKey key{type, path};
   if (auto cached = state_->Cached(key)) return cached;
+  // The main thread waits for a worker already reading it rather than reading it twice (a worker
+  // must not: the read it would wait for may be queued behind it).
+  if (TaskHandle read = state_->Reading(key); read.Valid() && Task::IsMainThread()) {
+    read.Wait();
+    if (auto cached = state_->Cached(key)) return cached;
+  }
   return state_->Keep(key, FindAndDecode(Root(), type, path));
 }
 
@@ -170,14 +183,22 @@ void ResourceStore::StartAsync(std::type_index type, const std::string& path,
     std::shared_ptr<State> state = weak.lock();
     if (!state) return;
     asset = state->Keep(key, std::move(asset));
+    {
+      std::lock_guard lock(state->mutex);
+      state->reading.erase(key);
+    }
     auto node = state->inFlight.extract(key);
     if (node.empty()) return;
     for (auto& r : node.mapped()) AssetRequestAccess::Complete(*r, asset);
   };
-  Task::Run([root = Root(), type, path, post, answer] {
+  TaskHandle read = Task::Run([root = Root(), type, path, post, answer, weak, key] {
     std::shared_ptr<void> asset = FindAndDecode(root, type, path);
+    // Cached at once: a load on the main thread before the answer arrives takes this copy.
+    if (std::shared_ptr<State> state = weak.lock()) asset = state->Keep(key, std::move(asset));
     post([answer, asset] { answer(asset); });
   });
+  std::lock_guard lock(state_->mutex);
+  state_->reading[key] = std::move(read);
 }
 
 void AssetRequestAccess::Complete(AssetRequestBase& request, const std::shared_ptr<void>& asset) {

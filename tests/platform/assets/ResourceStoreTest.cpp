@@ -1,6 +1,11 @@
 // The resource store: finding files by path and type, synchronous and later-frame answers,
-// sharing, and what missing, mismatched and damaged files answer.
+// sharing (a load on the main thread takes a worker's read of the same asset under way), and what
+// missing, mismatched and damaged files answer.
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/assets/Template.h"
 #include "tests/platform/assets/AssetsFixture.h"
@@ -44,6 +49,25 @@ TEST_F(ResourceStoreTest, SynchronousLoadsFindTheFileOfTheAskedType) {
   ASSERT_TRUE(raw);
   EXPECT_EQ(raw->bytes, (std::vector<uint8_t>{1, 0, 2}));
   EXPECT_EQ(Store().Load<TestImage>("Icons/Common/axe"), image) << "a second load shares the cached asset";
+}
+
+// The worker's read is slow enough to be under way when the main thread asks for the same asset.
+TEST_F(ResourceStoreTest, ALoadWhileAWorkerReadsTheSameAssetWaitsForThatReadInsteadOfDecodingAgain) {
+  struct SlowAsset {
+    int decode;
+  };
+  static std::atomic<int> decodes{0};
+  platform::ResourceStore::RegisterDecoder<SlowAsset>(".slow", [](const auto&, const std::string&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::make_shared<SlowAsset>(SlowAsset{++decodes});
+  });
+  WriteResource("Data/atlas.slow", "pixels");
+  auto request = Store().LoadAsync<SlowAsset>("Data/atlas");
+  std::shared_ptr<SlowAsset> now = Store().Load<SlowAsset>("Data/atlas");
+  ASSERT_TRUE(now);
+  ASSERT_TRUE(StepUntilAnswered([&] { return request->IsDone(); }));
+  EXPECT_EQ(request->Asset(), now);
+  EXPECT_EQ(decodes, 1);
 }
 
 TEST_F(ResourceStoreTest, AnAssetOfAnotherTypeOrAMissingFileAnswersEmptyQuietly) {

@@ -1,6 +1,6 @@
 // The window runner: letterboxing on resize, pointer and touch mapping, pausing while the window
-// is away, closing, the preference store written on the way out, and the sound card opened while
-// the window comes up.
+// is away, closing, the preference store written on the way out, and what starts while the window
+// comes up: the first screen's loads, and the sound card.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/app/ScreenFit.h"
+#include "platform/assets/ResourceStore.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOpening.h"
 #include "platform/core/Time.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Font.h"
 #include "tests/platform/window/WindowFixture.h"
 #include "tests/support/World.h"
 
@@ -192,6 +194,26 @@ TEST_F(WindowTest, LosingFocusAndQuittingWriteThePreferenceStore) {
   EXPECT_NE(saved().find("\"Level_Index_Key\": 8"), std::string::npos);
   Paths::Reset();
   std::filesystem::remove_all(folder);
+}
+
+// The hook runs on the new engine before there is a window to draw in; what it starts is answered
+// in the first frames.
+TEST_F(WindowTest, LoadsStartedWhileTheWindowOpensAreAnsweredInTheFirstFrames) {
+  app.reset();
+  std::shared_ptr<AssetRequest<Font>> font;
+  bool drawable = true;
+  options.whileWindowOpens = [&](Engine& engine) {
+    drawable = SDL_GL_GetCurrentContext() != nullptr;
+    font = engine.Service<ResourceStore>().LoadAsync<Font>("Fonts/DejaVuSans");
+  };
+  std::string error;
+  app = SdlApp::Open(options, &error);
+  ASSERT_TRUE(app) << error;
+  EXPECT_FALSE(drawable);
+  ASSERT_TRUE(font);
+  for (int frame = 0; frame < 300 && !font->IsDone(); ++frame) app->Frame();
+  ASSERT_TRUE(font->IsDone());
+  EXPECT_TRUE(font->Asset());
 }
 
 // The first sound of the window's engine plays on the device opened as the window came up: none
