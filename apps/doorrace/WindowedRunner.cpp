@@ -17,8 +17,10 @@
 namespace doorrace {
 namespace {
 
-// How long the first screen may take to arrive before the window shows what there is.
+// How long the first screen may take to arrive before the window shows what there is, and the
+// start panel before frames keep to the frame clock whatever it waits for.
 constexpr double kFirstScreenLimitSeconds = 3.0;
+constexpr double kStartPanelLimitSeconds = 3.0;
 
 bool WritePicture(const std::string& path, const std::optional<platform::FrameImage>& image) {
   if (!image) {
@@ -63,8 +65,12 @@ class WindowedRun {
   int Run() {
     session_.Start();
     PrepareFirstScreen(app_, session_);
+    // From the first screen to the start panel the frames only wait for the start's loads.
+    app_.SetUnpaced(true);
+    startShownAt_ = Clock::now();
     bool firstShown = false;
     while (!session_.Finished()) {
+      KeepToTheFrameClockOnceStarted();
       bool captureScreenshot = !o_.screenshot.empty() && (o_.frames ? frames_ + 1 == *o_.frames : !firstShown);
       std::vector<ShotRequest> shots = session_.TakeDueShots();
       // The bot keeps still for the frame a picture is taken of, so it shows the moment as it
@@ -91,10 +97,21 @@ class WindowedRun {
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   static platform::DebugView& AttachedDebugView(platform::SdlApp& app) {
     platform::DebugView& view = app.GetEngine().Service<platform::DebugView>();
     view.Attach(app);
     return view;
+  }
+
+  void KeepToTheFrameClockOnceStarted() {
+    if (!unpaced_) return;
+    if (session_.StartPanelTakesInput() ||
+        std::chrono::duration<double>(Clock::now() - startShownAt_).count() > kStartPanelLimitSeconds) {
+      app_.SetUnpaced(false);
+      unpaced_ = false;
+    }
   }
 
   // The end of a replay (or --until) freezes the game where it is and opens the debug view.
@@ -113,6 +130,8 @@ class WindowedRun {
   DebugPages pages_;
   RunRecording recording_;
   bool held_ = false;
+  bool unpaced_ = true;
+  Clock::time_point startShownAt_;
   long frames_ = 0;
 };
 

@@ -275,8 +275,14 @@ SdlApp::FrameResult SdlApp::StepFrame(std::optional<FrameImage>* capture) {
   if (focusLost_) ++framesUnfocused_;
   if (capture) *capture = engine_->Service<Renderer>().CaptureFrame();
   SDL_GL_SwapWindow(sdl_->window);
-  if (fixedStep_ <= 0 && !sdl_->VsyncKeepsTo(fps)) sdl_->pacer.WaitForFrameEnd(fps);
+  if (fixedStep_ <= 0 && !unpaced_ && !sdl_->VsyncKeepsTo(fps)) sdl_->pacer.WaitForFrameEnd(fps);
   return FrameResult::Ran;
+}
+
+void SdlApp::SetUnpaced(bool unpaced) {
+  if (unpaced == unpaced_) return;
+  unpaced_ = unpaced;
+  if (sdl_->vsync) SDL_GL_SetSwapInterval(unpaced ? 0 : 1);
 }
 
 bool SdlApp::Frame() { return StepFrame(nullptr) != FrameResult::Quit && !engine_->QuitRequested(); }

@@ -70,6 +70,10 @@ class SdlApp {
   // Runs one frame like Frame() and answers its pixels (the game screen, without letterbox),
   // read before it is shown; empty when paused.
   std::optional<FrameImage> FrameAndCapture();
+  // While on, a frame is shown as soon as it is made and the next one starts at once, neither
+  // waiting for the frame clock nor for vsync; the clocks still advance by the real time between
+  // frames. For a start, whose loads should wait for nothing but themselves.
+  void SetUnpaced(bool unpaced);
 
   bool Paused() const;
   // The game screen inside the drawable, in drawable pixels.
@@ -102,6 +106,7 @@ class SdlApp {
   std::unique_ptr<Engine> engine_;
   ScreenFit::Size design_;
   float fixedStep_ = 0;
+  bool unpaced_ = false;
   ScreenFit::Size drawable_;
   Rect area_;
   bool focusLost_ = false;

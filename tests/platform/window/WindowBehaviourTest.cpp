@@ -164,6 +164,20 @@ TEST_F(WindowTest, FramesKeepToTheTargetFrameRate) {
   EXPECT_GE(Time::RealtimeSinceStartup() - start, 14.5 / 30);
 }
 
+// At one frame a second two paced frames take a second at least; unpaced, none waits for the
+// frame clock.
+TEST_F(WindowTest, UnpacedFramesWaitForNoFrameClockAndPacedOnesDoAgainAfter) {
+  Device::SetTargetFrameRate(1);
+  app->SetUnpaced(true);
+  double start = Time::RealtimeSinceStartup();
+  app->Run(3);
+  EXPECT_LT(Time::RealtimeSinceStartup() - start, 1.5);
+  app->SetUnpaced(false);
+  start = Time::RealtimeSinceStartup();
+  app->Run(2);
+  EXPECT_GE(Time::RealtimeSinceStartup() - start, 0.9);
+}
+
 TEST_F(WindowTest, ClosingTheWindowQuitsAndRunReturns) {
   Push(WindowEvent(*app, SDL_WINDOWEVENT_CLOSE));
   EXPECT_EQ(app->Run(1000), 0);
