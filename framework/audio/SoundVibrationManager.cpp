@@ -2,6 +2,7 @@
 #include "framework/audio/SoundVibrationManager.h"
 
 #include "framework/res/ResManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 
@@ -139,14 +140,14 @@ void SoundVibrationManager::Play(const platform::Ref<platform::AudioSource>& sou
 }
 
 void SoundVibrationManager::Preload(std::span<const char* const> names) {
-  for (const char* name : names) Clip(name);
+  for (const char* name : names) platform::AudioSystem::Prepare(Clip(name));
 }
 
 // Read at once rather than by an asynchronous load that answers on a later frame: what the sounds
 // load then depends on nothing but the frames, so a recorded run replays the same. (A long clip
 // still decodes on a worker, which only its first play waits for.)
 std::shared_ptr<platform::AudioClip> SoundVibrationManager::Clip(const std::string& name) {
-  std::string path = "Audio/" + name;
+  std::string path = ClipPath(name);
   if (auto cached = dictAudio.find(path); cached != dictAudio.end()) return cached->second;
   std::shared_ptr<platform::AudioClip> clip =
       Res::ResManager::Instance().LoadAsset<platform::AudioClip>(path, Res::EResType::Audio);

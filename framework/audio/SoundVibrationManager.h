@@ -49,9 +49,12 @@ class SoundVibrationManager : public BehaviourSingleton<SoundVibrationManager> {
   void VibrateContinuous();
 
   // ---- playback ----------------------------------------------------------------------------
-  // Loads these clips now, so that their first play finds them: a clip's decoding goes on off the
-  // main thread meanwhile (a first play waits only for what is left of it).
+  // Loads these clips now, so that their first play finds them: a clip's decoding, and on a sound
+  // card its conversion to the mix format, go on off the main thread meanwhile (a first play waits
+  // only for what is left of them).
   void Preload(std::span<const char* const> names);
+  // Where the clip of this name is kept (a resource path).
+  static std::string ClipPath(const std::string& name) { return "Audio/" + name; }
   void PlayerMusic(const std::string& name, float volume = 1.0f);
   void PlayerLastMusic();
   void StopMusic();

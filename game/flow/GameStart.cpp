@@ -4,6 +4,7 @@
 #include "framework/audio/SoundVibrationManager.h"
 #include "framework/lang/LanguageManager.h"
 #include "framework/qlFWStart.h"
+#include "framework/res/ResManager.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LanguageConfig.h"
@@ -12,6 +13,7 @@
 #include "game/ui/LoadPanel.h"
 #include "game/ui/UIMaker.h"
 #include "platform/assets/ResourceStore.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -20,6 +22,9 @@
 
 void GameStart::PrefetchFirstScreens() {
   platform::ResourceStore::Current().LoadAsync<platform::SpriteAtlas>(UIMaker::kCommonAtlas);
+  // Kept by the store until the sounds ask for it: the scene's managers do not exist yet.
+  platform::AudioSystem::Prepare(qlFW::Res::ResManager::Instance().LoadAsset<platform::AudioClip>(
+      qlFW::SoundVibrationManager::ClipPath(SoundNames::MenuMusic), qlFW::Res::EResType::Audio));
 }
 
 std::string GameStart::TablesFailedMessage(const std::vector<std::string>& files) {

@@ -19,8 +19,9 @@ class GameStart : public platform::Component {
   static constexpr int kTargetFrameRate = 60;
   static constexpr int kNeverSleep = -1;
 
-  // Starts reading what the first screens draw on workers, before the first scene exists (while
-  // the window comes up): the common atlas, whose picture is the largest of theirs to decode.
+  // Starts reading what the first screens show on workers, before the first scene exists (while
+  // the window comes up): the common atlas, whose picture is the largest of theirs to decode, and
+  // the start panel's music, which a sound card also needs converted before its first play.
   static void PrefetchFirstScreens();
 
   // The load panel's message when tables are missing or damaged.

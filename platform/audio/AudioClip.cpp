@@ -21,6 +21,12 @@ std::shared_ptr<AudioClip> AudioClip::Decoding(std::string name, int channels, i
   return clip;
 }
 
+std::shared_ptr<void> AudioClip::DeviceData(const std::function<std::shared_ptr<void>()>& make) const {
+  std::lock_guard lock(deviceMutex_);
+  if (!deviceData_) deviceData_ = make();
+  return deviceData_;
+}
+
 const std::vector<int16_t>& AudioClip::Samples() const {
   std::lock_guard lock(mutex_);
   if (decoding_.Valid()) {

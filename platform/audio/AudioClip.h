@@ -34,9 +34,9 @@ class AudioClip {
   // Seconds (waits, as Samples does).
   float Length() const { return static_cast<float>(Frames()) / static_cast<float>(frequency_); }
 
-  // The backend's converted copy (main thread only); freed with the clip.
-  const std::shared_ptr<void>& DeviceData() const { return deviceData_; }
-  void SetDeviceData(std::shared_ptr<void> data) const { deviceData_ = std::move(data); }
+  // The backend's converted copy, freed with the clip: made by `make` for the first caller that
+  // gets one from it (empty answers are not kept), on any thread; a caller meanwhile waits for it.
+  std::shared_ptr<void> DeviceData(const std::function<std::shared_ptr<void>()>& make) const;
 
  private:
   std::string name_;
@@ -46,6 +46,7 @@ class AudioClip {
   mutable std::mutex mutex_;  // guards the decode under way
   mutable TaskHandle decoding_;
   std::shared_ptr<std::vector<int16_t>> decoded_;  // where the worker puts the samples
+  mutable std::mutex deviceMutex_;  // guards the converted copy
   mutable std::shared_ptr<void> deviceData_;
 };
 

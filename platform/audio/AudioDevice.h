@@ -12,5 +12,8 @@ namespace platform {
 bool AudioDeviceExpected();
 // Empty when no device opens; `why` then says what failed.
 std::unique_ptr<AudioBackend> OpenAudioDevice(std::string& why, std::shared_ptr<MixSink> sink);
+// Makes the clip's samples in the mix format on a worker where the run plays on a sound card, so
+// that its first play need not convert them on the main thread; nothing where no card opens.
+void PrepareForDevice(const std::shared_ptr<AudioClip>& clip);
 
 }  // namespace platform

@@ -52,6 +52,8 @@ AudioBackend& AudioSystem::Backend() {
   return *backend_;
 }
 
+void AudioSystem::Prepare(const std::shared_ptr<AudioClip>& clip) { PrepareForDevice(clip); }
+
 void AudioSystem::SetOutput(std::shared_ptr<MixSink> sink) {
   if (backend_) {
     Log::Error("audio: the output is set before anything plays; this run's sounds already have one");

@@ -25,6 +25,8 @@ class AudioSystem : public EngineService {
 
   AudioBackend& Backend();
   bool HasDevice() const { return hasDevice_; }
+  // Readies a clip for its first play on the sound card, on a worker (nothing without a card).
+  static void Prepare(const std::shared_ptr<AudioClip>& clip);
 
   // Sends the mix to `sink` from now on; the backend is chosen at once, so the output starts with
   // the run. Only before anything has played: a backend already chosen keeps its output.

@@ -11,16 +11,13 @@
 namespace platform {
 namespace {
 
-std::shared_ptr<const DeviceSamples> Failed(const AudioClip& clip) {
+std::shared_ptr<DeviceSamples> Failed(const AudioClip& clip) {
   Log::Error("audio: clip '" + clip.Name() + "' cannot be converted for the mix: " + SDL_GetError());
   return nullptr;
 }
 
-}  // namespace
-
-std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip) {
-  if (clip.DeviceData()) return std::static_pointer_cast<const DeviceSamples>(clip.DeviceData());
-  if (clip.Samples().empty()) return std::make_shared<const DeviceSamples>();
+std::shared_ptr<DeviceSamples> Converted(const AudioClip& clip) {
+  if (clip.Samples().empty()) return std::make_shared<DeviceSamples>();
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), AUDIO_S16SYS,
                         kMixChannels, kMixFrequency) < 0)
@@ -33,8 +30,13 @@ std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip) {
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return Failed(clip);
   samples->resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(int16_t));
   samples->shrink_to_fit();
-  clip.SetDeviceData(samples);
   return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip) {
+  return std::static_pointer_cast<const DeviceSamples>(clip.DeviceData([&] { return Converted(clip); }));
 }
 
 }  // namespace platform

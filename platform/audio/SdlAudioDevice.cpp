@@ -15,4 +15,9 @@ std::unique_ptr<AudioBackend> OpenAudioDevice(std::string& why, std::shared_ptr<
   return SdlAudioBackend::Open(why, std::move(sink));
 }
 
+// Once the card opened ahead has opened: a run without one converts nothing.
+void PrepareForDevice(const std::shared_ptr<AudioClip>& clip) {
+  if (clip && AudioDeviceExpected()) SdlAudioOpening::ConvertOnceOpened(clip);
+}
+
 }  // namespace platform

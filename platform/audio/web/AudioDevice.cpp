@@ -87,6 +87,9 @@ bool WebAudioBackend::Open() { return OpenWebAudio(this, kMixFrequency, kMixBuff
 // A page always has somewhere to play: the browser's own mixer.
 bool AudioDeviceExpected() { return true; }
 
+// The page converts a clip when it first plays; its clips are short enough.
+void PrepareForDevice(const std::shared_ptr<AudioClip>&) {}
+
 std::unique_ptr<AudioBackend> OpenAudioDevice(std::string& why, std::shared_ptr<MixSink> sink) {
   auto backend = std::make_unique<WebAudioBackend>(std::move(sink));
   if (!backend->Open()) {

@@ -23,11 +23,8 @@ std::pair<float, float> StereoFrame(const AudioClip& clip, size_t frame) {
 
 int16_t Clip16(float v) { return static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f)); }
 
-}  // namespace
-
-std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip) {
-  if (clip.DeviceData()) return std::static_pointer_cast<const DeviceSamples>(clip.DeviceData());
-  if (clip.Samples().empty() || clip.Channels() <= 0) return std::make_shared<const DeviceSamples>();
+std::shared_ptr<DeviceSamples> Converted(const AudioClip& clip) {
+  if (clip.Samples().empty() || clip.Channels() <= 0) return std::make_shared<DeviceSamples>();
   const size_t frames = clip.Samples().size() / static_cast<size_t>(clip.Channels());
   const double step = static_cast<double>(clip.Frequency()) / kMixFrequency;
   const auto outFrames = static_cast<size_t>(static_cast<double>(frames) / step);
@@ -42,8 +39,13 @@ std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip) {
     (*samples)[2 * i] = Clip16(l0 + (l1 - l0) * t);
     (*samples)[2 * i + 1] = Clip16(r0 + (r1 - r0) * t);
   }
-  clip.SetDeviceData(samples);
   return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const DeviceSamples> MixSamplesFor(const AudioClip& clip) {
+  return std::static_pointer_cast<const DeviceSamples>(clip.DeviceData([&] { return Converted(clip); }));
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The SDL audio backend on SDL's dummy audio driver (it mixes in real time with no sound card):
 // voices start, end by themselves, stop on request, loop, and forty at once all play; and on its
 // disk driver, whose file holds what the device played; and the device a window opens ahead on a
-// worker, which the next device asked for is, with the sink given then.
+// worker, which the next device asked for is, with the sink given then, and which has the clips
+// handed to it converted to the mix format before they play.
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixSamples.h"
 #include "platform/audio/SdlAudioOpening.h"
 #include "platform/core/FileBytes.h"
 #include "tests/support/World.h"
@@ -138,7 +140,27 @@ TEST(SdlAudioOpeningAhead, TheNextDeviceAskedForIsTheOneOpenedAheadWithTheSinkGi
   EXPECT_TRUE(Eventually([&] { return sink->samples > 0; })) << "the device's mix never reached the sink";
 }
 
-TEST(SdlAudioOpeningAhead, AnOpeningThatFailedSaysWhyAndLeavesNoAudioSubsystemBehind) {
+// Asked for with a maker that answers nothing (which is not kept): only a conversion made ahead shows.
+bool ConvertedAhead(const AudioClip& clip) {
+  return clip.DeviceData([] { return std::shared_ptr<void>(); }) != nullptr;
+}
+
+TEST(SdlAudioOpeningAhead, AClipHandedOverIsConvertedForTheMixOnceTheDeviceHasOpened) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testsupport::World world;
+  platform::SdlAudioOpening opening;
+  std::shared_ptr<AudioClip> music = Tone(2.0f), click = Tone(0.1f);
+  platform::SdlAudioOpening::ConvertOnceOpened(music);  // most likely while the device still opens
+  std::string why;
+  std::optional<std::unique_ptr<platform::SdlAudioBackend>> device = platform::SdlAudioOpening::Take(why, nullptr);
+  if (!device || !*device) GTEST_SKIP() << "no dummy audio device: " << why;
+  platform::SdlAudioOpening::ConvertOnceOpened(click);  // after: converted at once on a worker
+  EXPECT_TRUE(Eventually([&] { return ConvertedAhead(*music) && ConvertedAhead(*click); }));
+  EXPECT_NEAR(static_cast<double>(platform::MixSamplesFor(*music)->size()), 2.0 * 48000 * 2, 64)
+      << "two seconds of the mix's stereo";
+}
+
+TEST(SdlAudioOpeningAhead, AnOpeningThatFailedSaysWhyConvertsNothingAndLeavesNoAudioSubsystemBehind) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   testsupport::World world;
   platform::SdlAudioOpening opening;
@@ -148,6 +170,9 @@ TEST(SdlAudioOpeningAhead, AnOpeningThatFailedSaysWhyAndLeavesNoAudioSubsystemBe
   EXPECT_EQ(*taken, nullptr);
   EXPECT_FALSE(why.empty());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  std::shared_ptr<AudioClip> clip = Tone(0.5f);
+  platform::SdlAudioOpening::ConvertOnceOpened(clip);
+  EXPECT_FALSE(ConvertedAhead(*clip));
 }
 
 // An opening nobody took closes its device with it.

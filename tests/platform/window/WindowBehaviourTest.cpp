@@ -230,20 +230,25 @@ TEST_F(WindowTest, LoadsStartedWhileTheWindowOpensAreAnsweredInTheFirstFrames) {
   EXPECT_TRUE(font->Asset());
 }
 
-// The first sound of the window's engine plays on the device opened as the window came up: none
-// is left to take after it.
-TEST_F(WindowTest, TheFirstSoundPlaysOnTheDeviceOpenedWithTheWindow) {
+// The first sound of the window's engine plays on the device opened as the window came up (none
+// is left to take after it), and a clip readied before finds its samples converted for the mix.
+TEST_F(WindowTest, TheFirstSoundPlaysOnTheDeviceOpenedWithTheWindowWithItsClipConvertedAhead) {
   app.reset();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string error;
   app = SdlApp::Open(options, &error);
   ASSERT_TRUE(app) << error;
+  auto music = std::make_shared<AudioClip>("music", 1, 22050, std::vector<int16_t>(22050, 1000));
+  AudioSystem::Prepare(music);
   AudioSystem& audio = app->GetEngine().Service<AudioSystem>();
   audio.Backend();
   unsetenv("SDL_AUDIODRIVER");
   if (!audio.HasDevice()) GTEST_SKIP() << "no dummy audio device";
   std::string why;
   EXPECT_FALSE(SdlAudioOpening::Take(why, nullptr).has_value());
+  auto converted = [&] { return music->DeviceData([] { return std::shared_ptr<void>(); }) != nullptr; };
+  for (int i = 0; i < 200 && !converted(); ++i) SDL_Delay(10);
+  EXPECT_TRUE(converted());
 }
 
 }  // namespace
