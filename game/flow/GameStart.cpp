@@ -21,7 +21,7 @@
 #include "platform/ui/SpriteAtlas.h"
 
 void GameStart::PrefetchFirstScreens() {
-  platform::ResourceStore::Current().LoadAsync<platform::SpriteAtlas>(UIMaker::kCommonAtlas);
+  platform::ResourceStore::Current().Prefetch<platform::SpriteAtlas>(UIMaker::kCommonAtlas);
   // Kept by the store until the sounds ask for it: the scene's managers do not exist yet.
   platform::AudioSystem::Prepare(qlFW::Res::ResManager::Instance().LoadAsset<platform::AudioClip>(
       qlFW::SoundVibrationManager::ClipPath(SoundNames::MenuMusic), qlFW::Res::EResType::Audio));

@@ -201,6 +201,24 @@ void ResourceStore::StartAsync(std::type_index type, const std::string& path,
   state_->reading[key] = std::move(read);
 }
 
+void ResourceStore::PrefetchUntyped(std::type_index type, const std::string& path) {
+  CacheKey key{type, path};
+  if (state_->Cached(key)) return;
+  const std::string root = Root();
+  std::weak_ptr<State> weak = state_;
+  std::lock_guard lock(state_->mutex);
+  if (state_->reading.contains(key)) return;
+  // The read is listed before it can end: its end takes the lock held here.
+  state_->reading[key] = Task::Run([root, type, path, weak, key] {
+    std::shared_ptr<void> asset = FindAndDecode(root, type, path);
+    std::shared_ptr<State> state = weak.lock();
+    if (!state) return;
+    state->Keep(key, std::move(asset));
+    std::lock_guard done(state->mutex);
+    state->reading.erase(key);
+  });
+}
+
 void AssetRequestAccess::Complete(AssetRequestBase& request, const std::shared_ptr<void>& asset) {
   request.asset_ = asset;
   request.done_ = true;

@@ -70,7 +70,8 @@ class ResourceStore : public EngineService {
   std::string Root() const;
   void SetRoot(std::string folder);
 
-  // Reads and decodes now, on the calling thread, unless the asset is cached.
+  // Reads and decodes now, on the calling thread, unless the asset is cached; on the main thread,
+  // a worker's read of the same asset under way is waited for and shared instead.
   template <class T>
   std::shared_ptr<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(LoadUntyped(typeid(T), path));
@@ -89,6 +90,14 @@ class ResourceStore : public EngineService {
       };
     StartAsync(typeid(T), path, request);
     return request;
+  }
+
+  // Starts reading and decoding on a worker into the cache, answering nobody: a later Load takes
+  // the asset (waiting for the read if it is still under way). Nothing is handed back to the main
+  // thread, so a recorded run's frames take the same hand-backs as its replay, which reads it later.
+  template <class T>
+  void Prefetch(const std::string& path) {
+    PrefetchUntyped(typeid(T), path);
   }
 
   // The same for callers that carry the asset type as a value (type-erased loaders).
@@ -115,6 +124,7 @@ class ResourceStore : public EngineService {
   static void RegisterErased(std::type_index type, std::string extension, ErasedDecoder decoder);
   std::string FileOf(std::type_index type, const std::string& path) const;
   void StartAsync(std::type_index type, const std::string& path, std::shared_ptr<AssetRequestBase> request);
+  void PrefetchUntyped(std::type_index type, const std::string& path);
 
   std::shared_ptr<State> state_;
 };

@@ -70,6 +70,26 @@ TEST_F(ResourceStoreTest, ALoadWhileAWorkerReadsTheSameAssetWaitsForThatReadInst
   EXPECT_EQ(decodes, 1);
 }
 
+TEST_F(ResourceStoreTest, APrefetchedAssetIsReadOnceAndTakenByTheNextLoad) {
+  struct SlowAsset {
+    int decode;
+  };
+  static std::atomic<int> decodes{0};
+  platform::ResourceStore::RegisterDecoder<SlowAsset>(".slow", [](const auto&, const std::string&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::make_shared<SlowAsset>(SlowAsset{++decodes});
+  });
+  WriteResource("Data/music.slow", "samples");
+  Store().Prefetch<SlowAsset>("Data/music");
+  Store().Prefetch<SlowAsset>("Data/music");  // already under way: nothing more
+  std::shared_ptr<SlowAsset> loaded = Store().Load<SlowAsset>("Data/music");
+  ASSERT_TRUE(loaded);
+  Store().Prefetch<SlowAsset>("Data/music");  // cached: nothing more
+  GetWorld().Step(3);
+  EXPECT_EQ(Store().Load<SlowAsset>("Data/music"), loaded);
+  EXPECT_EQ(decodes, 1);
+}
+
 TEST_F(ResourceStoreTest, AnAssetOfAnotherTypeOrAMissingFileAnswersEmptyQuietly) {
   struct Case {
     const char* what;
