@@ -52,6 +52,7 @@ goals = [
     ("The same: minor page faults, game against bare window", "BM_WindowStartAgainstBareWindow", "faults_ratio", "x", ""),
     ("Peak memory, 20-level autoplay, headless", "BM_PeakMemoryHeadless", "peak_mb", "MB", "< 40"),
     ("Peak memory, 20-level autoplay, window under Xvfb", "BM_PeakMemoryWindowed", "peak_mb", "MB", "< 120"),
+    ("The same, as a ratio to the bare window's peak", "BM_PeakMemoryWindowed", "ratio_to_bare", "x", ""),
     ("Windowed frame of a running level, under Xvfb: median", "BM_WindowGameFrame", "frame_median_ms", "ms", "< 3"),
     ("The same, as a ratio to the bare window's clear and swap", "BM_WindowGameFrame", "ratio_to_bare", "x", ""),
     ("Windowed frame pinned to two cores: median", "TwoCores:BM_WindowGameFrame", "frame_median_ms", "ms", "< 10"),
