@@ -10,7 +10,7 @@
 #include "platform/core/JsonTextCheck.h"
 #include "platform/core/Log.h"
 #include "platform/render/MaterialNames.h"
-#include "platform/render/PngCodec.h"
+#include "platform/render/PictureFiles.h"
 
 namespace platform {
 namespace {
@@ -43,7 +43,7 @@ std::shared_ptr<Texture> TextureBeside(const std::string& materialPath, const st
   std::filesystem::path file = std::filesystem::path(materialPath).parent_path() / name;
   std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
   if (!bytes) throw FileError{"texture '" + fileName + "' is missing"};
-  std::shared_ptr<Texture> texture = PngCodec::Decode(*bytes, file.string());
+  std::shared_ptr<Texture> texture = PictureFiles::Decode(*bytes, file.string());
   if (!texture) throw FileError{"texture '" + fileName + "' is damaged"};
   return texture;
 }

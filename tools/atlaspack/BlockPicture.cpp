@@ -42,17 +42,21 @@ std::vector<uint8_t> Gzip(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-bool WriteBlockPicture(const std::filesystem::path& path, const Picture& picture) {
-  const std::vector<uint8_t> bottomFirst = FlipRows(picture.rgba, picture.width, picture.height);
+std::vector<uint8_t> BlockFileBytes(int width, int height, const std::vector<uint8_t>& bottomFirstRgba) {
   bool opaque = true;
-  for (size_t i = 3; i < bottomFirst.size() && opaque; i += 4) opaque = bottomFirst[i] == 255;
+  for (size_t i = 3; i < bottomFirstRgba.size() && opaque; i += 4) opaque = bottomFirstRgba[i] == 255;
   platform::KtxCodec::Image image;
   image.format = opaque ? platform::PixelFormat::Bc1 : platform::PixelFormat::Bc3;
-  image.width = picture.width;
-  image.height = picture.height;
-  image.blocks = platform::BlockCodec::Encode(image.format, picture.width, picture.height, bottomFirst);
-  if (image.blocks.empty()) return false;
-  const std::vector<uint8_t> bytes = Gzip(platform::KtxCodec::Encode(image));
+  image.width = width;
+  image.height = height;
+  image.blocks = platform::BlockCodec::Encode(image.format, width, height, bottomFirstRgba);
+  if (image.blocks.empty()) return {};
+  return Gzip(platform::KtxCodec::Encode(image));
+}
+
+bool WriteBlockPicture(const std::filesystem::path& path, const Picture& picture) {
+  const std::vector<uint8_t> bytes =
+      BlockFileBytes(picture.width, picture.height, FlipRows(picture.rgba, picture.width, picture.height));
   if (bytes.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);

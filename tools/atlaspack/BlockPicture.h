@@ -9,6 +9,9 @@
 namespace atlaspack {
 
 bool WriteBlockPicture(const std::filesystem::path& path, const Picture& picture);
+// The bytes of such a file for RGBA8 pixels kept bottom row first (as the engine keeps them);
+// empty for a wrong size.
+std::vector<uint8_t> BlockFileBytes(int width, int height, const std::vector<uint8_t>& bottomFirstRgba);
 // The blocks decoded again, as a picture with its top row first; nothing when the file is not one.
 std::optional<Picture> ReadBlockPicture(const std::filesystem::path& path);
 

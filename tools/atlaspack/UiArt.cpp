@@ -160,8 +160,12 @@ class Outputs {
   }
 
   bool WriteWordPictures() {
-    for (const MadePicture& made : wordPictures_)
-      if (!Write(options_.resources / (made.assetPath + ".png"), made.picture)) return false;
+    for (const MadePicture& made : wordPictures_) {
+      // Blocks, as the atlas: only the player's language is loaded, a quarter of its RGBA size.
+      const fs::path file = options_.resources / (made.assetPath + ".ktx.gz");
+      if (!WriteBlockPicture(file, made.picture)) return Fail("cannot write " + file.string());
+      result_.written.push_back(file);
+    }
     result_.wordPictures = static_cast<int>(wordPictures_.size());
     return true;
   }

@@ -1,13 +1,10 @@
-// Writing the run's files, and PNGs encoded in memory by the engine's writer.
+// Writing the run's files, block pictures among them.
 #include "tools/contentgen/Output.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
-#include <unistd.h>
-
-#include "platform/render/PngCodec.h"
+#include "tools/atlaspack/BlockPicture.h"
 
 namespace contentgen {
 
@@ -17,15 +14,10 @@ void Output::Add(const std::string& path, std::string bytes) {
   if (!files_.emplace(path, std::move(bytes)).second) throw std::runtime_error("two descriptions make " + path);
 }
 
-void Output::AddPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-  fs::path temp = fs::temp_directory_path() /
-                  ("contentgen-" + std::to_string(getpid()) + "-" + std::to_string(files_.size()) + ".png");
-  if (!platform::PngCodec::Write(temp.string(), width, height, rgba)) throw std::runtime_error("cannot encode " + path);
-  std::ifstream in(temp, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  in.close();
-  fs::remove(temp);
-  Add(path, std::move(bytes));
+void Output::AddBlocks(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> bytes = atlaspack::BlockFileBytes(width, height, rgba);
+  if (bytes.empty()) throw std::runtime_error("cannot encode " + path);
+  Add(path, std::string(bytes.begin(), bytes.end()));
 }
 
 void Output::WriteAll(const fs::path& root, const std::vector<std::string>& ownedFolders) const {

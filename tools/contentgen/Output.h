@@ -16,7 +16,9 @@ class Output {
   // `path` is relative to the resource folder, with its extension.
   void Add(const std::string& path, std::string bytes);
   void AddJson(const std::string& path, const Json& value) { Add(path, WriteJson(value)); }
-  void AddPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+  // A gzipped KTX file of BC3 blocks (BC1 when opaque), as the game uploads textures; `rgba`
+  // bottom row first.
+  void AddBlocks(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
   // Writes every file under `root` and removes files of the generated folders that this run did
   // not make (content whose description was deleted).

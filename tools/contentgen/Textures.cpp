@@ -176,7 +176,7 @@ void DrawCracks(const std::string& path, const Json& desc, Output& out) {
       if (float f = Shown(c, stage); f > 0) DrawPolyline(canvas, c, f, c.width * 2.2f, edge);
     for (const Crack& c : cracks)
       if (float f = Shown(c, stage); f > 0) DrawPolyline(canvas, c, f, c.width, color);
-    out.AddPng(path + std::to_string(stage) + ".png", size, size, canvas.Pixels());
+    out.AddBlocks(path + std::to_string(stage) + ".ktx.gz", size, size, canvas.Pixels());
   }
 }
 
@@ -194,7 +194,7 @@ void DrawShard(const std::string& path, const Json& desc, Output& out) {
   }
   Canvas canvas(size);
   canvas.Fill(outline, color);
-  out.AddPng(path + ".png", size, size, canvas.Pixels());
+  out.AddBlocks(path + ".ktx.gz", size, size, canvas.Pixels());
 }
 
 // A soft white tongue of flame: round at the bottom, drawn up to a point, fading at its edge; the
@@ -215,7 +215,7 @@ void DrawFlame(const std::string& path, const Json& desc, Output& out) {
       rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
           static_cast<uint8_t>(std::lround(a * 255));
     }
-  out.AddPng(path + ".png", size, size, rgba);
+  out.AddBlocks(path + ".ktx.gz", size, size, rgba);
 }
 
 }  // namespace

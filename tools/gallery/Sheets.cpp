@@ -2,6 +2,7 @@
 // material), as the game's door and role code does.
 #include "tools/gallery/Sheets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -12,8 +13,8 @@
 #include "platform/assets/Template.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PngCodec.h"
 #include "platform/render/Texture.h"
+#include "tools/atlaspack/BlockPicture.h"
 #include "tools/gallery/Sheet.h"
 
 namespace gallery {
@@ -132,6 +133,16 @@ void Crack(SceneObject& door, const std::string& texture) {
     renderer->GetMaterial()->SetMainTexture(platform::ResourceStore::Current().Load<platform::Texture>(texture));
 }
 
+// Frames keep the bottom row first, pictures the top row.
+atlaspack::Picture TopRowFirst(const platform::FrameImage& frame) {
+  atlaspack::Picture picture(frame.width, frame.height);
+  const size_t row = static_cast<size_t>(frame.width) * 4;
+  for (int y = 0; y < frame.height; ++y)
+    std::copy_n(frame.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(frame.height - 1 - y) * row), row,
+                picture.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+  return picture;
+}
+
 }  // namespace
 
 int CharacterSheet(Stage& stage, const std::string& character, const std::string& file) {
@@ -163,9 +174,10 @@ int OutfitPortraits(Stage& stage, const std::vector<std::string>& outfits, const
     shot.caption.clear();
     shot.cameraAt = {1.2f, 1.5f, 3.6f};
     shot.lookAt = {0, 0.95f, 0};
-    const std::string file = folder + "/" + outfit.substr(outfit.rfind('/') + 1) + ".png";
+    // Blocks, as the game uploads them: a quarter of the memory of the RGBA picture.
+    const std::string file = folder + "/" + outfit.substr(outfit.rfind('/') + 1) + ".ktx.gz";
     std::optional<platform::FrameImage> tile = stage.Take(shot);
-    if (!tile || !platform::PngCodec::Write(file, tile->width, tile->height, tile->rgba)) ++failed;
+    if (!tile || !atlaspack::WriteBlockPicture(file, TopRowFirst(*tile))) ++failed;
   }
   std::printf("%s: %zu portraits\n", folder.c_str(), outfits.size() - static_cast<size_t>(failed));
   return failed;

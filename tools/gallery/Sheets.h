@@ -16,7 +16,7 @@ constexpr int kFigureWidth = 180, kFigureHeight = 240;
 int CharacterSheet(Stage& stage, const std::string& character, const std::string& file);
 // Every outfit standing, walking and cheering, under its name.
 int OutfitSheet(Stage& stage, const std::vector<std::string>& outfits, const std::string& file);
-// One picture per outfit for the shop's cards: `folder`/<outfit's name>.png.
+// One picture per outfit for the shop's cards: `folder`/<outfit's name>.ktx.gz (BC3 blocks).
 int OutfitPortraits(Stage& stage, const std::vector<std::string>& outfits, const std::string& folder);
 int ToolSheet(Stage& stage, const std::string& file);
 int DoorSheet(Stage& stage, const std::string& file);

@@ -18,6 +18,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/ResourceStore.h"
 #include "platform/assets/Template.h"
+#include "platform/render/BlockCodec.h"
 #include "platform/render/Texture.h"
 #include "tests/support/World.h"
 
@@ -182,7 +183,8 @@ TEST_F(ContentModels, CracksGrowStageByStage) {
       auto texture = ResourceStore::Current().Load<Texture>(path);
       ASSERT_TRUE(texture) << path;
       size_t drawn = 0;
-      const std::vector<uint8_t>& pixels = texture->Pixels();
+      const std::vector<uint8_t> pixels =
+          BlockCodec::ToRgba8(texture->Format(), texture->Width(), texture->Height(), texture->Pixels());
       for (size_t i = 3; i < pixels.size(); i += 4) drawn += pixels[i] > 64;
       EXPECT_GT(drawn, before + texture->Width()) << path << " adds too little to the stage before";
       before = drawn;
