@@ -10,7 +10,6 @@
 #include "framework/sdk/InEditorADSDK.h"
 #include "game/model/EventDefine.h"
 #include "game/model/LevelAward.h"
-#include "platform/tasks/Task.h"
 #include "platform/ui/Text.h"
 #include "tests/game/flow/game/BotPlay.h"
 #include "tests/support/UiPointer.h"
@@ -19,14 +18,6 @@ namespace {
 
 using namespace flowtest;
 
-// The lock is set once for the process, before the first task.
-struct WorkersLockedToFrames : ::testing::Environment {
-  void SetUp() override {
-    platform::Task::SetMainThread();
-    platform::Task::LockToFrames();
-  }
-};
-const auto* const kLocked = ::testing::AddGlobalTestEnvironment(new WorkersLockedToFrames);
 using qlFW::SDK::AdSDKManager;
 
 constexpr const char* kVideoButton = "UIRoot/Canvas/Up/WinPanel/VideoBtn";

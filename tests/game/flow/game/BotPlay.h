@@ -12,11 +12,24 @@
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/ScreenReader.h"
 #include "platform/storage/Prefs.h"
+#include "platform/tasks/Task.h"
 #include "tests/game/flow/FlowTestSupport.h"
 #include "tests/support/UiPointer.h"
 #include "tests/support/World.h"
 
 namespace flowtest {
+
+// A bot's game runs as the runner runs it: each frame waits for its workers, so a panel or an
+// asset read on a worker comes on the same frame however busy the machine is, and a limit in game
+// time means the same on every machine. The lock is set for the whole process before its first
+// test, since it must be on before the first task.
+struct WorkersLockedToFrames : ::testing::Environment {
+  void SetUp() override {
+    platform::Task::SetMainThread();
+    platform::Task::LockToFrames();
+  }
+};
+inline const auto* const kWorkersLocked = ::testing::AddGlobalTestEnvironment(new WorkersLockedToFrames);
 
 class BotPlay {
  public:
