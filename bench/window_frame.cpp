@@ -2,10 +2,12 @@
 // the bare window's clear and swap first, then a level of the best bot with the median frame
 // time while the level runs and its ratio to the bare frame, and the overdraw (fragments shaded
 // per screen pixel, from the backend's draw profile) and the canvas's draw calls at the race, at
-// the aligning dial and at the win panel. Pin it to two cores with taskset to see a small machine.
+// the aligning dial and at the win panel, and the CPU a level's frame takes, of the main thread
+// and of the whole process. Pin it to two cores with taskset to see a small machine.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +44,20 @@ double Median(std::vector<double> v) {
 }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The CPU a frame takes, of the main thread and of the whole process (the software renderer's
+// threads too): the work itself, which a loaded machine stretches far less than the wall time.
+struct CpuTimes {
+  double mainMs = 0, processMs = 0;
+};
+
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+CpuTimes NowCpu() { return {CpuMs(CLOCK_THREAD_CPUTIME_ID), CpuMs(CLOCK_PROCESS_CPUTIME_ID)}; }
 
 std::unique_ptr<platform::SdlApp> OpenWindow(benchmark::State& state) {
   if (!benchrun::HaveDisplay()) {
@@ -119,6 +135,7 @@ void BM_WindowGameFrame(benchmark::State& state) {
   platform::Device::Reset();
   std::vector<double> frames;
   std::map<std::string, double> overdraw, canvasDraws;
+  double mainCpuMs = 0, processCpuMs = 0;
   for (auto _ : state) {
     std::unique_ptr<platform::SdlApp> app = OpenWindow(state);
     if (!app) return;
@@ -129,14 +146,14 @@ void BM_WindowGameFrame(benchmark::State& state) {
       std::vector<doorrace::ShotRequest> shots = session.TakeDueShots();
       if (!shots.empty()) {
         // The moment as it came: the bot keeps still for the measured frames, as for a picture.
-        // A profile splits the canvas's draws by panel, so the draws are counted in a frame of
-        // their own.
-        platform::RenderStats before = backend.Stats();
-        app->Frame();
-        platform::RenderStats after = backend.Stats();
+        // A profile splits the canvas's draws by panel, so the draws are counted in the frame
+        // after it.
         backend.SetProfiling(true);
         app->Frame();
         backend.SetProfiling(false);
+        platform::RenderStats before = backend.Stats();
+        app->Frame();
+        platform::RenderStats after = backend.Stats();
         for (const doorrace::ShotRequest& shot : shots) {
           overdraw[shot.moment] = backend.LastProfile().Overdraw();
           canvasDraws[shot.moment] = static_cast<double>(after.quadDrawCalls - before.quadDrawCalls);
@@ -151,9 +168,15 @@ void BM_WindowGameFrame(benchmark::State& state) {
       }
       session.BeforeFrame();
       Clock::time_point t0 = Clock::now();
+      CpuTimes cpu0 = NowCpu();
       app->Frame();
       double ms = Ms(Clock::now() - t0);
-      if (session.LevelRunning()) frames.push_back(ms);
+      if (session.LevelRunning()) {
+        frames.push_back(ms);
+        CpuTimes cpu1 = NowCpu();
+        mainCpuMs += cpu1.mainMs - cpu0.mainMs;
+        processCpuMs += cpu1.processMs - cpu0.processMs;
+      }
       session.AfterFrame();
     }
     if (!FullSize(state)) return;
@@ -167,6 +190,9 @@ void BM_WindowGameFrame(benchmark::State& state) {
     state.counters[std::string("canvas_draws_") + moment] = canvasDraws[moment];
   }
   state.counters["level_frames"] = static_cast<double>(frames.size());
+  double count = static_cast<double>(std::max<size_t>(1, frames.size()));
+  state.counters["main_cpu_ms"] = mainCpuMs / count;
+  state.counters["process_cpu_ms"] = processCpuMs / count;
   std::error_code ec;
   std::filesystem::remove_all(o.saveFolder, ec);
   platform::Device::Reset();

@@ -60,6 +60,10 @@ goals = [
     ("Overdraw (fragments shaded per screen pixel): the race", "BM_WindowGameFrame", "overdraw_race", "", "< 2"),
     ("Overdraw: the aligning dial", "BM_WindowGameFrame", "overdraw_aligning", "", "< 2"),
     ("Overdraw: the win panel", "BM_WindowGameFrame", "overdraw_win", "", "< 2"),
+    ("CPU of a windowed level frame, all threads, pinned to two cores", "TwoCores:BM_WindowGameFrame", "process_cpu_ms", "ms", ""),
+    ("Canvas draw calls: the race", "BM_WindowGameFrame", "canvas_draws_race", "", ""),
+    ("Canvas draw calls: the aligning dial", "BM_WindowGameFrame", "canvas_draws_aligning", "", ""),
+    ("Canvas draw calls: the win panel", "BM_WindowGameFrame", "canvas_draws_win", "", ""),
     ("Sound mixer, 16 voices at 48 kHz: share of one core", "BM_MixSixteenVoices", "core_percent", "%", "< 5"),
 ]
 print("| Measure | Value | Goal |")
