@@ -14,6 +14,11 @@ namespace {
 // From EXT_texture_compression_s3tc, which the WebGL2 headers leave out.
 constexpr GLenum kCompressedRgbDxt1 = 0x83F0;
 constexpr GLenum kCompressedRgbaDxt5 = 0x83F3;
+#ifdef __EMSCRIPTEN__
+constexpr bool kSwizzles = false;  // core since OpenGL 3.3, and missing from WebGL2
+#else
+constexpr bool kSwizzles = true;
+#endif
 
 bool HasExtension(const char* wanted) {
   GLint count = 0;
@@ -109,21 +114,23 @@ void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) const 
   const PixelFormat format = texture.Format();
   const std::vector<uint8_t>& pixels = texture.Pixels();
   const GLsizei w = texture.Width(), h = texture.Height();
+  const bool coverage = format == PixelFormat::Alpha8 && kSwizzles;
   if (IsBlockFormat(format) && s3tc_) {
     glCompressedTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Bc1 ? kCompressedRgbDxt1 : kCompressedRgbaDxt5, w,
                            h, 0, static_cast<GLsizei>(pixels.size()), pixels.data());
-#ifndef __EMSCRIPTEN__  // swizzles are core since OpenGL 3.3, and missing from WebGL2
-  } else if (format == PixelFormat::Alpha8) {
+  } else if (coverage) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
-#endif
   } else if (format == PixelFormat::Rgba8) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  BlockCodec::ToRgba8(format, w, h, pixels).data());
   }
+#ifndef __EMSCRIPTEN__
+  // Set either way: the same GL texture may hold another format after new pixels.
+  const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED}, asStored[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage ? whiteWithAlpha : asStored);
+#endif
   entry.pixelsRevision = texture.PixelsRevision();
   // The GL copy is the one drawn from; a picture from a file can make its pixels again if asked.
   texture.ReleasePixels();
