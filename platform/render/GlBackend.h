@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Whether block-compressed textures go up as blocks where the driver takes them, or always
-// decoded to RGBA8 (as on a driver without them: kept so that path can be tested anywhere).
+// Whether block-compressed textures go up as blocks where the driver takes them (all but the
+// smallest pictures, see GlResourceCache.cpp), or always decoded to RGBA8 (as on a driver without
+// them: kept so that path can be tested anywhere).
 enum class BlockUploads { WhereSupported, Decoded };
 
 class GlBackend : public RenderBackend {

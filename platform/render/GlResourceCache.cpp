@@ -19,6 +19,10 @@ constexpr bool kSwizzles = false;  // core since OpenGL 3.3, and missing from We
 #else
 constexpr bool kSwizzles = true;
 #endif
+// Pictures this small go up decoded even where the driver takes blocks: they save a few kilobytes
+// as blocks, and they are the particles' and the fragments' pictures, drawn over and over, where
+// a renderer without texture hardware decodes a block at every fetch.
+constexpr long kLargestDecodedBlockPicture = 64 * 64;
 
 bool HasExtension(const char* wanted) {
   GLint count = 0;
@@ -115,7 +119,7 @@ void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) const 
   const std::vector<uint8_t>& pixels = texture.Pixels();
   const GLsizei w = texture.Width(), h = texture.Height();
   const bool coverage = format == PixelFormat::Alpha8 && kSwizzles;
-  if (IsBlockFormat(format) && s3tc_) {
+  if (IsBlockFormat(format) && s3tc_ && static_cast<long>(w) * h > kLargestDecodedBlockPicture) {
     glCompressedTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Bc1 ? kCompressedRgbDxt1 : kCompressedRgbaDxt5, w,
                            h, 0, static_cast<GLsizei>(pixels.size()), pixels.data());
   } else if (coverage) {

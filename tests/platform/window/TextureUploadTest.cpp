@@ -17,16 +17,18 @@ namespace {
 
 using namespace platform;
 
-constexpr int kWidth = 8, kHeight = 4;
+// Bigger than the pictures that go up decoded wherever the driver takes blocks.
+constexpr int kWidth = 128, kHeight = 64;
 
-// Flat colours with an outline, a block of alpha steps: what interface art looks like.
-std::vector<uint8_t> Art() {
+// Flat colours with an outline, blocks of alpha steps: what interface art looks like.
+std::vector<uint8_t> Art(int width = kWidth, int height = kHeight) {
   std::vector<uint8_t> rgba;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const bool outline = y == 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool outline = y % 4 == 0;
       rgba.insert(rgba.end(), {static_cast<uint8_t>(outline ? 35 : 240), static_cast<uint8_t>(outline ? 38 : 120),
-                               static_cast<uint8_t>(outline ? 58 : 30), static_cast<uint8_t>(x < 4 ? 255 : 60 * y)});
+                               static_cast<uint8_t>(outline ? 58 : 30),
+                               static_cast<uint8_t>(x % 8 < 4 ? 255 : 60 * (y % 4))});
     }
   }
   return rgba;
@@ -101,24 +103,33 @@ bool DriverHasS3tc() {
   return false;
 }
 
-// A driver without S3TC gets the blocks decoded to RGBA8; one with it gets the blocks themselves.
+// A driver without S3TC gets the blocks decoded to RGBA8; one with it gets the blocks themselves,
+// but for the smallest pictures, which go up decoded everywhere.
 TEST_F(WindowTest, BlocksGoUpAsBlocksWhereTheDriverTakesThemAndDecodedElsewhere) {
-  const std::vector<uint8_t> bc1 = BlockCodec::Encode(PixelFormat::Bc1, kWidth, kHeight, Art());
-  auto texture = Texture::FromData(PixelFormat::Bc1, kWidth, kHeight, bc1);
-  const std::vector<uint8_t> decoded = BlockCodec::ToRgba8(PixelFormat::Bc1, kWidth, kHeight, bc1);
-  for (BlockUploads uploads : {BlockUploads::WhereSupported, BlockUploads::Decoded}) {
-    SCOPED_TRACE(uploads == BlockUploads::Decoded ? "decoded" : "where supported");
-    GlResourceCache cache(uploads);
-    glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
-    GLint compressed = -1;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
-    EXPECT_EQ(compressed == GL_TRUE, uploads == BlockUploads::WhereSupported && DriverHasS3tc());
-    std::vector<uint8_t> back(decoded.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
-    int largest = 0;
-    for (size_t i = 0; i < back.size(); ++i) largest = std::max(largest, std::abs(back[i] - decoded[i]));
-    EXPECT_LE(largest, uploads == BlockUploads::Decoded ? 0 : 2);  // drivers round the mixed colours their way
+  struct Case {
+    int width, height;
+    bool blocksWhereSupported;
+  };
+  for (const Case& c : {Case{kWidth, kHeight, true}, Case{64, 64, false}, Case{8, 4, false}}) {
+    const std::vector<uint8_t> bc1 = BlockCodec::Encode(PixelFormat::Bc1, c.width, c.height, Art(c.width, c.height));
+    auto texture = Texture::FromData(PixelFormat::Bc1, c.width, c.height, bc1);
+    const std::vector<uint8_t> decoded = BlockCodec::ToRgba8(PixelFormat::Bc1, c.width, c.height, bc1);
+    for (BlockUploads uploads : {BlockUploads::WhereSupported, BlockUploads::Decoded}) {
+      SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) +
+                   (uploads == BlockUploads::Decoded ? " decoded" : " where supported"));
+      GlResourceCache cache(uploads);
+      glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture.get()));
+      GLint compressed = -1;
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+      EXPECT_EQ(compressed == GL_TRUE,
+                c.blocksWhereSupported && uploads == BlockUploads::WhereSupported && DriverHasS3tc());
+      std::vector<uint8_t> back(decoded.size());
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+      int largest = 0;
+      for (size_t i = 0; i < back.size(); ++i) largest = std::max(largest, std::abs(back[i] - decoded[i]));
+      EXPECT_LE(largest, compressed == GL_TRUE ? 2 : 0);  // drivers round the mixed colours their way
+    }
   }
 }
 
