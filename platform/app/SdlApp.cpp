@@ -9,6 +9,7 @@
 #include "platform/app/FramePacer.h"
 #include "platform/app/Rooms.h"
 #include "platform/app/SdlGamepad.h"
+#include "platform/app/SdlGlAttributes.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/app/SdlPointer.h"
 #include "platform/audio/SdlAudioOpening.h"
@@ -44,17 +45,6 @@ void SetWindowIcon(SDL_Window* window, const std::string& file) {
   if (!surface) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
-}
-
-void SetContextAttributes() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -128,7 +118,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string* 
   auto engine = std::make_unique<Engine>();
   InstallRooms(*engine);
   if (options.whileWindowOpens) options.whileWindowOpens(*engine);
-  SetContextAttributes();
+  SetSdlGlAttributes();
   ScreenFit::Size size = ScreenFit::WindowSize(options.design, UsableDisplay());
   WindowPlacement place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
   if (std::optional<WindowPlacement> kept = KeptPlacement(options.placementFile)) place = *kept;
